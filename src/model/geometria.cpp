@@ -1,0 +1,121 @@
+#include "geometria.h"
+
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+constexpr float kMargen = 0.25f;
+
+Rectangulo caja(const QString& tipo, float x0, float y0, float x1, float y1)
+{
+    Rectangulo r;
+    r.tipoElemento = tipo;
+    // A negative spacing would flip the box; keep min below max so it still encloses its
+    // conductors and stays selectable.
+    r.xMin = std::min(x0, x1);
+    r.xMax = std::max(x0, x1);
+    r.yMin = std::min(y0, y1);
+    r.yMax = std::max(y0, y1);
+    return r;
+}
+} // namespace
+
+Subconductores subconductores(const FaseSimplex& f)
+{
+    Subconductores r;
+    r.s[0] = {f.x, f.y, f.diametro};
+    r.n = 1;
+    return r;
+}
+
+Subconductores subconductores(const FaseDuplex& f)
+{
+    Subconductores r;
+    if (f.vertical()) {
+        r.s[0] = {f.x, f.y, f.diametro2};
+        r.s[1] = {f.x, f.y + f.separacion, f.diametro1};
+    } else {
+        r.s[0] = {f.x, f.y, f.diametro1};
+        r.s[1] = {f.x + f.separacion, f.y, f.diametro2};
+    }
+    r.n = 2;
+    return r;
+}
+
+Subconductores subconductores(const FaseTriplex& f)
+{
+    Subconductores r;
+    const float d = f.separacion, h = f.altura;
+    if (f.tipoII) {
+        r.s[0] = {f.x, f.y, f.diametro1};
+        r.s[1] = {f.x + d, f.y, f.diametro2};
+        r.s[2] = {f.x + d / 2, f.y + h, f.diametro3};
+    } else {
+        r.s[0] = {f.x, f.y, f.diametro3};
+        r.s[1] = {f.x - d / 2, f.y + h, f.diametro1};
+        r.s[2] = {f.x + d / 2, f.y + h, f.diametro2};
+    }
+    r.n = 3;
+    return r;
+}
+
+Subconductores subconductores(const FaseCuadruplex& f)
+{
+    Subconductores r;
+    const float d = f.separacion, h = f.altura;
+    r.s[0] = {f.x, f.y, f.diametro3};
+    r.s[1] = {f.x + d, f.y, f.diametro4};
+    r.s[2] = {f.x, f.y + h, f.diametro1};
+    r.s[3] = {f.x + d, f.y + h, f.diametro2};
+    r.n = 4;
+    return r;
+}
+
+Rectangulo rectanguloDe(const FaseSimplex& f)
+{
+    return caja(QStringLiteral("conductor"), f.x - kMargen, f.y - kMargen, f.x + kMargen, f.y + kMargen);
+}
+
+Rectangulo rectanguloDe(const FaseDuplex& f)
+{
+    if (f.vertical())
+        return caja(QStringLiteral("2condvert"), f.x - kMargen, f.y - kMargen, f.x + kMargen,
+                    f.y + f.separacion + kMargen);
+    return caja(QStringLiteral("2condhoriz"), f.x - kMargen, f.y - kMargen,
+                f.x + f.separacion + kMargen, f.y + kMargen);
+}
+
+Rectangulo rectanguloDe(const FaseTriplex& f)
+{
+    const float d = f.separacion, h = f.altura;
+    if (f.tipoII)
+        return caja(QStringLiteral("3cond"), f.x - kMargen, f.y - kMargen, f.x + d + kMargen,
+                    f.y + h + kMargen);
+    return caja(QStringLiteral("3cond"), f.x - d / 2 - kMargen, f.y - kMargen, f.x + d / 2 + kMargen,
+                f.y + h + kMargen);
+}
+
+Rectangulo rectanguloDe(const FaseCuadruplex& f)
+{
+    return caja(QStringLiteral("4cond"), f.x - kMargen, f.y - kMargen, f.x + f.separacion + kMargen,
+                f.y + f.altura + kMargen);
+}
+
+Rectangulo rectanguloDe(const ObstaculoNormal& o)
+{
+    return caja(QStringLiteral("normal"), o.x, 0.0f, o.x + o.anchura, o.altura);
+}
+
+Rectangulo rectanguloDe(const ObstaculoElevado& o)
+{
+    const float base = o.distanciaSuelo + o.inferior;
+    return caja(QStringLiteral("Elevado"), o.x, base, o.x + o.anchura, base + o.altura);
+}
+
+Rectangulo rectanguloDe(const RestriccionHorizontal& r, float xminima, float xmaxima)
+{
+    return caja(QStringLiteral("linea"), xminima, r.y - kMargen, xmaxima, r.y + kMargen);
+}
+
+} // namespace zk

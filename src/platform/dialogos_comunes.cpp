@@ -1,0 +1,54 @@
+#include "dialogos_comunes.h"
+
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace zk {
+
+QString filtroQt(const QString& filtro)
+{
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList salida;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString texto = partes[i];
+        const QString patron = QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!texto.contains(QLatin1Char('('))) texto += QStringLiteral(" (") + patron + QLatin1Char(')');
+        salida << texto;
+    }
+    return salida.join(QStringLiteral(";;"));
+}
+
+namespace {
+QString conExtension(QString nombre, const QString& extension)
+{
+    // "*.zpr" -> ".zpr", added only to a name that has no extension of its own.
+    QString ext = extension;
+    ext.remove(QLatin1Char('*'));
+    if (nombre.isEmpty() || ext.isEmpty() || !ext.startsWith(QLatin1Char('.'))) return nombre;
+    const QString base = nombre.section(QLatin1Char('/'), -1);
+    if (!base.contains(QLatin1Char('.'))) nombre += ext;
+    return nombre;
+}
+} // namespace
+
+QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&)
+{
+    return QFileDialog::getOpenFileName(padre_, titulo, carpeta_, filtroQt(filtro));
+}
+
+QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
+                                   const QString& extension)
+{
+    return conExtension(QFileDialog::getSaveFileName(padre_, titulo, carpeta_, filtroQt(filtro)),
+                        extension);
+}
+
+bool DialogosComunesQt::configuraImpresora(QPrinter& impresora)
+{
+    QPageSetupDialog dialogo(&impresora, padre_);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+} // namespace zk

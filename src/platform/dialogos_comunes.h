@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace zk {
+
+// The open, save and printer set-up dialogs. Filters come in the "text|pattern|..." form
+// the system's windows use; an empty result means the user cancelled.
+class DialogosComunes {
+public:
+    virtual ~DialogosComunes() = default;
+    virtual QString abrir(const QString& titulo, const QString& filtro, const QString& extension) = 0;
+    virtual QString guardar(const QString& titulo, const QString& filtro, const QString& extension) = 0;
+    virtual bool configuraImpresora(QPrinter& impresora) = 0;
+};
+
+// "Ficheros (*.zpr)|*.zpr|Todos (*.*)|*.*" -> "Ficheros (*.zpr);;Todos (*.*)"
+QString filtroQt(const QString& filtro);
+
+class DialogosComunesQt : public DialogosComunes {
+public:
+    void setPadre(QWidget* padre) { padre_ = padre; }
+    void setCarpeta(const QString& carpeta) { carpeta_ = carpeta; }
+    QString abrir(const QString& titulo, const QString& filtro, const QString& extension) override;
+    QString guardar(const QString& titulo, const QString& filtro, const QString& extension) override;
+    bool configuraImpresora(QPrinter& impresora) override;
+
+private:
+    QWidget* padre_ = nullptr;
+    QString carpeta_;
+};
+
+} // namespace zk

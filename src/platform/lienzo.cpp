@@ -1,0 +1,185 @@
+#include "lienzo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+
+namespace {
+QRgb aQRgb(Color c) { return qRgb(rojoDe(c), verdeDe(c), azulDe(c)); }
+Color deQRgb(QRgb v) { return rgb(qRed(v), qGreen(v), qBlue(v)); }
+
+// Liang-Barsky clip of a segment to [xmin,xmax]x[ymin,ymax]; false when nothing is left.
+bool recorta(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
+             double xmax, double ymax)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+} // namespace
+
+Lienzo::Lienzo(int anchoPx, int altoPx) { redimensiona(anchoPx, altoPx); }
+
+void Lienzo::redimensiona(int anchoPx, int altoPx)
+{
+    anchoPx = std::max(0, anchoPx);
+    altoPx = std::max(0, altoPx);
+    if (anchoPx == imagen_.width() && altoPx == imagen_.height() && !imagen_.isNull()) return;
+    imagen_ = QImage(anchoPx, altoPx, QImage::Format_RGB32);
+    if (!imagen_.isNull()) imagen_.fill(aQRgb(fondo_));
+}
+
+long long Lienzo::aPixel(double twips)
+{
+    const double p = std::floor(twips / kTwipsPorPixel + 0.5);
+    // Far outside any image: keep it representable, the callers clip.
+    return static_cast<long long>(std::clamp(p, -1e15, 1e15));
+}
+
+void Lienzo::borra(Color fondo)
+{
+    fondo_ = fondo;
+    if (!imagen_.isNull()) imagen_.fill(aQRgb(fondo));
+}
+
+void Lienzo::pon(long long px, long long py, Color c)
+{
+    if (px < 0 || py < 0 || px >= imagen_.width() || py >= imagen_.height()) return;
+    reinterpret_cast<QRgb*>(imagen_.scanLine(int(py)))[px] = aQRgb(c);
+}
+
+void Lienzo::ponGrueso(long long px, long long py, Color c)
+{
+    if (anchoPluma_ <= 1) {
+        pon(px, py, c);
+        return;
+    }
+    const long long desde = -(anchoPluma_ / 2);
+    for (long long dy = 0; dy < anchoPluma_; ++dy)
+        for (long long dx = 0; dx < anchoPluma_; ++dx) pon(px + desde + dx, py + desde + dy, c);
+}
+
+void Lienzo::tramo(long long y, long long x1, long long x2, Color c)
+{
+    if (y < 0 || y >= imagen_.height() || imagen_.width() == 0) return;
+    if (x1 > x2) std::swap(x1, x2);
+    x1 = std::max<long long>(x1, 0);
+    x2 = std::min<long long>(x2, imagen_.width() - 1);
+    auto* fila = reinterpret_cast<QRgb*>(imagen_.scanLine(int(y)));
+    const QRgb v = aQRgb(c);
+    for (long long x = x1; x <= x2; ++x) fila[x] = v;
+}
+
+void Lienzo::linea(double x1, double y1, double x2, double y2, Color c)
+{
+    if (imagen_.isNull()) return;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    double ax = double(aPixel(x1)), ay = double(aPixel(y1));
+    double bx = double(aPixel(x2)), by = double(aPixel(y2));
+    // Clip with a margin for the pen, so a line far off the image costs nothing.
+    const double m = anchoPluma_ + 1;
+    if (!recorta(ax, ay, bx, by, -m, -m, imagen_.width() + m, imagen_.height() + m)) return;
+    long long x = std::llround(ax), y = std::llround(ay);
+    const long long xf = std::llround(bx), yf = std::llround(by);
+    const long long dx = std::llabs(xf - x), dy = -std::llabs(yf - y);
+    const long long sx = x < xf ? 1 : -1, sy = y < yf ? 1 : -1;
+    long long err = dx + dy;
+    const bool punteado = estiloPluma_ == EstiloPluma::Punteado && anchoPluma_ <= 1;
+    for (long long paso = 0;; ++paso) {
+        if (!punteado || paso % 2 == 0) ponGrueso(x, y, c);
+        if (x == xf && y == yf) break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Lienzo::caja(double x1, double y1, double x2, double y2, Color c)
+{
+    if (imagen_.isNull()) return;
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+    long long ax = aPixel(x1), ay = aPixel(y1), bx = aPixel(x2), by = aPixel(y2);
+    if (ay > by) std::swap(ay, by);
+    ay = std::max<long long>(ay, 0);
+    by = std::min<long long>(by, imagen_.height() - 1);
+    for (long long y = ay; y <= by; ++y) tramo(y, ax, bx, c);
+}
+
+void Lienzo::circulo(double x, double y, double radio, Color contorno)
+{
+    if (imagen_.isNull()) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radio)) return;
+    const long long cx = aPixel(x), cy = aPixel(y);
+    const double r = std::abs(radio) / kTwipsPorPixel;
+    const double rr = r * r;
+    const long long n = static_cast<long long>(std::floor(std::min(r, 1e9)));
+    const long long yIni = std::max<long long>(cy - n, 0);
+    const long long yFin = std::min<long long>(cy + n, imagen_.height() - 1);
+    if (estiloRelleno_ == EstiloRelleno::Solido) {
+        for (long long py = yIni; py <= yFin; ++py) {
+            const double dy = double(py - cy);
+            const long long h = static_cast<long long>(std::floor(std::sqrt(std::max(0.0, rr - dy * dy))));
+            tramo(py, cx - h, cx + h, colorRelleno_);
+        }
+    }
+    // The outline: the outermost pixel of each row and of each column, so it closes.
+    if (n == 0) {
+        ponGrueso(cx, cy, contorno);
+        return;
+    }
+    for (long long py = yIni; py <= yFin; ++py) {
+        const double dy = double(py - cy);
+        const long long h = static_cast<long long>(std::floor(std::sqrt(std::max(0.0, rr - dy * dy))));
+        ponGrueso(cx - h, py, contorno);
+        ponGrueso(cx + h, py, contorno);
+    }
+    const long long xIni = std::max<long long>(cx - n, 0);
+    const long long xFin = std::min<long long>(cx + n, imagen_.width() - 1);
+    for (long long px = xIni; px <= xFin; ++px) {
+        const double dx = double(px - cx);
+        const long long v = static_cast<long long>(std::floor(std::sqrt(std::max(0.0, rr - dx * dx))));
+        ponGrueso(px, cy - v, contorno);
+        ponGrueso(px, cy + v, contorno);
+    }
+}
+
+Color Lienzo::pixel(int px, int py) const
+{
+    if (px < 0 || py < 0 || px >= imagen_.width() || py >= imagen_.height()) return -1;
+    return deQRgb(reinterpret_cast<const QRgb*>(imagen_.constScanLine(py))[px]);
+}
+
+Color Lienzo::punto(double x, double y) const
+{
+    if (std::isnan(x) || std::isnan(y)) return -1;
+    const long long px = aPixel(x), py = aPixel(y);
+    if (px < 0 || py < 0 || px >= imagen_.width() || py >= imagen_.height()) return -1;
+    return pixel(int(px), int(py));
+}
+
+} // namespace zk

@@ -1,0 +1,39 @@
+#include "modales.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+
+namespace zk {
+
+namespace {
+class FinAlOcultar : public QObject {
+public:
+    explicit FinAlOcultar(QEventLoop& bucle) : bucle_(bucle) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide) bucle_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& bucle_;
+};
+} // namespace
+
+void ModalesQt::muestra(QWidget& ventana)
+{
+    QPointer<QWidget> guarda(&ventana);
+    QEventLoop bucle;
+    FinAlOcultar filtro(bucle);
+    ventana.installEventFilter(&filtro);
+    QObject::connect(&ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
+    ventana.setWindowModality(Qt::ApplicationModal);
+    ventana.show();
+    ventana.raise();
+    ventana.activateWindow();
+    if (ventana.isVisible()) bucle.exec(QEventLoop::DialogExec);
+    if (guarda) guarda->removeEventFilter(&filtro);
+}
+
+} // namespace zk

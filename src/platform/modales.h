@@ -1,0 +1,20 @@
+#pragma once
+#include <QWidget>
+
+namespace zk {
+
+// Every modal show goes through here: on screen it runs the window's event loop; in tests a
+// script fills the window's controls and presses its buttons instead.
+class Modales {
+public:
+    virtual ~Modales() = default;
+    // Returns when the window has been hidden or destroyed.
+    virtual void muestra(QWidget& ventana) = 0;
+};
+
+class ModalesQt : public Modales {
+public:
+    void muestra(QWidget& ventana) override;
+};
+
+} // namespace zk

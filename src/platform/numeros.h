@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// The one place that turns numbers into text and back, always with the Spanish conventions
+// the system's files and boxes use (decimal comma, no thousands separator), whatever the
+// Linux locale says.
+namespace zk::num {
+
+enum class Punto { Rechaza, Acepta };
+
+// Text to a 32-bit float: optional blanks and sign, digits with at most one ",", optional
+// exponent (E/e, sign, digits). With Punto::Acepta a "." serves as the decimal mark too
+// (for numeric tests that come before a "use ','" message). Anything else, or a result that
+// is not a finite float, gives nullopt.
+std::optional<float> aFloat(QStringView texto, Punto punto = Punto::Rechaza);
+bool esNumero(QStringView texto, Punto punto = Punto::Rechaza);
+
+// The locale's default text of a float: at most 7 significant digits, rounded; trailing
+// zeros and a trailing comma removed; "-0" written "0"; exponent form "1,5E+08" outside the
+// plain range.
+QString deFloat(float valor);
+
+// Whole number with halves to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+double redondea(double valor);
+// Whole number with halves to even, saturated to the 16-bit range.
+std::int16_t redondea16(double valor);
+// Cut (not rounded) to `decimales` decimals, numerically: corta(2.789, 2) == 2.78.
+double corta(double valor, int decimales);
+
+// Booleans as the system writes them ("Verdadero"/"Falso") and reads them (those words, in
+// any letter case, or a number: 0 false, any other true).
+QString deBooleano(bool valor);
+std::optional<bool> aBooleano(QStringView texto);
+
+} // namespace zk::num

@@ -1,0 +1,61 @@
+#include "procesos.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace zk {
+
+namespace {
+class ProcesoQt : public Proceso {
+public:
+    ProcesoQt() : p_(std::make_unique<QProcess>()) {}
+    ~ProcesoQt() override
+    {
+        // A program the user still looks at (the results window) outlives us.
+        if (p_->state() != QProcess::NotRunning) {
+            p_->closeReadChannel(QProcess::StandardOutput);
+            p_->closeReadChannel(QProcess::StandardError);
+            p_.release()->setParent(nullptr);
+        }
+    }
+    bool arranca(const QString& programa, const QString& carpeta)
+    {
+        p_->setProgram(programa);
+        p_->setWorkingDirectory(carpeta);
+        p_->setProcessChannelMode(QProcess::ForwardedChannels);
+        p_->start();
+        return p_->waitForStarted(5000);
+    }
+    bool terminado() override
+    {
+        if (p_->state() == QProcess::NotRunning) return true;
+        return p_->waitForFinished(0) || p_->state() == QProcess::NotRunning;
+    }
+    bool correcto() override
+    {
+        return p_->exitStatus() == QProcess::NormalExit && p_->exitCode() == 0 &&
+               p_->error() == QProcess::UnknownError;
+    }
+
+private:
+    std::unique_ptr<QProcess> p_;
+};
+} // namespace
+
+std::shared_ptr<Proceso> ProcesosQt::inicia(const QString& programa, const QString& carpeta)
+{
+    if (!QFileInfo(programa).isExecutable()) return nullptr;
+    auto p = std::make_shared<ProcesoQt>();
+    if (!p->arranca(programa, carpeta)) return nullptr;
+    return p;
+}
+
+bool ProcesosQt::abreDocumento(const QString& ruta)
+{
+    if (!QFileInfo::exists(ruta)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+} // namespace zk
