@@ -1,0 +1,56 @@
+#pragma once
+#include "model/estado.h"
+#include "model/modelo.h"
+#include "platform/lienzo.h"
+#include "platform/mensajes.h"
+
+namespace zk {
+
+// Canvas colours; other code reads them back to tell what lies under a point.
+namespace colores {
+constexpr Color kFondo = rgb(200, 200, 200);
+constexpr Color kSuelo = rgb(175, 175, 175);
+constexpr Color kProhibido = rgb(200, 0, 0);
+constexpr Color kCuerpo = rgb(0, 0, 0);
+constexpr Color kEjes = rgb(1, 0, 0);
+constexpr Color kLazoPasivo = rgb(0, 150, 0);
+constexpr Color kLazoActivo = rgb(0, 0, 150);
+} // namespace colores
+
+// The redraw of the cross-section and its painters, over one canvas.
+class Dibujo {
+public:
+    Dibujo(Lienzo& lienzo, Modelo& modelo, EstadoPrincipal& estado, Transformacion& t, Mensajes& mensajes)
+        : lienzo_(lienzo), modelo_(modelo), estado_(estado), t_(t), mensajes_(mensajes)
+    {
+    }
+
+    // Fits the window, derives the transform, clears and paints every layer in order.
+    void dibujaTodo();
+    void ajustaVentana();
+    void dibujaEjes();
+    void dibujaZonasProhibidas();
+    void dibujaElementos();
+    void compruebaSolapes();
+    void dibujaLazos();
+    // Clears to the background and paints the ground band at the last ground fraction
+    // (start-up and new project draw this, then the axes, without a full redraw).
+    void pintaFondoYSuelo();
+
+    // The drawing transform, metres <-> canvas twips.
+    double xCanvas(double x) const { return (x - estado_.xminima) * t_.escala; }
+    double yCanvas(double y) const { return t_.fraccionSuelo * lienzo_.altoTwips() - y * t_.escala; }
+    double xMetros(double xc) const;
+    double yMetros(double yc) const;
+
+    Lienzo& lienzo() { return lienzo_; }
+
+private:
+    Lienzo& lienzo_;
+    Modelo& modelo_;
+    EstadoPrincipal& estado_;
+    Transformacion& t_;
+    Mensajes& mensajes_;
+};
+
+} // namespace zk
