@@ -6,33 +6,51 @@
 namespace zk {
 
 namespace {
+// Where an absurd coordinate goes: far outside any image, and still representable.
+constexpr long long kLejos = 1'000'000'000'000'000;
+
 QRgb aQRgb(Color c) { return qRgb(rojoDe(c), verdeDe(c), azulDe(c)); }
 Color deQRgb(QRgb v) { return rgb(qRed(v), qGreen(v), qBlue(v)); }
 
+// The rounding rule itself, on a coordinate already in pixels: halves go up, so pixel p
+// covers the twips from 15p - 7.5 up to (not including) 15p + 7.5.
+double redondeaPixel(double p) { return std::floor(p + 0.5); }
+
 // Liang-Barsky clip of a segment to [xmin,xmax]x[ymin,ymax]; false when nothing is left.
-bool recorta(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
-             double xmax, double ymax)
+// Long double keeps the differences finite for any finite double end point, so a far-off
+// end keeps the line's true slope.
+bool recorta(long double& x1, long double& y1, long double& x2, long double& y2, long double xmin,
+             long double ymin, long double xmax, long double ymax)
 {
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    long double t0 = 0.0L, t1 = 1.0L;
+    const long double dx = x2 - x1, dy = y2 - y1;
+    const long double p[4] = {-dx, dx, -dy, dy};
+    const long double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
     for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
+        if (p[i] == 0.0L) {
+            if (q[i] < 0.0L) return false;
             continue;
         }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, t);
+        const long double t = q[i] / p[i];
+        if (p[i] < 0.0L) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    const long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
     x2 = x1 + t1 * dx;
     y2 = y1 + t1 * dy;
     x1 = ax;
     y1 = ay;
     return true;
+}
+
+// Half-width of a circle's row (or column) at distance d from its centre; the factored form
+// keeps the edge in place when radius and distance are both huge.
+long long semicuerda(double r, double d)
+{
+    d = std::abs(d);
+    if (d > r) return -1;
+    return static_cast<long long>(std::floor(std::sqrt((r - d) * (r + d))));
 }
 } // namespace
 
@@ -49,15 +67,16 @@ void Lienzo::redimensiona(int anchoPx, int altoPx)
 
 long long Lienzo::aPixel(double twips)
 {
-    const double p = std::floor(twips / kTwipsPorPixel + 0.5);
-    // Far outside any image: keep it representable, the callers clip.
-    return static_cast<long long>(std::clamp(p, -1e15, 1e15));
+    // NaN lands far outside like any other absurd value; the callers clip.
+    if (std::isnan(twips)) return -kLejos;
+    return static_cast<long long>(std::clamp(redondeaPixel(twips / kTwipsPorPixel), -double(kLejos), double(kLejos)));
 }
 
 void Lienzo::borra(Color fondo)
 {
     fondo_ = fondo;
     if (!imagen_.isNull()) imagen_.fill(aQRgb(fondo));
+    if (alCambiar) alCambiar();
 }
 
 void Lienzo::pon(long long px, long long py, Color c)
@@ -93,18 +112,23 @@ void Lienzo::linea(double x1, double y1, double x2, double y2, Color c)
     if (imagen_.isNull()) return;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
-    double ax = double(aPixel(x1)), ay = double(aPixel(y1));
-    double bx = double(aPixel(x2)), by = double(aPixel(y2));
+    // Rounded ends first, so a line inside the image lands on the pixels punto() reads.
+    const long double x0 = redondeaPixel(x1 / kTwipsPorPixel), y0 = redondeaPixel(y1 / kTwipsPorPixel);
+    long double ax = x0, ay = y0;
+    long double bx = redondeaPixel(x2 / kTwipsPorPixel), by = redondeaPixel(y2 / kTwipsPorPixel);
     // Clip with a margin for the pen, so a line far off the image costs nothing.
-    const double m = anchoPluma_ + 1;
+    const long double m = anchoPluma_ + 1;
     if (!recorta(ax, ay, bx, by, -m, -m, imagen_.width() + m, imagen_.height() + m)) return;
-    long long x = std::llround(ax), y = std::llround(ay);
-    const long long xf = std::llround(bx), yf = std::llround(by);
+    long long x = std::llround(std::floor(ax + 0.5L)), y = std::llround(std::floor(ay + 0.5L));
+    const long long xf = std::llround(std::floor(bx + 0.5L)), yf = std::llround(std::floor(by + 0.5L));
     const long long dx = std::llabs(xf - x), dy = -std::llabs(yf - y);
     const long long sx = x < xf ? 1 : -1, sy = y < yf ? 1 : -1;
     long long err = dx + dy;
     const bool punteado = estiloPluma_ == EstiloPluma::Punteado && anchoPluma_ <= 1;
-    for (long long paso = 0;; ++paso) {
+    // The steps cut off by the clip keep the dots where the whole line would have them.
+    const long double saltados = std::max(std::abs(ax - x0), std::abs(ay - y0));
+    long long paso = std::fmod(std::floor(saltados + 0.5L), 2.0L) == 0.0L ? 0 : 1;
+    for (;; ++paso) {
         if (!punteado || paso % 2 == 0) ponGrueso(x, y, c);
         if (x == xf && y == yf) break;
         const long long e2 = 2 * err;
@@ -135,34 +159,33 @@ void Lienzo::circulo(double x, double y, double radio, Color contorno)
     if (imagen_.isNull()) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radio)) return;
     const long long cx = aPixel(x), cy = aPixel(y);
-    const double r = std::abs(radio) / kTwipsPorPixel;
-    const double rr = r * r;
-    const long long n = static_cast<long long>(std::floor(std::min(r, 1e9)));
+    const double r = std::min(std::abs(radio) / kTwipsPorPixel, double(kLejos));
+    const long long n = static_cast<long long>(std::floor(r));
     const long long yIni = std::max<long long>(cy - n, 0);
     const long long yFin = std::min<long long>(cy + n, imagen_.height() - 1);
     if (estiloRelleno_ == EstiloRelleno::Solido) {
         for (long long py = yIni; py <= yFin; ++py) {
-            const double dy = double(py - cy);
-            const long long h = static_cast<long long>(std::floor(std::sqrt(std::max(0.0, rr - dy * dy))));
-            tramo(py, cx - h, cx + h, colorRelleno_);
+            const long long h = semicuerda(r, double(py - cy));
+            if (h >= 0) tramo(py, cx - h, cx + h, colorRelleno_);
         }
     }
-    // The outline: the outermost pixel of each row and of each column, so it closes.
+    // The outline, always solid: the outermost pixel of each row and of each column, so it
+    // closes.
     if (n == 0) {
         ponGrueso(cx, cy, contorno);
         return;
     }
     for (long long py = yIni; py <= yFin; ++py) {
-        const double dy = double(py - cy);
-        const long long h = static_cast<long long>(std::floor(std::sqrt(std::max(0.0, rr - dy * dy))));
+        const long long h = semicuerda(r, double(py - cy));
+        if (h < 0) continue;
         ponGrueso(cx - h, py, contorno);
         ponGrueso(cx + h, py, contorno);
     }
     const long long xIni = std::max<long long>(cx - n, 0);
     const long long xFin = std::min<long long>(cx + n, imagen_.width() - 1);
     for (long long px = xIni; px <= xFin; ++px) {
-        const double dx = double(px - cx);
-        const long long v = static_cast<long long>(std::floor(std::sqrt(std::max(0.0, rr - dx * dx))));
+        const long long v = semicuerda(r, double(px - cx));
+        if (v < 0) continue;
         ponGrueso(px, cy - v, contorno);
         ponGrueso(px, cy + v, contorno);
     }

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace zk {
 
 enum class EstiloPluma { Solido, Punteado };
@@ -52,6 +54,10 @@ public:
     Color pixel(int px, int py) const;
 
     const QImage& imagen() const { return imagen_; }
+
+    // Told whenever the image is cleared, which starts every redraw, so a widget showing it
+    // can schedule a repaint.
+    std::function<void()> alCambiar;
 
 private:
     void pon(long long px, long long py, Color c);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -19,17 +20,22 @@ std::optional<float> aFloat(QStringView texto, Punto punto)
     while (i < n && esBlanco(texto[i])) ++i;
     while (n > i && esBlanco(texto[n - 1])) --n;
     std::string s;
+    bool negativo = false;
     if (i < n && (texto[i] == QLatin1Char('+') || texto[i] == QLatin1Char('-'))) {
-        if (texto[i] == QLatin1Char('-')) s += '-';
+        negativo = texto[i] == QLatin1Char('-');
+        if (negativo) s += '-';
         ++i;
     }
-    int digitos = 0;
+    int digitos = 0, enteros = 0;
+    int primeroNoCero = -1; // index among the mantissa's digits
     bool marca = false;
     for (; i < n; ++i) {
         const QChar c = texto[i];
         if (esDigito(c)) {
+            if (primeroNoCero < 0 && c != QLatin1Char('0')) primeroNoCero = digitos;
             s += char(c.unicode());
             ++digitos;
+            if (!marca) ++enteros;
         } else if (c == QLatin1Char(',') || (punto == Punto::Acepta && c == QLatin1Char('.'))) {
             if (marca) return std::nullopt;
             marca = true;
@@ -39,24 +45,37 @@ std::optional<float> aFloat(QStringView texto, Punto punto)
         }
     }
     if (digitos == 0) return std::nullopt;
+    long long exponente = 0;
     if (i < n) {
         if (texto[i] != QLatin1Char('E') && texto[i] != QLatin1Char('e')) return std::nullopt;
         s += 'e';
         ++i;
+        bool expNegativo = false;
         if (i < n && (texto[i] == QLatin1Char('+') || texto[i] == QLatin1Char('-'))) {
+            expNegativo = texto[i] == QLatin1Char('-');
             s += char(texto[i].unicode());
             ++i;
         }
-        int exp = 0;
+        int cifras = 0;
         for (; i < n && esDigito(texto[i]); ++i) {
             s += char(texto[i].unicode());
-            ++exp;
+            ++cifras;
+            exponente = std::min<long long>(exponente * 10 + (texto[i].unicode() - '0'), 1'000'000);
         }
-        if (exp == 0 || i < n) return std::nullopt;
+        if (cifras == 0 || i < n) return std::nullopt;
+        if (expNegativo) exponente = -exponente;
     }
     float v = 0;
     const auto [fin, err] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (err != std::errc() || fin != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    if (fin != s.data() + s.size()) return std::nullopt;
+    if (err == std::errc::result_out_of_range && primeroNoCero >= 0) {
+        // Too small for a float is a finite 0; too large is refused. The decimal exponent
+        // of the first significant digit tells the two apart.
+        const long long magnitud = exponente + enteros - 1 - primeroNoCero;
+        if (magnitud >= 0) return std::nullopt;
+        return negativo ? -0.0f : 0.0f;
+    }
+    if (err != std::errc() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -109,6 +128,17 @@ double corta(double valor, int decimales)
     const double cercano = std::round(s);
     const double t = std::abs(s - cercano) <= 1e-9 * std::max(1.0, std::abs(s)) ? cercano : std::trunc(s);
     return t / p;
+}
+
+double corta(float valor, int decimales)
+{
+    if (!std::isfinite(valor)) return valor;
+    // The float's own 7-digit value (2.78f is 2.7799999713... in binary, and 2,78 as text).
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6e", double(valor));
+    double decimal = 0;
+    std::from_chars(buf, buf + std::strlen(buf), decimal);
+    return corta(decimal, decimales);
 }
 
 QString deBooleano(bool valor) { return valor ? QStringLiteral("Verdadero") : QStringLiteral("Falso"); }

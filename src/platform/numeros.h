@@ -30,6 +30,9 @@ double redondea(double valor);
 std::int16_t redondea16(double valor);
 // Cut (not rounded) to `decimales` decimals, numerically: corta(2.789, 2) == 2.78.
 double corta(double valor, int decimales);
+// The same cut of a float as its text shows it, 7 significant digits: corta(2.78f, 2) == 2.78,
+// although 2.78f lies just below 2.78 in binary.
+double corta(float valor, int decimales);
 
 // Booleans as the system writes them ("Verdadero"/"Falso") and reads them (those words, in
 // any letter case, or a number: 0 false, any other true).

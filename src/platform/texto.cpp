@@ -20,8 +20,8 @@ QByteArray aCp1252(const QString& s)
 {
     QByteArray b;
     b.reserve(s.size());
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
+    // By code point, so a character outside the BMP becomes one "?", not two.
+    for (const char32_t u : s.toUcs4()) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             b.append(char(u));
             continue;
@@ -74,9 +74,15 @@ bool escribeLineas(const QString& ruta, const QStringList& lineas)
 bool anadeLinea(const QString& ruta, const QString& linea)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray b = aCp1252(linea) + "\r\n";
-    return f.write(b) == b.size();
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray b = aCp1252(linea) + "\r\n";
+    const qint64 largo = f.size();
+    // A last line without its end (a file edited by hand) would swallow the new one.
+    if (largo > 0) {
+        if (!f.seek(largo - 1)) return false;
+        if (f.read(1) != "\n") b.prepend("\r\n");
+    }
+    return f.seek(largo) && f.write(b) == b.size() && f.flush();
 }
 
 QString resuelveMayusculas(const QString& ruta)

@@ -31,7 +31,9 @@ public:
     void dibujaEjes();
     void dibujaZonasProhibidas();
     void dibujaElementos();
+    // Marks one rectangle of every overlapping pair, then draws the marks (dibujaSolapes).
     void compruebaSolapes();
+    void dibujaSolapes();
     void dibujaLazos();
     // Clears to the background and paints the ground band at the last ground fraction
     // (start-up and new project draw this, then the axes, without a full redraw).
@@ -45,7 +47,12 @@ public:
 
     Lienzo& lienzo() { return lienzo_; }
 
+    // Every painter but the axes strokes with this one pen, whatever the axes left set:
+    // 2 pixels solid, what the axes leave under the default profile.
+    static constexpr int kAnchoPlumaTrazo = 2;
+
 private:
+    void plumaDeTrazo();
     Lienzo& lienzo_;
     Modelo& modelo_;
     EstadoPrincipal& estado_;

@@ -1,0 +1,29 @@
+#include "composicion.h"
+
+#include "principal.h"
+
+#include "platform/mensajes_qt.h"
+
+#include <QApplication>
+
+namespace zk {
+
+int ejecutaPrograma(const QString& carpetaPrograma)
+{
+    EstadoPrincipal* estado = nullptr;
+    MensajesQt mensajes([&estado] { return estado ? estado->enEspanol() : true; });
+    ModalesQt modales;
+    DialogosComunesQt dialogos;
+    ProcesosQt procesos;
+    dialogos.setCarpeta(carpetaPrograma);
+    Sistema sistema(Plataforma{mensajes, modales, dialogos, procesos, carpetaPrograma});
+    estado = &sistema.estado;
+    Principal principal(sistema);
+    conectaSistema(sistema, principal);
+    mensajes.setPadre(&principal);
+    dialogos.setPadre(&principal);
+    if (!principal.arranca()) return 0;
+    return QApplication::exec();
+}
+
+} // namespace zk

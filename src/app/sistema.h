@@ -1,0 +1,45 @@
+#pragma once
+#include "presentacion.h"
+
+#include "model/estado.h"
+#include "model/modelo.h"
+#include "platform/instancia.h"
+#include "platform/lienzo.h"
+#include "platform/plataforma.h"
+#include "platform/ventana.h"
+#include "view/dibujo.h"
+
+#include <functional>
+
+namespace zk {
+
+// The whole system's state, created once by the program and afresh by every test. Each
+// folder's windows join here as holders; nothing else is global.
+class Sistema {
+public:
+    explicit Sistema(Plataforma p)
+        : plataforma(p), dibujo(lienzo, modelo, estado, transformacion, p.mensajes), instancia(p.carpetaPrograma)
+    {
+        presentacion.setFabrica([this] { return new Presentacion(estado, datosPresentacion); });
+        about.setFabrica([] { return new About; });
+    }
+    Sistema(const Sistema&) = delete;
+    Sistema& operator=(const Sistema&) = delete;
+
+    Plataforma plataforma;
+    Modelo modelo;
+    EstadoPrincipal estado;
+    Transformacion transformacion;
+    Lienzo lienzo;
+    Dibujo dibujo;
+    InstanciaUnica instancia;
+    QString ficheroAyuda;
+    // The profile chooser of the start-up, provided by the profiles piece.
+    std::function<void()> eligePerfil;
+
+    DatosPresentacion datosPresentacion;
+    Ventana<Presentacion> presentacion;
+    Ventana<About> about;
+};
+
+} // namespace zk

@@ -1,0 +1,91 @@
+#pragma once
+// User profiles (*.usr) and index.usr: the path rule, the readers' steps, the writers' line
+// orders and the index steps. No widgets here; the windows and commands build on it.
+#include "model/estado.h"
+#include "platform/mensajes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace zk::perfiles {
+
+inline const QString kCabecera = QStringLiteral("Zelkran 2.0");
+inline const QString kIndice = QStringLiteral("index.usr");
+inline const QString kCarpeta = QStringLiteral("perfiles");
+inline const QString kDefault = QStringLiteral("Default.usr");
+
+// Keys as a reader recognises them, after lower-casing.
+enum class Clave { xmax, xmin, ymax, ymin, gridh, gridv, incrgridh, incrgridv, alturaminima, incrx, incry };
+std::optional<Clave> clave(const QString& claveMinusculas);
+
+// The program folder with its trailing "/": LocalPath once the start-up has set it.
+QString carpetaBase(const EstadoPrincipal& estado, const QString& carpetaPrograma);
+
+// Text of a chooser entry that stays inside perfiles/: not blank, no "/" or "\", no "..".
+bool esNombreDePerfil(const QString& nombre);
+
+// The path rule: blanks trimmed; a name that is not an absolute path goes into
+// `base` + "perfiles/"; ".usr" appended unless it already ends so (letter case included).
+// A relative name that could leave perfiles/ gives nullopt. The result is the path as
+// formed; readers match its file name ignoring letter case.
+std::optional<QString> rutaPerfil(const QString& fichero, const QString& base);
+
+// ".usr" appended to the trimmed name unless it ends so (the save commands' rule).
+QString conExtensionUsr(const QString& nombre);
+
+// A grid step the axes painter can advance by: above 0, rounding (halves to even) to a
+// whole number of metres from 1 to 32767. The readers refuse any other as an invalid value.
+bool esPasoDeGrid(float paso);
+
+enum class Resultado {
+    Completo,       // read to its end
+    NombreNoValido, // a relative name that would leave perfiles/
+    NoExiste,       // no regular file by that name
+    Formato,        // empty, wrong header, or far too large for a profile
+    Valores,        // a line without a comma, an unknown key or a value refused
+};
+
+// Reads the file at `ruta` (a path already formed) and hands every line after the header to
+// `aplica`, in file order; reading stops at the first line without a comma, with an
+// unknown key, or whose value `aplica` refuses (returns false).
+Resultado recorre(const QString& ruta, const std::function<bool(Clave, const QString& valor)>& aplica);
+
+// One key applied to the main window's state by the key table: bounds into both the design
+// and the profile window, "incrx"/"incry" 5 when not above 0. False when the value does not
+// convert (or is a grid step the painter cannot use); nothing is changed then.
+bool aplica(Clave c, const QString& valor, EstadoPrincipal& estado);
+
+// Reads and applies a profile named by `fichero` (path rule) and reports every failure:
+// the two reading messages of the format (Spanish in every language), an invalid name or a
+// missing file (by language). `mostrado` sees every key applied with the text the options
+// dialog shows for it.
+Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& estado, Mensajes& mensajes,
+                  const std::function<void(Clave, const QString& texto)>& mostrado = {});
+
+// The messages of a failed reading (nothing for Completo).
+void informa(Resultado r, const QString& fichero, const EstadoPrincipal& estado, Mensajes& mensajes);
+
+// Line orders of the three writers.
+QStringList lineasDefault();
+QStringList lineasGuardar(const EstadoPrincipal& estado);    // the options dialog's Guardar
+QStringList lineasGrabaPerfil(const EstadoPrincipal& estado); // the main window's command
+// Writes through a temporary file renamed into place; a failure is reported (critical) and
+// leaves any old file as it was.
+bool escribe(const QString& ruta, const QStringList& lineas, const EstadoPrincipal& estado, Mensajes& mensajes);
+
+// index.usr, in the program folder.
+QStringList leeIndice(const QString& base);
+// The bare name of a saved profile: folders dropped, then everything from the first ".".
+QString nombreDesnudo(const QString& ruta);
+// Appends the bare name of `nombrePerfil` unless a trimmed line already equals it; a missing
+// index is created again with "Default" first. False when the file could not be written.
+bool actualizaIndice(const QString& base, const QString& nombrePerfil);
+
+// Texts of status-bar panels 6 and 7 in the interface language.
+std::pair<QString, QString> textosPanelesEjes(const EstadoPrincipal& estado);
+
+} // namespace zk::perfiles

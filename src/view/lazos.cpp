@@ -1,0 +1,70 @@
+#include "dibujo.h"
+#include "platform/numeros.h"
+
+#include <array>
+#include <optional>
+
+namespace zk {
+
+namespace {
+
+struct Punto {
+    float x, y;
+};
+
+// The conductors a loop draws; a coordinate that is not a number (only from an unchecked
+// file) leaves that conductor out instead of drawing it at a made-up place.
+int conductoresDe(const Lazo& l, std::array<std::optional<Punto>, 4>& puntos)
+{
+    const QString& n = l.numConductores;
+    const int cuantos = n == QLatin1String("2") ? 2 : n == QLatin1String("3") ? 3 : n == QLatin1String("4") ? 4 : 0;
+    const QString* xs[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
+    const QString* ys[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
+    for (int i = 0; i < cuantos; ++i) {
+        const auto x = num::aFloat(*xs[i]);
+        const auto y = num::aFloat(*ys[i]);
+        puntos[std::size_t(i)] = x && y ? std::optional<Punto>(Punto{*x, *y}) : std::nullopt;
+    }
+    return cuantos;
+}
+
+} // namespace
+
+void Dibujo::dibujaLazos()
+{
+    if (modelo_.lazos.empty()) return;
+    constexpr double kRadio = 100;
+    lienzo_.setEstiloRelleno(EstiloRelleno::Solido);
+    plumaDeTrazo();
+
+    // Outside the image nothing is painted; a conductor just inside the right or bottom edge
+    // can round to the pixel past it and must not count as occupied for that.
+    const auto libre = [](Color c) {
+        return c == colores::kFondo || c == colores::kSuelo || c == colores::kEjes || c == -1;
+    };
+    bool aviso = false;
+    for (const Lazo& l : modelo_.lazos) {
+        const Color color = l.pasivo ? colores::kLazoPasivo : colores::kLazoActivo;
+        lienzo_.setColorRelleno(color);
+        std::array<std::optional<Punto>, 4> puntos;
+        const int n = conductoresDe(l, puntos);
+        // Every conductor is tested before any is drawn: a loop never sees its own discs.
+        for (int i = 0; i < n; ++i) {
+            const auto& p = puntos[std::size_t(i)];
+            if (!p) continue;
+            const bool enVentana = estado_.xminima < p->x && p->x < estado_.xmaxima &&
+                                   estado_.yminima < p->y && p->y < estado_.ymaxima;
+            if (enVentana && !libre(lienzo_.punto(xCanvas(p->x), yCanvas(p->y)))) aviso = true;
+        }
+        for (int i = 0; i < n; ++i) {
+            const auto& p = puntos[std::size_t(i)];
+            if (p) lienzo_.circulo(xCanvas(p->x), yCanvas(p->y), kRadio, color);
+        }
+    }
+    if (aviso)
+        mensajes_.aviso(estado_.texto(QStringLiteral("Hay lazos situados en zonas no permitidas"),
+                                      QStringLiteral("There are loops placed at forbidden areas")),
+                        Icono::Exclamacion, kTituloZelkran);
+}
+
+} // namespace zk

@@ -1,0 +1,105 @@
+#include "sistema_prueba.h"
+
+#include <QFile>
+
+using namespace zk;
+using namespace zk::prueba;
+
+namespace {
+void toca(const QString& ruta)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1,2,3,\r\n");
+}
+
+class Arranque : public SistemaPrueba {};
+} // namespace
+
+TEST_F(Arranque, StartsInSpanishWithTheStateOfTheLoadStep)
+{
+    toca(ruta("calculos/fa.txt"));
+    toca(ruta("calculos/campo.txt"));
+    ASSERT_TRUE(arranca());
+    const auto& e = sistema->estado;
+    EXPECT_EQ(e.idioma, QStringLiteral("Español"));
+    EXPECT_FALSE(QFile::exists(ruta("calculos/fa.txt")));
+    EXPECT_FALSE(QFile::exists(ruta("calculos/campo.txt")));
+    EXPECT_EQ(e.frecuencia, 50);
+    EXPECT_EQ(e.zoom, 1.0f);
+    EXPECT_FALSE(e.resuelto);
+    EXPECT_TRUE(e.LocalPath.endsWith(QLatin1Char('/')));
+    EXPECT_FALSE(e.LocalPath.endsWith(QStringLiteral("//")));
+    EXPECT_EQ(principal->StatusBar1->panelTexto(4), QStringLiteral("Zoom : x1"));
+    EXPECT_TRUE(principal->menu(QStringLiteral("Archivo"))->menuAction()->isVisible());
+    EXPECT_FALSE(principal->menu(QStringLiteral("File"))->menuAction()->isVisible());
+    EXPECT_FALSE(principal->accion(QStringLiteral("Calcular"))->isEnabled());
+    EXPECT_TRUE(principal->accion(QStringLiteral("Calculate"))->isEnabled());
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(principal->StatusBar1->panelTexto(6).startsWith(QStringLiteral("División eje X = ")));
+    EXPECT_TRUE(principal->StatusBar1->panelTexto(7).startsWith(QStringLiteral("División eje Y = ")));
+    EXPECT_TRUE(principal->StatusBar1->panelTexto(6).endsWith(QStringLiteral(" m.")));
+}
+
+TEST_F(Arranque, EnglishOnTheSplashSwitchesMenusAndPanels)
+{
+    ASSERT_TRUE(arranca(true));
+    EXPECT_EQ(sistema->estado.idioma, QStringLiteral("Inglés"));
+    EXPECT_FALSE(principal->menu(QStringLiteral("Archivo"))->menuAction()->isVisible());
+    EXPECT_TRUE(principal->menu(QStringLiteral("HelpMenu"))->menuAction()->isVisible());
+    EXPECT_TRUE(principal->StatusBar1->panelTexto(6).startsWith(QStringLiteral("X-axis step = ")));
+    EXPECT_EQ(principal->boton(1)->toolTip(), QStringLiteral("New Project"));
+    EXPECT_EQ(principal->boton(5)->toolTip(), QStringLiteral("Zoom +"));
+    EXPECT_EQ(principal->boton(26)->toolTip(), QStringLiteral("Generar Informe en Excel"));
+}
+
+TEST_F(Arranque, SplashClosedThroughItsFrameLeavesNoLanguageAndGoesOnInEnglish)
+{
+    construye();
+    modales.cuando<Presentacion>([](Presentacion& p) { p.close(); });
+    ASSERT_TRUE(principal->arranca());
+    EXPECT_EQ(sistema->estado.idioma, QStringLiteral("Inglés"));
+}
+
+TEST_F(Arranque, SalirEndsBeforeAnyWindowIsShown)
+{
+    construye();
+    modales.cuando<Presentacion>([](Presentacion& p) { p.Salir->click(); });
+    EXPECT_FALSE(principal->arranca());
+    EXPECT_FALSE(principal->isVisible());
+}
+
+TEST_F(Arranque, SplashButtonTextsFollowTheLanguageOption)
+{
+    construye();
+    modales.cuando<Presentacion>([](Presentacion& p) {
+        EXPECT_EQ(p.Siguiente->text(), QStringLiteral("Siguiente"));
+        seleccionaOpcion(p.Ingles);
+        EXPECT_EQ(p.Siguiente->text(), QStringLiteral("Start"));
+        EXPECT_EQ(p.Salir->text(), QStringLiteral("Exit to Windows"));
+        EXPECT_EQ(p.Label3->text(), QStringLiteral("Optimized for 1024x768 resolution."));
+        seleccionaOpcion(p.espanol);
+        EXPECT_EQ(p.Siguiente->text(), QStringLiteral("Comenzar"));
+        p.Siguiente->click();
+    });
+    ASSERT_TRUE(principal->arranca());
+    EXPECT_EQ(sistema->estado.idioma, QStringLiteral("Español"));
+}
+
+TEST_F(Arranque, ASecondCopyShowsOnlyTheRefusalAndTouchesNothing)
+{
+    ASSERT_TRUE(arranca());
+    toca(ruta("calculos/fa.txt"));
+    toca(ruta("calculos/campo.txt"));
+
+    Sistema segundo(plataforma);
+    Principal otra(segundo);
+    mensajes.espera(QStringLiteral("No puede ejecutar dos instancias de Zelkran a la vez."), Respuesta::Aceptar,
+                    Icono::Informacion);
+    EXPECT_FALSE(otra.arranca());
+    EXPECT_EQ(mensajes.ultimo().titulo, QStringLiteral("Aplicación."));
+    EXPECT_TRUE(QFile::exists(ruta("calculos/fa.txt")));
+    EXPECT_TRUE(QFile::exists(ruta("calculos/campo.txt")));
+    EXPECT_FALSE(otra.isVisible());
+    EXPECT_EQ(modales.mostradas(), 1); // only the first copy's splash
+}
