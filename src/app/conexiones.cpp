@@ -3,10 +3,10 @@
 
 namespace zk {
 
-void conectaSistema(Sistema& sistema, Principal& principal)
+void conectaSistema(Sistema& s, Principal& p)
 {
-    (void)sistema;
-    (void)principal;
+    auto& el = s.elementos;
+    p.destinos[Orden::Simplex] = [&el] { el.muestraNuevo(el.formConductor); };
 }
 
 } // namespace zk

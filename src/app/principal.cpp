@@ -144,13 +144,17 @@ void Principal::nuevoProyecto()
         borraTodo();
 }
 
-void Principal::salir()
+bool Principal::confirmaSalida()
 {
     const auto& e = s_.estado;
-    if (!s_.plataforma.mensajes.pregunta(e.texto(QStringLiteral("¿Está seguro de que desea salir?"),
-                                                 QStringLiteral("Are you sure you want to exit?")),
-                                         Icono::Ninguno))
-        return;
+    return s_.plataforma.mensajes.pregunta(e.texto(QStringLiteral("¿Está seguro de que desea salir?"),
+                                                   QStringLiteral("Are you sure you want to exit?")),
+                                           Icono::Ninguno);
+}
+
+void Principal::salir()
+{
+    if (!confirmaSalida()) return;
     saliendo_ = true;
     close();
 }
@@ -163,8 +167,8 @@ void Principal::closeEvent(QCloseEvent* ev)
         ev->accept();
         return;
     }
-    ev->ignore();
-    salir();
+    if (confirmaSalida()) ev->accept();
+    else ev->ignore();
 }
 
 QString Principal::textoZoom(float zoom)

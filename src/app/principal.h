@@ -58,6 +58,7 @@ private:
     void disponCanvas();
     void nuevoProyecto();
     void salir();
+    bool confirmaSalida();
     void zoomMas();
     void zoomMenos();
     void ayuda();

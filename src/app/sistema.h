@@ -1,6 +1,8 @@
 #pragma once
 #include "presentacion.h"
 
+#include "elements/elementos.h"
+
 #include "model/estado.h"
 #include "model/modelo.h"
 #include "platform/instancia.h"
@@ -18,7 +20,8 @@ namespace zk {
 class Sistema {
 public:
     explicit Sistema(Plataforma p)
-        : plataforma(p), dibujo(lienzo, modelo, estado, transformacion, p.mensajes), instancia(p.carpetaPrograma)
+        : plataforma(p), dibujo(lienzo, modelo, estado, transformacion, p.mensajes), instancia(p.carpetaPrograma),
+          elementos(plataforma, modelo, estado, dibujo)
     {
         presentacion.setFabrica([this] { return new Presentacion(estado, datosPresentacion); });
         about.setFabrica([] { return new About; });
@@ -36,6 +39,8 @@ public:
     QString ficheroAyuda;
     // The profile chooser of the start-up, provided by the profiles piece.
     std::function<void()> eligePerfil;
+
+    Elementos elementos;
 
     DatosPresentacion datosPresentacion;
     Ventana<Presentacion> presentacion;

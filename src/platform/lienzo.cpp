@@ -18,29 +18,38 @@ double redondeaPixel(double p) { return std::floor(p + 0.5); }
 
 // Liang-Barsky clip of a segment to [xmin,xmax]x[ymin,ymax]; false when nothing is left.
 // Long double keeps the differences finite for any finite double end point, so a far-off
-// end keeps the line's true slope.
+// end keeps the line's slope. A clipped end is put on its edge exactly, and every end is
+// kept inside the box, so no rounding of huge values can make the line long.
 bool recorta(long double& x1, long double& y1, long double& x2, long double& y2, long double xmin,
              long double ymin, long double xmax, long double ymax)
 {
     long double t0 = 0.0L, t1 = 1.0L;
+    int borde0 = -1, borde1 = -1;
     const long double dx = x2 - x1, dy = y2 - y1;
     const long double p[4] = {-dx, dx, -dy, dy};
     const long double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    const long double borde[4] = {xmin, xmax, ymin, ymax};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0L) {
             if (q[i] < 0.0L) return false;
             continue;
         }
         const long double t = q[i] / p[i];
-        if (p[i] < 0.0L) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0.0L) {
+            if (t > t0) t0 = t, borde0 = i;
+        } else if (t < t1) {
+            t1 = t, borde1 = i;
+        }
         if (t0 > t1) return false;
     }
-    const long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = ax;
-    y1 = ay;
+    long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    long double bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    if (borde0 >= 0) (borde0 < 2 ? ax : ay) = borde[borde0];
+    if (borde1 >= 0) (borde1 < 2 ? bx : by) = borde[borde1];
+    x1 = std::clamp(ax, xmin, xmax);
+    y1 = std::clamp(ay, ymin, ymax);
+    x2 = std::clamp(bx, xmin, xmax);
+    y2 = std::clamp(by, ymin, ymax);
     return true;
 }
 

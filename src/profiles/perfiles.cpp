@@ -241,7 +241,8 @@ QString nombreDesnudo(const QString& ruta)
     if (corte >= 0) r = r.mid(corte + 1);
     const qsizetype punto = r.indexOf(QLatin1Char('.'));
     if (punto >= 0) r = r.left(punto);
-    return r;
+    // The index is read trimmed; an untrimmed name would never match and be added again.
+    return r.trimmed();
 }
 
 bool actualizaIndice(const QString& base, const QString& nombrePerfil)

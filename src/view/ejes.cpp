@@ -47,7 +47,7 @@ void recorreTicks(double origen, int signo, double paso, double escala, double c
             const double borde = (double(p) + signo * 0.5) * Lienzo::kTwipsPorPixel;
             const double kBorde = signo > 0 ? std::ceil((borde - origen) / u) : std::floor((origen - borde) / u) + 1;
             const double antes = kBorde - 1;
-            siguiente = antes > k && Lienzo::aPixel(pos(antes)) != p ? antes : std::max(k + 1, kBorde);
+            siguiente = antes > k && Lienzo::aPixel(pos(antes)) != p ? antes : std::max(k + 1, kBorde + 1);
         }
         const bool cero = k == 0 && !(1 <= kFin && paso * escala <= cota && Lienzo::aPixel(pos(1)) == p);
         dibuja(x, cero);

@@ -1,0 +1,486 @@
+#include "campo/campo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zk::campo {
+
+namespace {
+
+constexpr double dmin2 = distanciaMinima * distanciaMinima;
+// uT per ampere at one metre: mu0 / (2 pi) in T·m/A, times 1e6.
+constexpr double microteslaPorAmperio = mu0Sobre2pi * 1e6;
+
+std::string texto(double v)
+{
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+bool finito(Punto p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Geometric factor (-dy, dx) / r^2 of a unit wire at `f` seen from `p`, with the distance
+// floor: inside it the field keeps its direction and takes the magnitude at the floor; a
+// point exactly on the wire is taken as lying the floor distance below it.
+void factor(Punto f, Punto p, double& fx, double& fy)
+{
+    double dx = p.x - f.x;
+    double dy = p.y - f.y;
+    double r2 = dx * dx + dy * dy;
+    if (r2 < dmin2) {
+        if (r2 == 0) {
+            dx = 0;
+            dy = -distanciaMinima;
+        } else {
+            const double s = distanciaMinima / std::sqrt(r2);
+            dx *= s;
+            dy *= s;
+        }
+        r2 = dmin2;
+    }
+    fx = -dy / r2;
+    fy = dx / r2;
+}
+
+double lnInverso(double d) { return -std::log(std::max(d, distanciaMinima)); }
+
+struct Malla {
+    std::size_t a;  // conductor carrying +I
+    std::size_t b;  // conductor carrying -I
+};
+
+void anadeMallas(int conductores, std::size_t base, std::vector<Malla>& mallas)
+{
+    if (conductores == 4) {
+        mallas.push_back({base, base + 1});
+        mallas.push_back({base + 2, base + 3});
+    } else {
+        mallas.push_back({base, base + 1});
+        if (conductores == 3) mallas.push_back({base + 1, base + 2});
+    }
+}
+
+std::vector<Hilo> hilosActivos(const Entrada& e)
+{
+    std::vector<Hilo> h;
+    for (const LazoActivo& l : e.activos) {
+        const auto i = corrientesConductores(l.g.conductores, fasor(l.intensidad1, l.fase1),
+                                             fasor(l.intensidad2, l.fase2));
+        for (int k = 0; k < l.g.conductores; ++k) h.push_back({l.g.c[k], i[k]});
+    }
+    return h;
+}
+
+std::vector<std::array<Complejo, 2>> induce(const Entrada& e)
+{
+    std::vector<std::array<Complejo, 2>> salida(e.pasivos.size());
+    if (e.pasivos.empty()) return salida;
+    const double omega = 2 * pi * e.datos.frecuencia;
+
+    struct Conductor {
+        Punto p;
+        std::size_t lazo;
+        Complejo propia;   // Z_kk
+    };
+    std::vector<Conductor> cond;
+    std::vector<Malla> mallas;
+    for (std::size_t n = 0; n < e.pasivos.size(); ++n) {
+        const LazoPasivo& l = e.pasivos[n];
+        const auto xc = reactanciasCompensacion(l, omega);
+        anadeMallas(l.g.conductores, cond.size(), mallas);
+        for (int k = 0; k < l.g.conductores; ++k)
+            cond.push_back({l.g.c[k], n,
+                            {l.resistencia, omega * mu0Sobre2pi * std::log(1 / l.rgm) - xc[k]}});
+    }
+
+    auto z = [&](std::size_t k, std::size_t l) -> Complejo {
+        if (k == l) return cond[k].propia;
+        return {0, omega * mu0Sobre2pi * lnInverso(distancia(cond[k].p, cond[l].p))};
+    };
+
+    // Flux linkage per ampere of every source with every passive conductor.
+    std::vector<Hilo> origen;
+    for (const Fase& f : e.fases) origen.push_back({f.p, fasor(f.intensidad, f.fase)});
+    for (const Hilo& h : hilosActivos(e)) origen.push_back(h);
+    std::vector<Complejo> enlace(cond.size());
+    for (std::size_t k = 0; k < cond.size(); ++k) {
+        Complejo s = 0;
+        for (const Hilo& h : origen) s += mu0Sobre2pi * lnInverso(distancia(cond[k].p, h.p)) * h.i;
+        enlace[k] = s;
+    }
+
+    const std::size_t m = mallas.size();
+    std::vector<Complejo> a(m * m);
+    std::vector<Complejo> b(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        const Malla& mi = mallas[i];
+        for (std::size_t j = 0; j < m; ++j) {
+            const Malla& mj = mallas[j];
+            a[i * m + j] = z(mi.a, mj.a) - z(mi.a, mj.b) - z(mi.b, mj.a) + z(mi.b, mj.b);
+        }
+        b[i] = Complejo(0, -omega) * (enlace[mi.a] - enlace[mi.b]);
+    }
+    const auto j = resuelve(std::move(a), std::move(b));
+
+    std::size_t k = 0;
+    for (std::size_t n = 0; n < e.pasivos.size(); ++n) {
+        salida[n][0] = j[k++];
+        if (e.pasivos[n].g.conductores > 2) salida[n][1] = j[k++];
+    }
+    return salida;
+}
+
+struct Grupo {
+    // One entry per wire, precomputed for the calculation height.
+    std::vector<double> x, dy, cr, ci;
+};
+
+Grupo agrupa(std::span<const Hilo> hilos, double altura)
+{
+    Grupo g;
+    for (const Hilo& h : hilos) {
+        g.x.push_back(h.p.x);
+        g.dy.push_back(altura - h.p.y);
+        g.cr.push_back(microteslaPorAmperio * h.i.real());
+        g.ci.push_back(microteslaPorAmperio * h.i.imag());
+    }
+    return g;
+}
+
+constexpr std::size_t bloque = 256;
+
+struct Acumulador {
+    alignas(64) double bxr[bloque];
+    alignas(64) double bxi[bloque];
+    alignas(64) double byr[bloque];
+    alignas(64) double byi[bloque];
+};
+
+// The whole block is always computed (the tail's extra X values are harmless), so the inner
+// loops have a fixed trip count and vectorise.
+void acumula(const Grupo& g, const double* px, Acumulador& s)
+{
+    std::fill(std::begin(s.bxr), std::end(s.bxr), 0.0);
+    std::fill(std::begin(s.bxi), std::end(s.bxi), 0.0);
+    std::fill(std::begin(s.byr), std::end(s.byr), 0.0);
+    std::fill(std::begin(s.byi), std::end(s.byi), 0.0);
+    for (std::size_t k = 0; k < g.x.size(); ++k) {
+        const double xk = g.x[k], dy = g.dy[k], cr = g.cr[k], ci = g.ci[k];
+        if (std::abs(dy) >= distanciaMinima) {
+            const double dy2 = dy * dy, axr = -dy * cr, axi = -dy * ci;
+            for (std::size_t j = 0; j < bloque; ++j) {
+                const double dx = px[j] - xk;
+                const double inv = 1.0 / (dx * dx + dy2);
+                const double t = inv * dx;
+                s.bxr[j] += inv * axr;
+                s.bxi[j] += inv * axi;
+                s.byr[j] += t * cr;
+                s.byi[j] += t * ci;
+            }
+        } else {
+            // A wire at the calculation height: some points may fall inside the floor.
+            for (std::size_t j = 0; j < bloque; ++j) {
+                double fx, fy;
+                factor({xk, 0}, {px[j], dy}, fx, fy);
+                s.bxr[j] += fx * cr;
+                s.bxi[j] += fx * ci;
+                s.byr[j] += fy * cr;
+                s.byi[j] += fy * ci;
+            }
+        }
+    }
+}
+
+} // namespace
+
+Complejo fasor(double modulo, double grados)
+{
+    const double t = grados * pi / 180;
+    return {modulo * std::cos(t), modulo * std::sin(t)};
+}
+
+int numeroMallas(int conductores) { return conductores == 2 ? 1 : 2; }
+
+std::array<Complejo, 4> corrientesConductores(int conductores, Complejo i1, Complejo i2)
+{
+    switch (conductores) {
+    case 3: return {i1, -i1 + i2, -i2, 0};
+    case 4: return {i1, -i1, i2, -i2};
+    default: return {i1, -i1, 0, 0};
+    }
+}
+
+std::optional<std::string> defectoGeometria(const Geometria& g)
+{
+    if (g.conductores < 2 || g.conductores > 4)
+        return "a loop has 2, 3 or 4 conductors, not " + std::to_string(g.conductores);
+    for (int k = 0; k < g.conductores; ++k)
+        if (!finito(g.c[k])) return "conductor " + std::to_string(k + 1) + " has no finite position";
+    for (int k = 0; k < g.conductores; ++k)
+        for (int l = k + 1; l < g.conductores; ++l)
+            if (distancia(g.c[k], g.c[l]) < distanciaMinima)
+                return "conductors " + std::to_string(k + 1) + " and " + std::to_string(l + 1) +
+                       " are at the same point";
+    return std::nullopt;
+}
+
+std::optional<std::string> defectoPasivo(const LazoPasivo& l)
+{
+    if (auto d = defectoGeometria(l.g)) return d;
+    if (!std::isfinite(l.resistencia) || l.resistencia < 0)
+        return "the resistance R' must be 0 or more, not " + texto(l.resistencia);
+    if (!std::isfinite(l.rgm) || l.rgm <= 0) return "the rgm must be above 0, not " + texto(l.rgm);
+    for (int k = 0; k < 3; ++k) {
+        const double c = l.compensacion[k];
+        if (!std::isfinite(c)) return "compensation " + std::to_string(k + 1) + " is not finite";
+        const bool usada = l.g.conductores == 3 || k == 0 || (k == 2 && l.g.conductores == 4);
+        if (l.porFactor && usada && (c < 0 || c > 1))
+            return "compensation factor " + std::to_string(k + 1) + " must lie between 0 and 1, not " +
+                   texto(c);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> defectoActivo(const LazoActivo& l)
+{
+    if (auto d = defectoGeometria(l.g)) return d;
+    for (double v : {l.intensidad1, l.fase1, l.intensidad2, l.fase2})
+        if (!std::isfinite(v)) return std::string("a current or phase angle is not finite");
+    return std::nullopt;
+}
+
+std::optional<std::string> defectoDatos(const Datos& d)
+{
+    if (!std::isfinite(d.frecuencia) || d.frecuencia <= 0)
+        return "the frequency must be above 0 Hz, not " + texto(d.frecuencia);
+    if (!std::isfinite(d.altura)) return std::string("the height is not finite");
+    if (!std::isfinite(d.primero) || !std::isfinite(d.ultimo))
+        return std::string("the X range is not finite");
+    if (!std::isfinite(d.paso) || d.paso <= 0) return "the X step must be above 0, not " + texto(d.paso);
+    if (d.ultimo < d.primero)
+        return "the last X (" + texto(d.ultimo) + ") is below the first X (" + texto(d.primero) + ")";
+    const double q = (d.ultimo - d.primero) / d.paso;
+    if (!(q < static_cast<double>(maxPuntos)))
+        return "the X range and step give more than " + std::to_string(maxPuntos) + " points";
+    return std::nullopt;
+}
+
+std::size_t numeroPuntos(const Datos& d)
+{
+    if (auto f = defectoDatos(d)) throw ErrorEntrada(*f);
+    const double q = (d.ultimo - d.primero) / d.paso;
+    return static_cast<std::size_t>(std::floor(q + 1e-9)) + 1;
+}
+
+void compruebaEntrada(const Entrada& e)
+{
+    if (e.fases.size() > maxFases)
+        throw ErrorEntrada("more than " + std::to_string(maxFases) + " phases");
+    if (e.pasivos.size() > maxPasivos)
+        throw ErrorEntrada("more than " + std::to_string(maxPasivos) + " passive loops");
+    if (e.activos.size() > maxActivos)
+        throw ErrorEntrada("more than " + std::to_string(maxActivos) + " active loops");
+    for (std::size_t n = 0; n < e.fases.size(); ++n) {
+        const Fase& f = e.fases[n];
+        if (!finito(f.p) || !std::isfinite(f.intensidad) || !std::isfinite(f.fase))
+            throw ErrorEntrada("phase " + std::to_string(n + 1) + ": a value is not finite");
+    }
+    for (std::size_t n = 0; n < e.pasivos.size(); ++n)
+        if (auto d = defectoPasivo(e.pasivos[n]))
+            throw ErrorEntrada("passive loop " + std::to_string(n + 1) + ": " + *d);
+    for (std::size_t n = 0; n < e.activos.size(); ++n)
+        if (auto d = defectoActivo(e.activos[n]))
+            throw ErrorEntrada("active loop " + std::to_string(n + 1) + ": " + *d);
+    if (auto d = defectoDatos(e.datos)) throw ErrorEntrada(*d);
+}
+
+std::array<double, 4> reactanciasCompensacion(const LazoPasivo& l, double omega)
+{
+    std::array<double, 4> xc{};
+    const auto& c = l.g.c;
+    const auto& v = l.compensacion;
+    // A mesh element sits on the mesh's first conductor, which carries that mesh alone.
+    if (!l.porFactor) {
+        xc[0] = v[0] / 1000;
+        if (l.g.conductores == 3) {
+            xc[1] = v[1] / 1000;
+            xc[2] = v[2] / 1000;
+        } else if (l.g.conductores == 4) {
+            xc[2] = v[2] / 1000;
+        }
+        return xc;
+    }
+    auto propia = [&](double d) { return omega * mu0Sobre2pi * std::log(d / l.rgm); };
+    if (l.g.conductores == 3) {
+        const double d12 = distancia(c[0], c[1]), d23 = distancia(c[1], c[2]);
+        xc[0] = v[0] * propia(d12);
+        xc[1] = v[1] * propia(std::sqrt(d12 * d23));
+        xc[2] = v[2] * propia(d23);
+    } else {
+        xc[0] = v[0] * 2 * propia(distancia(c[0], c[1]));
+        if (l.g.conductores == 4) xc[2] = v[2] * 2 * propia(distancia(c[2], c[3]));
+    }
+    return xc;
+}
+
+std::vector<Complejo> resuelve(std::vector<Complejo> a, std::vector<Complejo> b)
+{
+    const std::size_t n = b.size();
+    if (a.size() != n * n) throw std::invalid_argument("resuelve: matrix and vector sizes differ");
+    double escala = 0;
+    for (const Complejo& v : a) escala = std::max(escala, std::abs(v));
+    const double umbral = 1e-12 * escala;
+    const ErrorEntrada singular(
+        "the passive loops' equations are singular: check their resistance, rgm and compensation");
+    for (std::size_t col = 0; col < n; ++col) {
+        std::size_t piv = col;
+        for (std::size_t r = col + 1; r < n; ++r)
+            if (std::abs(a[r * n + col]) > std::abs(a[piv * n + col])) piv = r;
+        if (!(std::abs(a[piv * n + col]) > umbral)) throw singular;
+        if (piv != col) {
+            std::swap_ranges(a.begin() + col * n, a.begin() + (col + 1) * n, a.begin() + piv * n);
+            std::swap(b[col], b[piv]);
+        }
+        const Complejo p = a[col * n + col];
+        for (std::size_t r = col + 1; r < n; ++r) {
+            const Complejo f = a[r * n + col] / p;
+            if (f == Complejo(0)) continue;
+            for (std::size_t c = col; c < n; ++c) a[r * n + c] -= f * a[col * n + c];
+            b[r] -= f * b[col];
+        }
+    }
+    std::vector<Complejo> x(n);
+    for (std::size_t i = n; i-- > 0;) {
+        Complejo s = b[i];
+        for (std::size_t c = i + 1; c < n; ++c) s -= a[i * n + c] * x[c];
+        x[i] = s / a[i * n + i];
+        if (!std::isfinite(x[i].real()) || !std::isfinite(x[i].imag())) throw singular;
+    }
+    return x;
+}
+
+std::vector<std::array<Complejo, 2>> corrientesInducidas(const Entrada& e)
+{
+    compruebaEntrada(e);
+    return induce(e);
+}
+
+Fuentes fuentes(const Entrada& e)
+{
+    compruebaEntrada(e);
+    Fuentes f;
+    for (const Fase& fa : e.fases) f.linea.push_back({fa.p, fasor(fa.intensidad, fa.fase)});
+    f.lazos = hilosActivos(e);
+    const auto j = induce(e);
+    for (std::size_t n = 0; n < e.pasivos.size(); ++n) {
+        const Geometria& g = e.pasivos[n].g;
+        const auto i = corrientesConductores(g.conductores, j[n][0], j[n][1]);
+        for (int k = 0; k < g.conductores; ++k) f.lazos.push_back({g.c[k], i[k]});
+    }
+    return f;
+}
+
+VectorB campoEn(std::span<const Hilo> hilos, Punto p)
+{
+    VectorB b;
+    for (const Hilo& h : hilos) {
+        double fx, fy;
+        factor(h.p, p, fx, fy);
+        b.x += microteslaPorAmperio * fx * h.i;
+        b.y += microteslaPorAmperio * fy * h.i;
+    }
+    return b;
+}
+
+double modulo(const VectorB& b) { return std::sqrt(std::norm(b.x) + std::norm(b.y)); }
+
+void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida)
+{
+    const std::size_t n = numeroPuntos(d);
+    if (salida.size() != n) throw std::invalid_argument("perfil: output size differs from the points");
+    const Grupo linea = agrupa(f.linea, d.altura);
+    const Grupo lazos = agrupa(f.lazos, d.altura);
+    alignas(64) double px[bloque];
+    Acumulador l, z;
+    for (std::size_t i0 = 0; i0 < n; i0 += bloque) {
+        for (std::size_t j = 0; j < bloque; ++j) px[j] = d.primero + static_cast<double>(i0 + j) * d.paso;
+        acumula(linea, px, l);
+        acumula(lazos, px, z);
+        const std::size_t m = std::min(bloque, n - i0);
+        for (std::size_t j = 0; j < m; ++j) {
+            PuntoPerfil& s = salida[i0 + j];
+            s.x = px[j];
+            s.bLinea = std::sqrt(l.bxr[j] * l.bxr[j] + l.bxi[j] * l.bxi[j] + l.byr[j] * l.byr[j] +
+                                 l.byi[j] * l.byi[j]);
+            s.bLazos = std::sqrt(z.bxr[j] * z.bxr[j] + z.bxi[j] * z.bxi[j] + z.byr[j] * z.byr[j] +
+                                 z.byi[j] * z.byi[j]);
+            const double txr = l.bxr[j] + z.bxr[j], txi = l.bxi[j] + z.bxi[j];
+            const double tyr = l.byr[j] + z.byr[j], tyi = l.byi[j] + z.byi[j];
+            s.bTotal = std::sqrt(txr * txr + txi * txi + tyr * tyr + tyi * tyi);
+            s.fa = s.bLinea > 0 ? s.bTotal / s.bLinea : 1.0;
+        }
+    }
+}
+
+std::vector<PuntoPerfil> perfil(const Entrada& e)
+{
+    const Fuentes f = fuentes(e);
+    std::vector<PuntoPerfil> salida(numeroPuntos(e.datos));
+    perfil(f, e.datos, salida);
+    return salida;
+}
+
+Sugerencia corrientesSugeridas(std::span<const Fase> fases, Punto p, const Geometria& g)
+{
+    if (auto d = defectoGeometria(g)) throw ErrorEntrada("the loop: " + *d);
+    if (!finito(p)) throw ErrorEntrada("the point has no finite position");
+    std::vector<Hilo> linea;
+    for (const Fase& f : fases) {
+        if (!finito(f.p) || !std::isfinite(f.intensidad) || !std::isfinite(f.fase))
+            throw ErrorEntrada("a phase has a value that is not finite");
+        linea.push_back({f.p, fasor(f.intensidad, f.fase)});
+    }
+    const VectorB b0 = campoEn(linea, p);
+
+    // Field at p of a unit current in each mesh; real, since the current is.
+    auto unidad = [&](int malla) {
+        const auto i = corrientesConductores(g.conductores, malla == 0 ? 1.0 : 0.0, malla == 1 ? 1.0 : 0.0);
+        std::vector<Hilo> h;
+        for (int k = 0; k < g.conductores; ++k) h.push_back({g.c[k], i[k]});
+        const VectorB b = campoEn(h, p);
+        return std::array<double, 2>{b.x.real(), b.y.real()};
+    };
+    const ErrorEntrada sinEfecto("the loop has no field at the point, so no current of it can lower the field there");
+
+    Sugerencia s;
+    const auto g1 = unidad(0);
+    if (g.conductores == 2) {
+        const double gg = g1[0] * g1[0] + g1[1] * g1[1];
+        if (!(gg > 0)) throw sinEfecto;
+        s.corrientes = 1;
+        s.i[0] = -(g1[0] * b0.x + g1[1] * b0.y) / gg;
+        return s;
+    }
+    const auto g2 = unidad(1);
+    s.corrientes = 2;
+    // G = [g1 g2] is real; G I = -B0 cancels the field where G is regular.
+    const double det = g1[0] * g2[1] - g2[0] * g1[1];
+    const double norma2 = g1[0] * g1[0] + g1[1] * g1[1] + g2[0] * g2[0] + g2[1] * g2[1];
+    if (!(norma2 > 0)) throw sinEfecto;
+    if (std::abs(det) > 1e-10 * norma2) {
+        s.i[0] = -(g2[1] * b0.x - g2[0] * b0.y) / det;
+        s.i[1] = -(-g1[1] * b0.x + g1[0] * b0.y) / det;
+    } else {
+        // Both meshes act along one direction: the least-squares currents of least size,
+        // I = -G+ B0 with G+ = G^T / |G|^2 for a matrix of rank one.
+        s.i[0] = -(g1[0] * b0.x + g1[1] * b0.y) / norma2;
+        s.i[1] = -(g2[0] * b0.x + g2[1] * b0.y) / norma2;
+    }
+    return s;
+}
+
+} // namespace zk::campo

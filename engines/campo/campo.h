@@ -1,0 +1,152 @@
+#pragma once
+// Magnetic field of a power line and its mitigation loops: two-dimensional, quasi-static,
+// free space, every conductor an infinite straight wire parallel to the line. Earth return
+// is neglected: at power frequency its equivalent depth is about a kilometre.
+#include <array>
+#include <complex>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zk::campo {
+
+using Complejo = std::complex<double>;
+
+// An input the engine cannot compute with; what() is the one-line reason the user reads.
+class ErrorEntrada : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr double pi = 3.14159265358979323846;
+inline constexpr double mu0Sobre2pi = 2e-7;          // H/m
+inline constexpr double distanciaMinima = 1e-3;      // m; closer distances count as this
+inline constexpr std::size_t maxPuntos = 1'000'000;
+inline constexpr std::size_t maxFases = 32767;
+inline constexpr std::size_t maxActivos = 32767;
+// The passive system is dense: 500 loops are at most 1000 meshes, well under a second.
+inline constexpr std::size_t maxPasivos = 500;
+
+struct Punto {
+    double x = 0;
+    double y = 0;
+};
+
+struct Fase {
+    Punto p;
+    double intensidad = 0;   // A rms
+    double fase = 0;         // degrees
+};
+
+// Conductors of a loop, c[0 .. conductores-1]; meshes (c1, c2); (c1, c2) and (c2, c3) for 3;
+// (c1, c2) and (c3, c4) for 4.
+struct Geometria {
+    int conductores = 2;
+    std::array<Punto, 4> c{};
+};
+
+struct LazoPasivo {
+    Geometria g;
+    double resistencia = 0;               // ohm per metre of conductor
+    double rgm = 0;                       // m
+    std::array<double, 3> compensacion{}; // ohm per km of loop, or factors 0..1
+    bool porFactor = false;
+};
+
+struct LazoActivo {
+    Geometria g;
+    double intensidad1 = 0, fase1 = 0;    // A rms, degrees
+    double intensidad2 = 0, fase2 = 0;    // 3 and 4 conductors only
+};
+
+struct Datos {
+    double frecuencia = 50;  // Hz
+    double altura = 1;       // m, height of the calculation line
+    double primero = 0;      // first X, m
+    double ultimo = 0;       // last X, m
+    double paso = 1;         // X step, m
+};
+
+struct Entrada {
+    std::vector<Fase> fases;
+    std::vector<LazoPasivo> pasivos;
+    std::vector<LazoActivo> activos;
+    Datos datos;
+};
+
+// A wire carrying a current phasor (A rms).
+struct Hilo {
+    Punto p;
+    Complejo i;
+};
+
+// Flux density phasors, microtesla rms.
+struct VectorB {
+    Complejo x;
+    Complejo y;
+};
+
+struct PuntoPerfil {
+    double x = 0;
+    double bLinea = 0;   // phases alone, uT
+    double bLazos = 0;   // every loop current alone (active and induced), uT
+    double bTotal = 0;   // everything, uT
+    double fa = 1;       // bTotal / bLinea, 1 where bLinea is 0
+};
+
+// The field sources once the passive loops are solved.
+struct Fuentes {
+    std::vector<Hilo> linea;
+    std::vector<Hilo> lazos;
+};
+
+Complejo fasor(double modulo, double grados);
+int numeroMallas(int conductores);
+// Conductor currents of a loop from its mesh currents, the one convention of every engine:
+// 2: +I1, -I1; 3: +I1, -I1 + I2, -I2; 4: +I1, -I1, +I2, -I2.
+std::array<Complejo, 4> corrientesConductores(int conductores, Complejo i1, Complejo i2);
+
+// Why a loop cannot be computed, or nothing.
+std::optional<std::string> defectoGeometria(const Geometria& g);
+std::optional<std::string> defectoPasivo(const LazoPasivo& lazo);
+std::optional<std::string> defectoActivo(const LazoActivo& lazo);
+std::optional<std::string> defectoDatos(const Datos& d);
+
+// Number of points first, first + step, ... up to last inclusive; throws ErrorEntrada.
+std::size_t numeroPuntos(const Datos& d);
+// Every check above over a whole input, naming the offending record; throws ErrorEntrada.
+void compruebaEntrada(const Entrada& e);
+
+// Series compensation reactance (ohm/m, capacitive positive) on each conductor of a loop.
+std::array<double, 4> reactanciasCompensacion(const LazoPasivo& lazo, double omega);
+
+// Solves a x = b (a row-major n x n) by Gaussian elimination with partial pivoting.
+// Throws ErrorEntrada when a is singular.
+std::vector<Complejo> resuelve(std::vector<Complejo> a, std::vector<Complejo> b);
+
+// Induced mesh currents (I1, I2; I2 is 0 for 2 conductors) of every passive loop, all solved
+// together per metre of line. Throws ErrorEntrada.
+std::vector<std::array<Complejo, 2>> corrientesInducidas(const Entrada& e);
+
+// Sources of the field: the phases, and the active and induced loop conductor currents.
+Fuentes fuentes(const Entrada& e);
+
+VectorB campoEn(std::span<const Hilo> hilos, Punto p);
+double modulo(const VectorB& b);
+
+// The field profile along the calculation line. `salida` must hold numeroPuntos(d) points.
+void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida);
+std::vector<PuntoPerfil> perfil(const Entrada& e);
+
+// Mesh currents of an active loop that minimise |B| at p with the line alone: one current for
+// 2 conductors, two for 3 and 4. Throws ErrorEntrada when the loop has no field at p.
+struct Sugerencia {
+    int corrientes = 1;
+    std::array<Complejo, 2> i{};
+};
+Sugerencia corrientesSugeridas(std::span<const Fase> fases, Punto p, const Geometria& g);
+
+} // namespace zk::campo

@@ -1,0 +1,56 @@
+#pragma once
+// The engines' result files: ASCII, "." decimals, never an exponent (the system's readers
+// cut values at fixed characters), CR LF, written under a temporary name and renamed into
+// place so that a reader that sees the file sees it whole.
+#include "campo/campo.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zk::campo {
+
+// Fixed notation with at most `decimales` decimals, trailing zeros dropped, "-0" written "0".
+void anadeFijo(std::string& s, double v, int decimales);
+std::string fijo(double v, int decimales);
+// The same, but always with a "." and at least one decimal ("3.0"): the suggested-current
+// reader drops the last character of a value that has none.
+std::string conPunto(double v, int decimales);
+
+// Decimals of the result files: a micrometre in X, a picotesla in B.
+inline constexpr int decimalesCampo = 6;
+
+// "X,Bline,Bloops,Btotal," and "X,FA," per point, CR LF.
+void anadeLineaCampo(std::string& s, const PuntoPerfil& p);
+void anadeLineaFa(std::string& s, const PuntoPerfil& p);
+// Suggested current: magnitude (A) ";" angle (radians), CR LF.
+std::string lineaSugerida(Complejo i);
+
+// A file written under "<name>.tmp" and renamed over `ruta` by cierra(); until then `ruta`
+// is untouched, and a file never closed leaves no temporary behind. Errors throw
+// std::runtime_error naming the file.
+class ArchivoAtomico {
+public:
+    explicit ArchivoAtomico(std::filesystem::path ruta);
+    ~ArchivoAtomico();
+    ArchivoAtomico(const ArchivoAtomico&) = delete;
+    ArchivoAtomico& operator=(const ArchivoAtomico&) = delete;
+
+    void escribe(std::string_view texto);
+    void cierra();
+
+private:
+    [[noreturn]] void falla();
+
+    std::filesystem::path ruta_;
+    std::filesystem::path temporal_;
+    std::FILE* f_ = nullptr;
+};
+
+void escribeAtomico(const std::filesystem::path& ruta, std::string_view contenido);
+void escribeCampo(const std::filesystem::path& ruta, std::span<const PuntoPerfil> perfil);
+void escribeFa(const std::filesystem::path& ruta, std::span<const PuntoPerfil> perfil);
+
+} // namespace zk::campo

@@ -1,0 +1,103 @@
+#include "campo/programa.h"
+
+#include "campo/escritura.h"
+#include "campo/lectura.h"
+
+#include <iostream>
+#include <new>
+#include <system_error>
+
+namespace zk::campo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void borra(const fs::path& carpeta, std::initializer_list<const char*> nombres)
+{
+    std::error_code ec;
+    for (const char* n : nombres) {
+        fs::remove(carpeta / n, ec);
+        fs::remove(carpeta / (std::string(n) + ".tmp"), ec);
+    }
+}
+
+// The reason on stderr and in engine-error.txt; that file failing too leaves stderr alone.
+int informa(const fs::path& carpeta, int codigo, const std::string& motivo, std::string* copia)
+{
+    std::cerr << motivo << std::endl;
+    try {
+        escribeAtomico(carpeta / archivoError, motivo + "\r\n");
+    } catch (const std::exception&) {
+    }
+    if (copia) *copia = motivo;
+    return codigo;
+}
+
+// Runs `trabajo`, turning every failure into a reason and an exit code.
+template <typename Trabajo>
+int protegido(const fs::path& carpeta, std::string* error, Trabajo trabajo)
+{
+    try {
+        trabajo();
+        return correcto;
+    } catch (const ErrorEntrada& e) {
+        return informa(carpeta, errorEntrada, e.what(), error);
+    } catch (const std::bad_alloc&) {
+        return informa(carpeta, errorEntrada, "not enough memory for this calculation", error);
+    } catch (const std::exception& e) {
+        return informa(carpeta, errorEscritura, e.what(), error);
+    }
+}
+
+} // namespace
+
+fs::path carpetaPropia(const char* argv0)
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !exe.empty()) return exe.parent_path();
+    if (argv0 && *argv0) {
+        const fs::path p = fs::weakly_canonical(fs::path(argv0), ec);
+        if (!ec && p.has_parent_path()) return p.parent_path();
+    }
+    return fs::current_path(ec);
+}
+
+ResultadoCampo ejecutaCampo(const fs::path& carpeta)
+{
+    ResultadoCampo r;
+    borra(carpeta, {archivoError, "campo.txt", "fa.txt"});
+    r.codigo = protegido(carpeta, &r.error, [&] {
+        const Entrada e = leeEntrada(carpeta);
+        r.perfil = perfil(e);
+        escribeFa(carpeta / "fa.txt", r.perfil);
+        try {
+            escribeCampo(carpeta / "campo.txt", r.perfil);
+        } catch (...) {
+            // Half a result would read as a whole one.
+            borra(carpeta, {"fa.txt"});
+            throw;
+        }
+    });
+    if (r.codigo != correcto) r.perfil.clear();
+    return r;
+}
+
+int ejecutaDornel(const fs::path& carpeta, std::string* error)
+{
+    borra(carpeta, {archivoError, "Ioptima1.txt", "Ioptima2.txt"});
+    return protegido(carpeta, error, [&] {
+        const EntradaSugerida e = leeEntradaSugerida(carpeta);
+        const Sugerencia s = corrientesSugeridas(e.fases, e.punto, e.lazo);
+        if (s.corrientes == 2) escribeAtomico(carpeta / "Ioptima2.txt", lineaSugerida(s.i[1]));
+        try {
+            escribeAtomico(carpeta / "Ioptima1.txt", lineaSugerida(s.i[0]));
+        } catch (...) {
+            borra(carpeta, {"Ioptima2.txt"});
+            throw;
+        }
+    });
+}
+
+} // namespace zk::campo

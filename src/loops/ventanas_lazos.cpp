@@ -1,0 +1,62 @@
+#include "ventanas_lazos.h"
+
+namespace zk {
+
+VentanasLazos::VentanasLazos(ContextoLazos contexto)
+    : ctx(std::move(contexto)),
+      selConductor([this] { return new SelConductor(*this); }),
+      selPoste([this] { return new SelPoste(*this); }),
+      selLazo([this] { return new SelLazo(*this); })
+{
+}
+
+void VentanasLazos::disenoManual()
+{
+    ctx.estado.manual = true;
+    muestra(selConductor);
+}
+
+void VentanasLazos::disenoAutomatico()
+{
+    ctx.estado.manual = false;
+    muestra(selConductor);
+}
+
+void VentanasLazos::eligeConductor(const QString& quienLlamo, std::function<void(const QString&)> devuelve)
+{
+    selConductor.obtiene(); // its load step runs in the mode the caller left
+    datosSelConductor.soloDimeConductor = true;
+    datosSelConductor.quienLlamo = quienLlamo;
+    datosSelConductor.devuelve = std::move(devuelve);
+    muestra(selConductor);
+    datosSelConductor = DatosSelector{};
+    selConductor.descarga();
+}
+
+void VentanasLazos::eligePoste(const QString& quienLlamo, std::function<void(const QString&)> devuelve)
+{
+    selPoste.obtiene();
+    datosSelPoste.soloDimeConductor = true;
+    datosSelPoste.quienLlamo = quienLlamo;
+    datosSelPoste.devuelve = std::move(devuelve);
+    muestra(selPoste);
+    datosSelPoste.soloDimeConductor = false;
+    datosSelPoste.quienLlamo.clear();
+    datosSelPoste.devuelve = nullptr;
+    selPoste.descarga();
+}
+
+std::int16_t VentanasLazos::geometria() { return selLazo->tipo(); }
+
+void VentanasLazos::avisaNoDisponible(bool automatico)
+{
+    const EstadoPrincipal& e = ctx.estado;
+    ctx.plataforma.mensajes.aviso(
+        automatico ? e.texto(QStringLiteral("El diseño automático de lazos todavía no está disponible."),
+                             QStringLiteral("Automatic loop design is not available yet."))
+                   : e.texto(QStringLiteral("El diálogo de lazos todavía no está disponible."),
+                             QStringLiteral("The loop dialog is not available yet.")),
+        Icono::Informacion);
+}
+
+} // namespace zk

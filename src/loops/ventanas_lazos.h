@@ -1,0 +1,110 @@
+#pragma once
+#include "loops/sellazo.h"
+#include "loops/selconductor.h"
+#include "loops/selposte.h"
+#include "model/estado.h"
+#include "model/modelo.h"
+#include "platform/plataforma.h"
+#include "platform/ventana.h"
+#include "view/dibujo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+namespace zk {
+
+struct VentanasLazos;
+
+// What the loop road needs from pieces above this folder. Each hook may be empty; the
+// window that would call it then says the function is not available and changes nothing.
+struct GanchosLazos {
+    // Sets the loop dialog's `tipo`, `conductor` and `poste` and shows it modally; returns
+    // when it has closed. SelLazo stays loaded meanwhile, so the dialog can read its geometry.
+    using AbreLazo = std::function<void(std::int16_t tipo, const QString& conductor, const QString& poste)>;
+    AbreLazo abreLazoPasivo;
+    AbreLazo abreLazoActivo;
+
+    // Aceptar of the pickers in automatic mode, with the candidate line of every ticked row
+    // in grid order (any number of them, none included).
+    using Candidatos = std::function<void(VentanasLazos&, const QStringList& candidatos)>;
+    Candidatos candidatosConductores;
+    Candidatos candidatosPostes;
+    // Aceptar of SelLazo in automatic mode: the optimiser exchange.
+    std::function<void(VentanasLazos&)> optimiza;
+
+    // The conductor picker's Cancelar empties the `conductor` of the loop dialog named by
+    // `quienLlamo` ("Activo" or anything else for the passive one), also when no caller gave
+    // a callback (the toolbar road).
+    std::function<void(const QString& quienLlamo)> vaciaConductorLazo;
+};
+
+struct ContextoLazos {
+    Plataforma& plataforma;
+    Modelo& modelo;
+    EstadoPrincipal& estado;
+    Dibujo& dibujo;
+    GanchosLazos ganchos;
+};
+
+// Public members of the pickers: they outlive the windows, which are loaded for one use.
+struct DatosSelector {
+    bool soloDimeConductor = false; // single choice for a loop dialog's "Cambiar"
+    QString quienLlamo;             // "Activo" = the active loop dialog, anything else the passive one
+    // Where the single choice goes; the conductor picker's Cancelar gives it "".
+    std::function<void(const QString&)> devuelve;
+};
+
+struct DatosSelPoste : DatosSelector {
+    QString conductor; // the CadenaConductor chosen before, in the manual chain
+};
+
+struct DatosSelLazo {
+    QString conductor; // CadenaConductor, "" = none
+    QString poste;     // CadenaPoste, "" = none
+};
+
+// The catalogue pickers and the loop-type dialog, with their lasting members.
+struct VentanasLazos {
+    explicit VentanasLazos(ContextoLazos contexto);
+    VentanasLazos(const VentanasLazos&) = delete;
+    VentanasLazos& operator=(const VentanasLazos&) = delete;
+
+    ContextoLazos ctx;
+    DatosSelector datosSelConductor;
+    DatosSelPoste datosSelPoste;
+    DatosSelLazo datosSelLazo;
+    Ventana<SelConductor> selConductor;
+    Ventana<SelPoste> selPoste;
+    Ventana<SelLazo> selLazo;
+
+    // Toolbar: manual loop design (button 21) and automatic optimisation (button 22).
+    void disenoManual();
+    void disenoAutomatico();
+
+    // A loop dialog's "Cambiar": one conductor or tower for the dialog named by `quienLlamo`,
+    // handed to `devuelve` (the conductor picker's Cancelar hands it ""; the tower picker's
+    // Cancelar hands nothing). Returns when the picker has closed and been unloaded.
+    void eligeConductor(const QString& quienLlamo, std::function<void(const QString&)> devuelve);
+    void eligePoste(const QString& quienLlamo, std::function<void(const QString&)> devuelve);
+
+    // SelLazo's geometry as the loop dialogs read it when they load (loads SelLazo hidden
+    // with its defaults when it is not loaded): 2, 3 or 4 conductors.
+    std::int16_t geometria();
+
+    // Shows a window of this road modally; one left loaded but hidden afterwards is unloaded,
+    // since each is loaded for one use.
+    template <class T>
+    void muestra(Ventana<T>& ventana)
+    {
+        ctx.plataforma.modales.muestra(*ventana);
+        if (T* w = ventana.siCargada(); w && !w->isVisible()) ventana.descarga();
+    }
+
+    // The message for a road whose hook is still empty.
+    void avisaNoDisponible(bool automatico);
+};
+
+} // namespace zk

@@ -1,0 +1,200 @@
+#include "comun.h"
+
+using namespace zk;
+using namespace zk::prueba;
+
+namespace {
+
+class ElLogin : public PruebaPerfiles {
+protected:
+    QStringList lista(Login& l)
+    {
+        QStringList r;
+        for (int i = 0; i < l.Combo1->count(); ++i) r << l.Combo1->itemText(i);
+        return r;
+    }
+    // The chooser after an intact start, with a second profile "Obra".
+    void conObra()
+    {
+        escribe(QStringLiteral("index.usr"), "Default\r\nObra\r\n");
+        escribe(QStringLiteral("perfiles/Default.usr"), kDefaultUsr);
+        escribe(QStringLiteral("perfiles/Obra.usr"), "Zelkran 2.0\r\nxmax,25\r\nGridH,Verdadero\r\n");
+    }
+};
+
+TEST_F(ElLogin, FirstStartInAnEmptyFolderMakesEverythingAndAppliesTheDefault)
+{
+    Login& l = *v.login;
+    EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), kDefaultUsr);
+    EXPECT_EQ(lista(l), QStringList{"Default"});
+    EXPECT_EQ(l.Combo1->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(estado.xmaxima, 30);
+    EXPECT_EQ(estado.xminorig, -30);
+    EXPECT_EQ(estado.ymaxorig, 40);
+    EXPECT_EQ(estado.yminima, -10);
+    EXPECT_EQ(estado.incrementoGridH, 5);
+    EXPECT_EQ(estado.distanciaMinimaAlSuelo, 7);
+    EXPECT_EQ(estado.incrementoy, 5);
+}
+
+TEST_F(ElLogin, DeletedDefaultIsWrittenAgainAndTheIndexLeftAsItIs)
+{
+    const QByteArray indice = "Default\r\n  Obra \r\nVieja\r\n\r\n";
+    escribe(QStringLiteral("index.usr"), indice);
+    Login& l = *v.login;
+    EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), kDefaultUsr);
+    EXPECT_EQ(lee(QStringLiteral("index.usr")), indice);
+    EXPECT_EQ(lista(l), (QStringList{"Default", "Obra", "Vieja", ""})) << "names without files are listed too";
+    EXPECT_EQ(estado.xmaxima, 30);
+}
+
+TEST_F(ElLogin, ADefaultInAnotherLetterCaseIsKeptAndRead)
+{
+    escribe(QStringLiteral("index.usr"), "Default\r\n");
+    escribe(QStringLiteral("perfiles/DEFAULT.USR"), "Zelkran 2.0\r\nxmax,12\r\n");
+    v.login.obtiene();
+    EXPECT_FALSE(existe(QStringLiteral("perfiles/Default.usr")));
+    EXPECT_EQ(estado.xmaxima, 12);
+}
+
+TEST_F(ElLogin, CaptionsFollowTheLanguage)
+{
+    struct Caso {
+        const char* idioma;
+        const char *titulo, *etiqueta, *aceptar, *nuevo, *importar;
+    };
+    const Caso casos[] = {
+        {"Español", "Elija Perfil de Usuario.", "Perfiles disponibles:", "Aceptar", "Nuevo", "Importar"},
+        {"Inglés", "Choose User Profile", "Available Profiles", "OK", "New", "Import"},
+        {"", "Choose User Profile", "Available Profiles", "OK", "New", "Import"},
+    };
+    for (const Caso& c : casos) {
+        estado.idioma = QString::fromUtf8(c.idioma);
+        Login& l = *v.login;
+        EXPECT_EQ(l.windowTitle(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(l.Label1->text(), QString::fromUtf8(c.etiqueta));
+        EXPECT_EQ(l.Command2->text(), QString::fromUtf8(c.aceptar));
+        EXPECT_EQ(l.Command1->text(), QString::fromUtf8(c.nuevo));
+        EXPECT_EQ(l.Command4->text(), QString::fromUtf8(c.importar));
+        v.login.descarga();
+    }
+}
+
+TEST_F(ElLogin, AceptarReadsTheChosenNameOverTheDefault)
+{
+    conObra();
+    struct Caso {
+        const char* nombre;
+        QString mensaje; // empty: none
+        bool cierra;
+        float xmax;
+        bool gridH;
+    };
+    const QString mal = QStringLiteral("Nombre de perfil no válido: ");
+    const Caso casos[] = {
+        {"Default", {}, true, 30, false},
+        {" Obra ", {}, true, 25, true},
+        {"obra", {}, true, 25, true},
+        {"Nadie", QStringLiteral("No se puede abrir el fichero de perfil ") + ruta(QStringLiteral("perfiles/Nadie.usr")) + ".",
+         true, 30, false},
+        {"../Obra", mal + "../Obra", false, 30, false},
+        {"/etc/passwd", mal + "/etc/passwd", false, 30, false},
+        {"perfiles\\Obra", mal + "perfiles\\Obra", false, 30, false},
+        {"", mal, false, 30, false},
+    };
+    for (const Caso& c : casos) {
+        bool abierta = false;
+        modales.cuando<Login>([&](Login& l) {
+            l.Combo1->setEditText(QString::fromUtf8(c.nombre));
+            if (!c.mensaje.isEmpty()) mensajes.espera(c.mensaje);
+            l.Command2->click();
+            abierta = l.isVisible();
+            if (abierta) l.reject(); // the close box, to end the case
+        });
+        muestraLogin(v);
+        EXPECT_EQ(!abierta, c.cierra) << c.nombre;
+        EXPECT_FALSE(v.login.cargada()) << c.nombre;
+        EXPECT_EQ(estado.xmaxima, c.xmax) << c.nombre;
+        EXPECT_EQ(estado.GridHorizontal, c.gridH) << c.nombre;
+        mensajes.compruebaAgotado();
+    }
+}
+
+TEST_F(ElLogin, AFailedReadingClosesWithTheDefaultAndEarlierLinesApplied)
+{
+    conObra();
+    escribe(QStringLiteral("perfiles/Mala.usr"), "Zelkran 2.0\r\nymax,50\r\nanchura,60\r\nxmax,1\r\n");
+    escribe(QStringLiteral("perfiles/Otra.usr"), "Zelkran 1.0\r\nxmax,1\r\n");
+    modales.cuando<Login>([&](Login& l) {
+        l.Combo1->setEditText(QStringLiteral("Mala"));
+        mensajes.espera(QStringLiteral("El fichero de configuracion contiene valores no válidos"));
+        l.Command2->click();
+    });
+    muestraLogin(v);
+    EXPECT_FALSE(v.login.cargada());
+    EXPECT_EQ(estado.ymaxima, 50);
+    EXPECT_EQ(estado.xmaxima, 30);
+
+    estado.idioma = QStringLiteral("Inglés"); // the format messages are Spanish in every language
+    modales.cuando<Login>([&](Login& l) {
+        l.Combo1->setEditText(QStringLiteral("Otra"));
+        mensajes.espera(QStringLiteral("Formato de fichero incorrecto"), Respuesta::Aceptar, Icono::Critico);
+        l.Command2->click();
+    });
+    muestraLogin(v);
+    EXPECT_EQ(estado.ymaxima, 40);
+    EXPECT_EQ(estado.xmaxima, 30);
+}
+
+TEST_F(ElLogin, ImportarReadsAnyFullPathAndCancelKeepsTheChooserOpen)
+{
+    conObra();
+    escribe(QStringLiteral("fuera/juan.usr"), "Zelkran 2.0\r\nymin,-3\r\n");
+    modales.cuando<Login>([&](Login& l) {
+        dialogos.respuestas = {QString(), ruta(QStringLiteral("fuera/juan.usr"))};
+        l.Command4->click();
+        EXPECT_TRUE(l.isVisible()) << "cancelled: nothing read, still open";
+        EXPECT_EQ(estado.yminima, -10);
+        l.Command4->click();
+    });
+    muestraLogin(v);
+    EXPECT_FALSE(v.login.cargada());
+    EXPECT_EQ(estado.yminima, -3);
+    EXPECT_EQ(estado.yminorig, -3);
+    EXPECT_EQ(estado.xmaxima, 30) << "keys the file lacks keep the default's values";
+    EXPECT_EQ(dialogos.titulos.size(), 2u);
+}
+
+TEST_F(ElLogin, TheCloseBoxReadsNothingMore)
+{
+    conObra();
+    modales.cuando<Login>([&](Login& l) {
+        l.Combo1->setEditText(QStringLiteral("Obra"));
+        l.reject();
+    });
+    muestraLogin(v);
+    EXPECT_FALSE(v.login.cargada());
+    EXPECT_EQ(estado.xmaxima, 30);
+}
+
+TEST_F(ElLogin, NuevoOpensTheOptionsAndTheDefaultStillWinsAtAceptar)
+{
+    conObra();
+    modales.cuando<Login>([&](Login& l) {
+        modales.cuando<Configura>([&](Configura& c) {
+            c.Text8->setText(QStringLiteral("50"));
+            c.Command1->click();
+        });
+        l.Command1->click();
+        EXPECT_EQ(estado.xmaxima, 50);
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(lista(l), (QStringList{"Default", "Obra"}));
+        l.Command2->click();
+    });
+    muestraLogin(v);
+    EXPECT_EQ(estado.xmaxima, 30);
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"espanol", "redibuja"}));
+}
+
+} // namespace

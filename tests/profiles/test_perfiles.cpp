@@ -1,0 +1,284 @@
+#include "comun.h"
+
+#include "platform/numeros.h"
+
+#include <functional>
+
+using namespace zk;
+using namespace zk::prueba;
+using perfiles::Resultado;
+
+namespace {
+
+const QString kFormato = QStringLiteral("Formato de fichero incorrecto");
+const QString kValores = QStringLiteral("El fichero de configuracion contiene valores no válidos");
+
+class Perfiles : public PruebaPerfiles {};
+
+TEST_F(Perfiles, PathRuleKeepsBareNamesInsidePerfiles)
+{
+    const QString b = QStringLiteral("/prog/");
+    struct Caso {
+        const char* fichero;
+        std::optional<QString> ruta;
+    };
+    const Caso casos[] = {
+        {"Default", QStringLiteral("/prog/perfiles/Default.usr")},
+        {"default.usr", QStringLiteral("/prog/perfiles/default.usr")},
+        {"  juan  ", QStringLiteral("/prog/perfiles/juan.usr")},
+        {"juan.USR", QStringLiteral("/prog/perfiles/juan.USR.usr")},
+        {"/datos/perfiles/juan", QStringLiteral("/datos/perfiles/juan.usr")},
+        {" /datos/juan.usr ", QStringLiteral("/datos/juan.usr")},
+        {"/datos/../etc/x", QStringLiteral("/datos/../etc/x.usr")}, // a full path is the user's choice
+        {"../secreto", std::nullopt},
+        {"sub/juan", std::nullopt},
+        {"a\\b", std::nullopt},
+        {"..", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(perfiles::rutaPerfil(QString::fromUtf8(c.fichero), b), c.ruta) << c.fichero;
+}
+
+TEST_F(Perfiles, ChooserNamesMustBeBare)
+{
+    struct Caso {
+        const char* nombre;
+        bool valido;
+    };
+    const Caso casos[] = {{"Default", true}, {" Obra ", true}, {"mi perfil", true}, {"", false}, {"   ", false},
+                          {"/etc/passwd", false}, {"../x", false}, {"a\\b", false}, {"x..y", false}};
+    for (const Caso& c : casos) EXPECT_EQ(perfiles::esNombreDePerfil(QString::fromUtf8(c.nombre)), c.valido) << c.nombre;
+}
+
+TEST_F(Perfiles, GridStepsMustAdvanceThePainter)
+{
+    struct Caso {
+        float paso;
+        bool valido;
+    };
+    const Caso casos[] = {{5, true},      {0.6f, true},    {1.5f, true},  {32767, true}, {0, false},
+                          {-1, false},    {0.5f, false},   {0.3f, false}, {32768, false}};
+    for (const Caso& c : casos) EXPECT_EQ(perfiles::esPasoDeGrid(c.paso), c.valido) << c.paso;
+}
+
+// Every reading starts from this state, so a case lists only what its file changes.
+EstadoPrincipal centinela()
+{
+    EstadoPrincipal e;
+    e.idioma = QStringLiteral("Español");
+    e.xmaxima = e.xmaxorig = e.xminima = e.xminorig = 99;
+    e.ymaxima = e.ymaxorig = e.yminima = e.yminorig = 99;
+    e.GridHorizontal = e.GridVertical = true;
+    e.incrementoGridH = e.incrementoGridV = e.incrementox = e.incrementoy = e.distanciaMinimaAlSuelo = 99;
+    return e;
+}
+
+void comparaAjustes(const EstadoPrincipal& a, const EstadoPrincipal& b, const char* caso)
+{
+    EXPECT_EQ(a.xmaxima, b.xmaxima) << caso;
+    EXPECT_EQ(a.xmaxorig, b.xmaxorig) << caso;
+    EXPECT_EQ(a.xminima, b.xminima) << caso;
+    EXPECT_EQ(a.xminorig, b.xminorig) << caso;
+    EXPECT_EQ(a.ymaxima, b.ymaxima) << caso;
+    EXPECT_EQ(a.ymaxorig, b.ymaxorig) << caso;
+    EXPECT_EQ(a.yminima, b.yminima) << caso;
+    EXPECT_EQ(a.yminorig, b.yminorig) << caso;
+    EXPECT_EQ(a.GridHorizontal, b.GridHorizontal) << caso;
+    EXPECT_EQ(a.GridVertical, b.GridVertical) << caso;
+    EXPECT_EQ(a.incrementoGridH, b.incrementoGridH) << caso;
+    EXPECT_EQ(a.incrementoGridV, b.incrementoGridV) << caso;
+    EXPECT_EQ(a.distanciaMinimaAlSuelo, b.distanciaMinimaAlSuelo) << caso;
+    EXPECT_EQ(a.incrementox, b.incrementox) << caso;
+    EXPECT_EQ(a.incrementoy, b.incrementoy) << caso;
+}
+
+TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
+{
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        Resultado resultado;
+        std::function<void(EstadoPrincipal&)> cambios;
+    };
+    const QByteArray h = "Zelkran 2.0\r\n";
+    const Caso casos[] = {
+        {"default", kDefaultUsr, Resultado::Completo,
+         [](EstadoPrincipal& e) {
+             e.xmaxima = e.xmaxorig = 30;
+             e.xminima = e.xminorig = -30;
+             e.ymaxima = e.ymaxorig = 40;
+             e.yminima = e.yminorig = -10;
+             e.GridHorizontal = e.GridVertical = false;
+             e.incrementoGridH = e.incrementoGridV = 5;
+             e.distanciaMinimaAlSuelo = 7;
+             e.incrementox = e.incrementoy = 5;
+         }},
+        {"decimal comma", h + "xmin,-38,5\r\nincry,0,5\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) {
+             e.xminima = e.xminorig = -38.5f;
+             e.incrementoy = 0.5f;
+         }},
+        {"axis step 0", h + "incrx,0\r\n", Resultado::Completo, [](EstadoPrincipal& e) { e.incrementox = 5; }},
+        {"axis step negative", h + "incrx,-2\r\nincry,-0,1\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.incrementox = e.incrementoy = 5; }},
+        {"grid switches", h + "GridH,0\r\nGridV,Falso\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.GridHorizontal = e.GridVertical = false; }},
+        {"true words and numbers", h + "GridH,0\r\nGridV,0\r\nGridH,1\r\nGridV,-1\r\n", Resultado::Completo, {}},
+        {"true word", h + "GridH,0\r\nGridH,Verdadero\r\n", Resultado::Completo, {}},
+        {"upper-case key", h + "XMAX,30\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 30; }},
+        {"later line wins", h + "ymax,10\r\nymax,20\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.ymaxima = e.ymaxorig = 20; }},
+        {"LF ends", "Zelkran 2.0\nymin,-5\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.yminima = e.yminorig = -5; }},
+        {"UTF-8 mark", "\xEF\xBB\xBFZelkran 2.0\r\nymin,-5\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.yminima = e.yminorig = -5; }},
+        {"header only", h, Resultado::Completo, {}},
+        {"usable grid step", h + "incrGridV,0,6\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.incrementoGridV = 0.6f; }},
+        {"leading blank in key", h + " xmax,30\r\n", Resultado::Valores, {}},
+        {"unknown key stops", h + "xmax,25\r\nanchura,60\r\nymax,50\r\n", Resultado::Valores,
+         [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 25; }},
+        {"other header", "Zelkran 2.1\r\nxmax,25\r\n", Resultado::Formato, {}},
+        {"header with a blank", "Zelkran 2.0 \r\nxmax,25\r\n", Resultado::Formato, {}},
+        {"empty file", "", Resultado::Formato, {}},
+        {"line without comma", h + "xmax,25\r\nxmin\r\nymax,3\r\n", Resultado::Valores,
+         [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 25; }},
+        {"empty line", h + "xmax,25\r\n\r\nymax,3\r\n", Resultado::Valores,
+         [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 25; }},
+        {"letters", h + "xmin,abc\r\n", Resultado::Valores, {}},
+        {"decimal point", h + "xmin,1.5\r\n", Resultado::Valores, {}},
+        {"not a Boolean", h + "gridh,quiza\r\n", Resultado::Valores, {}},
+        {"grid step 0", h + "incrGridH,0\r\n", Resultado::Valores, {}},
+        {"grid step rounds to 0", h + "incrGridV,0,5\r\n", Resultado::Valores, {}},
+        {"grid step negative", h + "incrgridh,-1\r\n", Resultado::Valores, {}},
+        {"grid step past the counters", h + "incrgridh,40000\r\n", Resultado::Valores, {}},
+    };
+    for (const Caso& c : casos) {
+        escribe(QStringLiteral("perfiles/caso.usr"), c.contenido);
+        EstadoPrincipal e = centinela();
+        EstadoPrincipal esperado = centinela();
+        if (c.cambios) c.cambios(esperado);
+        if (c.resultado == Resultado::Formato) mensajes.espera(kFormato, Respuesta::Aceptar, Icono::Critico);
+        if (c.resultado == Resultado::Valores) mensajes.espera(kValores, Respuesta::Aceptar, Icono::Critico);
+        EXPECT_EQ(perfiles::importa(QStringLiteral("caso"), estado.LocalPath, e, mensajes), c.resultado) << c.nombre;
+        comparaAjustes(e, esperado, c.nombre);
+        mensajes.compruebaAgotado();
+    }
+}
+
+TEST_F(Perfiles, NamesMatchIgnoringLetterCase)
+{
+    escribe(QStringLiteral("perfiles/Default.usr"), kDefaultUsr);
+    EXPECT_EQ(perfiles::importa(QStringLiteral("default.usr"), estado.LocalPath, estado, mensajes), Resultado::Completo);
+    EXPECT_EQ(estado.xmaxima, 30);
+}
+
+TEST_F(Perfiles, FilesThatAreNoProfilesAreReportedAndApplyNothing)
+{
+    QDir(carpeta()).mkpath(QStringLiteral("perfiles/carpeta.usr"));
+    QFile::link(QStringLiteral("/dev/zero"), ruta(QStringLiteral("perfiles/cero.usr")));
+    escribe(QStringLiteral("perfiles/enorme.usr"), "Zelkran 2.0\r\n" + QByteArray(2 << 20, 'x'));
+    struct Caso {
+        const char* fichero;
+        Resultado resultado;
+        QString mensaje;
+    };
+    const QString abrir = QStringLiteral("No se puede abrir el fichero de perfil ");
+    const Caso casos[] = {
+        {"nadie", Resultado::NoExiste, abrir + ruta(QStringLiteral("perfiles/nadie.usr")) + "."},
+        {"carpeta", Resultado::NoExiste, abrir + ruta(QStringLiteral("perfiles/carpeta.usr")) + "."},
+        {"cero", Resultado::NoExiste, abrir + ruta(QStringLiteral("perfiles/cero.usr")) + "."},
+        {"enorme", Resultado::Formato, kFormato},
+        {"../fuera", Resultado::NombreNoValido, QStringLiteral("Nombre de perfil no válido: ../fuera")},
+    };
+    for (const Caso& c : casos) {
+        EstadoPrincipal e = centinela();
+        mensajes.espera(c.mensaje);
+        EXPECT_EQ(perfiles::importa(QString::fromUtf8(c.fichero), estado.LocalPath, e, mensajes), c.resultado)
+            << c.fichero;
+        comparaAjustes(e, centinela(), c.fichero);
+    }
+    EXPECT_EQ(int(mensajes.vistos()[0].icono), int(Icono::Critico));
+    estado.idioma = QStringLiteral("Inglés");
+    mensajes.espera(QStringLiteral("Cannot open the profile file ") + ruta(QStringLiteral("perfiles/nadie.usr")) + ".");
+    perfiles::importa(QStringLiteral("nadie"), estado.LocalPath, estado, mensajes);
+    mensajes.espera(QStringLiteral("Invalid profile name: a/b"), Respuesta::Aceptar, Icono::Exclamacion);
+    perfiles::importa(QStringLiteral("a/b"), estado.LocalPath, estado, mensajes);
+}
+
+TEST_F(Perfiles, WritersKeepTheirLineOrders)
+{
+    conDefault();
+    estado.xminorig = -38.5f;
+    estado.xminima = -50; // the fitted window is not what a profile keeps
+    estado.GridVertical = true;
+    estado.incrementoGridH = 2.5f;
+    const QString guardar = perfiles::lineasGuardar(estado).join(QLatin1Char('|'));
+    EXPECT_EQ(guardar, QStringLiteral("Zelkran 2.0|xmin,-38,5|xmax,30|ymin,-10|ymax,40|GridH,Falso|GridV,Verdadero|"
+                                      "incrGridH,2,5|incrGridV,5|alturaminima,7|incrx,5|incry,5"));
+    const QString graba = perfiles::lineasGrabaPerfil(estado).join(QLatin1Char('|'));
+    EXPECT_EQ(graba, QStringLiteral("Zelkran 2.0|xmin,-38,5|xmax,30|ymin,-10|ymax,40|GridH,Falso|GridV,Verdadero|"
+                                    "alturaminima,7|incrx,5|incry,5"));
+    EXPECT_EQ(perfiles::lineasDefault().size(), 12);
+}
+
+TEST_F(Perfiles, AFailedWriteIsReportedAndKeepsTheOldFile)
+{
+    escribe(QStringLiteral("perfiles/Obra.usr"), kDefaultUsr);
+    const QString mala = ruta(QStringLiteral("no/existe/Obra.usr"));
+    mensajes.espera(QStringLiteral("No se ha podido grabar el fichero ") + mala + ".", Respuesta::Aceptar, Icono::Critico);
+    EXPECT_FALSE(perfiles::escribe(mala, perfiles::lineasDefault(), estado, mensajes));
+    EXPECT_TRUE(perfiles::escribe(ruta(QStringLiteral("perfiles/Obra.usr")), {QStringLiteral("Zelkran 2.0")}, estado,
+                                  mensajes));
+    EXPECT_EQ(lee(QStringLiteral("perfiles/Obra.usr")), QByteArray("Zelkran 2.0\r\n"));
+    EXPECT_TRUE(QDir(ruta(QStringLiteral("perfiles"))).entryList(QDir::Files) == QStringList{"Obra.usr"})
+        << "no temporary file left behind";
+}
+
+TEST_F(Perfiles, IndexAppendsBareNamesOnce)
+{
+    escribe(QStringLiteral("index.usr"), "Default\r\n");
+    struct Paso {
+        const char* nombre;
+        QByteArray despues;
+    };
+    const Paso pasos[] = {
+        {"/prog/perfiles/Obra.usr", "Default\r\nObra\r\n"},
+        {"/prog/perfiles/Obra.usr", "Default\r\nObra\r\n"},
+        {"obra", "Default\r\nObra\r\nobra\r\n"},
+        {"/datos/mi.perfil.usr", "Default\r\nObra\r\nobra\r\nmi\r\n"},
+        {"C:\\Prog\\perfiles\\Obra.usr", "Default\r\nObra\r\nobra\r\nmi\r\n"},
+        {"/datos/.usr", "Default\r\nObra\r\nobra\r\nmi\r\n"},
+    };
+    for (const Paso& p : pasos) {
+        EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QString::fromUtf8(p.nombre)));
+        EXPECT_EQ(lee(QStringLiteral("index.usr")), p.despues) << p.nombre;
+    }
+}
+
+TEST_F(Perfiles, IndexRepairsAMissingFileOrAMissingLineEnd)
+{
+    EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QStringLiteral("/x/Obra.usr")));
+    EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nObra\r\n"));
+    escribe(QStringLiteral("index.usr"), "Default\r\nVieja");
+    ASSERT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nVieja"));
+    EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QStringLiteral("/x/Obra.usr")));
+    EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nVieja\r\nObra\r\n"));
+    escribe(QStringLiteral("index.usr"), "  Obra  \r\n");
+    EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QStringLiteral("Obra")));
+    EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("  Obra  \r\n")) << "lines are compared trimmed";
+}
+
+TEST_F(Perfiles, StatusPanelsFollowTheLanguage)
+{
+    estado.incrementoGridV = 2.5f;
+    estado.incrementoGridH = 5;
+    EXPECT_EQ(perfiles::textosPanelesEjes(estado),
+              std::make_pair(QStringLiteral("División eje X = 2,5 m."), QStringLiteral("División eje Y = 5 m.")));
+    estado.idioma = QString();
+    EXPECT_EQ(perfiles::textosPanelesEjes(estado),
+              std::make_pair(QStringLiteral("X-axis step = 2,5 m."), QStringLiteral("Y-axis step = 5 m.")));
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "escena.h"
+#include "platform/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zk;
+using namespace zk::prueba;
+
+namespace {
+
+// On the round canvas: metre x is column 300 + 10 x, height y is row 300 - 10 y.
+constexpr int kFilaTick = 298; // inside an x tick, above the ground line
+constexpr int kColTick = 302;  // inside a y tick, right of the y axis
+
+int col(double x) { return int(300 + 10 * x); }
+int fila(double y) { return int(300 - 10 * y); }
+
+class Ejes : public Escena {
+protected:
+    // A 1-pixel dotted line: painted on alternate pixels, never two side by side.
+    void esperaPunteada(int desde, int hasta, std::function<Color(int)> pixel)
+    {
+        int puntos = 0;
+        for (int i = desde; i <= hasta; ++i) {
+            if (pixel(i) != colores::kEjes) continue;
+            ++puntos;
+            EXPECT_NE(pixel(i + 1), colores::kEjes) << "solid at " << i;
+        }
+        EXPECT_GE(puntos, (hasta - desde) / 2);
+    }
+    bool tickX(double x) const { return lienzo.pixel(col(x), kFilaTick) == colores::kEjes; }
+    bool tickY(double y) const { return lienzo.pixel(kColTick, fila(y)) == colores::kEjes; }
+};
+
+} // namespace
+
+TEST_F(Ejes, DefaultProfileDrawsDottedAxesAndTicksEveryFiveMetres)
+{
+    dibujo.dibujaTodo();
+    esperaPunteada(305, 345, [&](int c) { return lienzo.pixel(c, 300); });
+    esperaPunteada(205, 245, [&](int f) { return lienzo.pixel(300, f); });
+    for (double x = -30; x <= 25; x += 5) EXPECT_TRUE(tickX(x)) << x;
+    EXPECT_EQ(lienzo.pixel(599, kFilaTick), colores::kEjes); // the 30 m tick on the edge
+    for (double x : {-27.5, -2.5, 2.5, 12.5}) EXPECT_FALSE(tickX(x)) << x;
+    for (double y = 0; y <= 30; y += 5) EXPECT_TRUE(tickY(y)) << y;
+    EXPECT_FALSE(tickY(7.5));
+    // Nothing below the ground: no y ticks, no y axis.
+    for (int f : {310, 350, 399}) {
+        EXPECT_EQ(lienzo.pixel(kColTick, f), colores::kSuelo) << f;
+        EXPECT_EQ(lienzo.pixel(300, f), colores::kSuelo) << f;
+    }
+    // No grid lines.
+    EXPECT_EQ(lienzo.pixel(col(5), 100), colores::kFondo);
+    EXPECT_EQ(lienzo.pixel(100, fila(10)), colores::kFondo);
+}
+
+TEST_F(Ejes, HorizontalGridMakesTheGroundLineSolidAndDotsEveryTickHeight)
+{
+    estado.GridHorizontal = true;
+    dibujo.dibujaTodo();
+    for (int c = 305; c <= 345; ++c) {
+        EXPECT_EQ(lienzo.pixel(c, 299), colores::kEjes) << c;
+        EXPECT_EQ(lienzo.pixel(c, 300), colores::kEjes) << c;
+    }
+    for (double y : {5.0, 10.0, 30.0}) esperaPunteada(10, 280, [&](int c) { return lienzo.pixel(c, fila(y)); });
+    EXPECT_EQ(lienzo.pixel(100, fila(7)), colores::kFondo);
+    // The vertical axis stays dotted.
+    esperaPunteada(205, 245, [&](int f) { return lienzo.pixel(300, f); });
+}
+
+TEST_F(Ejes, VerticalGridMakesTheYAxisSolidAndDotsEveryTickDownToTheGround)
+{
+    estado.GridVertical = true;
+    dibujo.dibujaTodo();
+    for (int f = 5; f <= 295; ++f) {
+        EXPECT_EQ(lienzo.pixel(299, f), colores::kEjes) << f;
+        EXPECT_EQ(lienzo.pixel(300, f), colores::kEjes) << f;
+    }
+    for (double x : {-25.0, -5.0, 5.0, 25.0}) {
+        esperaPunteada(5, 290, [&](int f) { return lienzo.pixel(col(x), f); });
+        EXPECT_EQ(lienzo.pixel(col(x), 320), colores::kSuelo) << x;
+    }
+    EXPECT_EQ(lienzo.pixel(col(7), 100), colores::kFondo);
+    esperaPunteada(305, 345, [&](int c) { return lienzo.pixel(c, 300); });
+}
+
+TEST_F(Ejes, GridStepIsRoundedHalfToEvenAndAtLeastOneMetre)
+{
+    struct Caso {
+        float paso;
+        std::vector<double> con, sin;
+    };
+    const std::vector<Caso> casos = {
+        {1.5f, {2, 4, 6, -2, -4}, {1, 3, 5, -3}},
+        {2.5f, {2, 4, 6, -2, -4}, {1, 3, 5, -3}},
+        {0.7f, {1, 2, 3, -1, -2}, {0.5, 1.5, -1.5}},
+        {3.5f, {4, 8, -4, -8}, {2, 6, -2, -6}},
+        {0.3f, {1, 2, 3, -1}, {0.5, 2.5}}, // rounds to 0: must not hang
+        {0.5f, {1, 2, -1}, {1.5}},
+        {0, {1, 2, -1}, {0.5}},
+        {-3, {1, 2, -1}, {0.5}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        estado.incrementoGridH = estado.incrementoGridV = c.paso;
+        dibujo.dibujaTodo();
+        for (double m : c.con) EXPECT_TRUE(tickX(m)) << "x " << m;
+        for (double m : c.sin) EXPECT_FALSE(tickX(m)) << "x " << m;
+        for (double m : c.con) {
+            if (m > 0) {
+                EXPECT_TRUE(tickY(m)) << "y " << m;
+            }
+        }
+        for (double m : c.sin) {
+            if (m > 0) {
+                EXPECT_FALSE(tickY(m)) << "y " << m;
+            }
+        }
+    }
+}
+
+TEST_F(Ejes, ZeroScaleIsReplacedBy150)
+{
+    t.escala = 0;
+    t.fraccionSuelo = 0.75f;
+    estado.xminima = -20;
+    estado.xmaxima = 40;
+    estado.ymaxima = 30;
+    lienzo.borra(colores::kFondo);
+    dibujo.dibujaEjes();
+    EXPECT_EQ(t.escala, 150);
+    for (int c : {200, 250, 300, 150}) EXPECT_EQ(lienzo.pixel(c, kFilaTick), colores::kEjes) << c; // 0, 5, 10, -5 m
+    EXPECT_EQ(lienzo.pixel(225, kFilaTick), colores::kFondo);
+}
+
+TEST_F(Ejes, TicksStandTrueOnAWideScreen)
+{
+    lienzo.redimensiona(4000, 500); // 60000 twips across
+    dibujo.dibujaTodo();
+    ASSERT_FLOAT_EQ(t.escala, 187.5f); // window -160 .. 160, ground on row 375
+    const auto tick = [&](double x) { return lienzo.pixel(int(Lienzo::aPixel((x + 160) * 187.5)), 374); };
+    for (double x : {-150.0, -5.0, 0.0, 100.0, 155.0}) EXPECT_EQ(tick(x), colores::kEjes) << x;
+    EXPECT_EQ(tick(152.5), colores::kFondo);
+}
+
+TEST_F(Ejes, ExtremeZoomStaysBoundedAndDrawsWhatIsVisible)
+{
+    // Zoomed out until ticks are far closer than a pixel: they merge into a solid band.
+    estado.zoom = 1e-12f;
+    dibujo.dibujaTodo();
+    for (int c : {0, 1, 150, 300, 599}) EXPECT_EQ(lienzo.pixel(c, kFilaTick), colores::kEjes) << c;
+    for (int f : {0, 150, 295}) EXPECT_EQ(lienzo.pixel(kColTick, f), colores::kEjes) << f;
+
+    // Zoomed in until only the origin's tick is on the canvas.
+    estado.zoom = 1e12f;
+    dibujo.dibujaTodo();
+    EXPECT_EQ(lienzo.pixel(300, kFilaTick), colores::kEjes);
+    EXPECT_EQ(lienzo.pixel(320, kFilaTick), colores::kFondo);
+    EXPECT_EQ(lienzo.pixel(kColTick, 100), colores::kFondo);
+}
+
+TEST_F(Ejes, WindowFarFromTheOriginShowsItsTicksAtTheirTruePlaces)
+{
+    perfil(1e7f, 1e7f + 60, -10, 30);
+    dibujo.dibujaTodo();
+    for (int c : {0, 50, 100, 550}) EXPECT_EQ(lienzo.pixel(c, kFilaTick), colores::kEjes) << c;
+    EXPECT_EQ(lienzo.pixel(75, kFilaTick), colores::kFondo);
+}
+
+namespace {
+
+// The axes painter walked tick by tick from the origin, with no skipping: what the bounded
+// walk must reproduce pixel for pixel.
+void ejesTickATick(Lienzo& l, const EstadoPrincipal& e, const Transformacion& t)
+{
+    const double esc = t.escala, W = l.anchoTwips(), H = l.altoTwips();
+    const double G = t.fraccionSuelo * H, X0 = -e.xminima * esc;
+    const auto pluma = [&](int a, EstiloPluma s) {
+        l.setAnchoPluma(a);
+        l.setEstiloPluma(s);
+    };
+    const auto paso = [](float s) { return std::max(1.0, num::redondea(s)); };
+    const auto fina = [&](bool gruesa) { gruesa ? pluma(2, EstiloPluma::Solido) : pluma(1, EstiloPluma::Punteado); };
+    fina(e.GridHorizontal);
+    l.linea(0, G, W, G, colores::kEjes);
+    const double sV = paso(e.incrementoGridV);
+    const auto tick = [&](double d) {
+        const double x = X0 + d * esc;
+        pluma(2, EstiloPluma::Solido);
+        l.linea(x, G - 50, x, G + 50, colores::kEjes);
+        if (e.GridVertical && d != 0) {
+            pluma(1, EstiloPluma::Punteado);
+            l.linea(x, 0, x, G, colores::kEjes);
+        }
+    };
+    const double nR = num::redondea((e.xmaxima + 1) * t.escala);
+    for (double d = 0; d * esc <= nR; d += sV) tick(d);
+    const double nL = std::abs(num::redondea((e.xminima - 1) * t.escala));
+    for (double d = 0; d * esc <= nL; d += sV) tick(-d);
+    const double nT = num::redondea((e.ymaxima + 1) * t.escala);
+    fina(e.GridVertical);
+    l.linea(X0, 0, X0, G, colores::kEjes);
+    const double sH = paso(e.incrementoGridH);
+    for (double m = 0; m * esc <= nT; m += sH) {
+        pluma(2, EstiloPluma::Solido);
+        l.linea(X0 - 50, G - m * esc, X0 + 50, G - m * esc, colores::kEjes);
+        if (e.GridHorizontal) {
+            pluma(1, EstiloPluma::Punteado);
+            l.linea(0, G - m * esc, W, G - m * esc, colores::kEjes);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(Ejes, BoundedWalkPaintsWhatATickByTickWalkPaints)
+{
+    struct Caso {
+        float zoom, paso;
+        bool gridH, gridV;
+        float xmin, xmax;
+    };
+    const std::vector<Caso> casos = {
+        {1, 5, false, false, -30, 30},  {1, 1, true, true, -30, 30},       {0.05f, 1, false, true, -30, 30},
+        {0.0667f, 1, false, true, -30, 30}, {0.02f, 1, true, false, -30, 30}, {0.01f, 1, false, false, -30, 30},
+        {0.003f, 1, false, true, -30, 30},  {0.0071f, 3, true, true, -30, 30}, {4, 1, true, true, -30, 30},
+        {1, 5, true, true, 40, 100},        {0.02f, 1, false, true, 400, 2000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " step " << c.paso << " x " << c.xmin);
+        perfil(c.xmin, c.xmax, -10, 30);
+        estado.zoom = c.zoom;
+        estado.incrementoGridH = estado.incrementoGridV = c.paso;
+        estado.GridHorizontal = c.gridH;
+        estado.GridVertical = c.gridV;
+        dibujo.dibujaTodo();
+        Lienzo referencia(lienzo.anchoPx(), lienzo.altoPx());
+        dibujo.pintaFondoYSuelo();
+        const QImage nuestra = (dibujo.dibujaEjes(), lienzo.imagen().copy());
+        referencia.borra(colores::kFondo);
+        referencia.caja(0, t.fraccionSuelo * referencia.altoTwips(), referencia.anchoTwips(),
+                        referencia.altoTwips(), colores::kSuelo);
+        ejesTickATick(referencia, estado, t);
+        int distintos = 0;
+        for (int y = 0; y < nuestra.height(); ++y)
+            for (int x = 0; x < nuestra.width(); ++x)
+                if (nuestra.pixel(x, y) != referencia.imagen().pixel(x, y)) ++distintos;
+        EXPECT_EQ(distintos, 0);
+    }
+}
