@@ -78,7 +78,8 @@ long long Lienzo::aPixel(double twips)
 {
     // NaN lands far outside like any other absurd value; the callers clip.
     if (std::isnan(twips)) return -kLejos;
-    return static_cast<long long>(std::clamp(redondeaPixel(twips / kTwipsPorPixel), -double(kLejos), double(kLejos)));
+    const double p = redondeaPixel(twips / kTwipsPorPixel);
+    return static_cast<long long>(std::clamp(p, -double(kLejos), double(kLejos)));
 }
 
 void Lienzo::borra(Color fondo)

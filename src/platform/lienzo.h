@@ -35,7 +35,8 @@ public:
     void linea(double x1, double y1, double x2, double y2, Color c);
     // Filled box; both corners belong to it, in any order.
     void caja(double x1, double y1, double x2, double y2, Color c);
-    // Outline in `contorno`; filled with the fill colour when the fill style is solid.
+    // Outline in `contorno`, solid in the pen's width; filled with the fill colour when the
+    // fill style is solid.
     void circulo(double x, double y, double radio, Color contorno);
 
     void setAnchoPluma(int px) { anchoPluma_ = px < 1 ? 1 : px; }
