@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace zk {
 
@@ -106,11 +107,13 @@ bool Principal::arranca()
     s_.presentacion.descarga();
     if (s_.datosPresentacion.salir) return false;
 
-    if (s_.eligePerfil) s_.eligePerfil();
+    muestraLogin(s_.perfiles);
     if (!e.enEspanol()) ponEnIngles();
 
     accion(QStringLiteral("Calcular"))->setEnabled(false);
     s_.dibujo.pintaFondoYSuelo();
+    // Without a window manager a maximise request is ignored: take the screen ourselves.
+    if (screen()) setGeometry(screen()->availableGeometry());
     showMaximized();
     s_.dibujo.dibujaTodo();
     StatusBar1->setPanel(6, e.texto(QStringLiteral("División eje X = "), QStringLiteral("X-axis step = ")) +

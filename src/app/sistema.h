@@ -1,7 +1,9 @@
 #pragma once
 #include "presentacion.h"
 
+#include "calc/calculo.h"
 #include "elements/elementos.h"
+#include "profiles/ventanas_perfiles.h"
 
 #include "model/estado.h"
 #include "model/modelo.h"
@@ -21,7 +23,8 @@ class Sistema {
 public:
     explicit Sistema(Plataforma p)
         : plataforma(p), dibujo(lienzo, modelo, estado, transformacion, p.mensajes), instancia(p.carpetaPrograma),
-          elementos(plataforma, modelo, estado, dibujo)
+          elementos(plataforma, modelo, estado, dibujo), perfiles(ContextoPerfiles{plataforma, estado, {}, nullptr}),
+          calculo(plataforma, modelo, estado)
     {
         presentacion.setFabrica([this] { return new Presentacion(estado, datosPresentacion); });
         about.setFabrica([] { return new About; });
@@ -37,10 +40,10 @@ public:
     Dibujo dibujo;
     InstanciaUnica instancia;
     QString ficheroAyuda;
-    // The profile chooser of the start-up, provided by the profiles piece.
-    std::function<void()> eligePerfil;
 
     Elementos elementos;
+    VentanasPerfiles perfiles;
+    Calculo calculo;
 
     DatosPresentacion datosPresentacion;
     Ventana<Presentacion> presentacion;

@@ -1,7 +1,9 @@
 #include "modales.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QEventLoop>
+#include <QScreen>
 #include <QPointer>
 
 namespace zk {
@@ -29,6 +31,15 @@ void ModalesQt::muestra(QWidget& ventana)
     ventana.installEventFilter(&filtro);
     QObject::connect(&ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
     ventana.setWindowModality(Qt::ApplicationModal);
+    ventana.adjustSize();
+    // A window without an owner is centred on the active window, or on the screen.
+    if (!ventana.parentWidget()) {
+        const QWidget* activa = QApplication::activeWindow();
+        const QRect zona = activa && activa != &ventana ? activa->frameGeometry()
+                           : ventana.screen()                ? ventana.screen()->availableGeometry()
+                                                             : QRect();
+        if (zona.isValid()) ventana.move(zona.center() - QPoint(ventana.width() / 2, ventana.height() / 2));
+    }
     ventana.show();
     ventana.raise();
     ventana.activateWindow();

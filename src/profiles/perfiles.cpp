@@ -4,8 +4,9 @@
 #include "platform/texto.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zk::perfiles {
 
@@ -135,11 +136,13 @@ void informa(Resultado r, const QString& fichero, const EstadoPrincipal& e, Mens
 {
     switch (r) {
     case Resultado::Completo: return;
-    case Resultado::NombreNoValido:
-        m.aviso(e.texto(QStringLiteral("Nombre de perfil no válido: "), QStringLiteral("Invalid profile name: ")) +
-                    fichero.trimmed(),
+    case Resultado::NombreNoValido: {
+        const QString nombre = fichero.trimmed();
+        m.aviso(e.texto(QStringLiteral("Nombre de perfil no válido"), QStringLiteral("Invalid profile name")) +
+                    (nombre.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + nombre),
                 Icono::Exclamacion);
         return;
+    }
     case Resultado::NoExiste:
         m.aviso(e.texto(QStringLiteral("No se puede abrir el fichero de perfil "),
                         QStringLiteral("Cannot open the profile file ")) +
@@ -175,10 +178,18 @@ Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& 
 
 QStringList lineasDefault()
 {
-    return {kCabecera,          QStringLiteral("xmax,30"),        QStringLiteral("xmin,-30"),
-            QStringLiteral("ymax,40"),   QStringLiteral("ymin,-10"),       QStringLiteral("GridH,0"),
-            QStringLiteral("GridV,0"),   QStringLiteral("incrGridH,5"),    QStringLiteral("incrGridV,5"),
-            QStringLiteral("alturaminima,7"), QStringLiteral("incrx,5"),   QStringLiteral("incry,5")};
+    return {kCabecera,
+            QStringLiteral("xmax,30"),
+            QStringLiteral("xmin,-30"),
+            QStringLiteral("ymax,40"),
+            QStringLiteral("ymin,-10"),
+            QStringLiteral("GridH,0"),
+            QStringLiteral("GridV,0"),
+            QStringLiteral("incrGridH,5"),
+            QStringLiteral("incrGridV,5"),
+            QStringLiteral("alturaminima,7"),
+            QStringLiteral("incrx,5"),
+            QStringLiteral("incry,5")};
 }
 
 // Both writers save the profile window: the design window is the fit of the last redraw
@@ -248,7 +259,7 @@ QString nombreDesnudo(const QString& ruta)
 bool actualizaIndice(const QString& base, const QString& nombrePerfil)
 {
     const QString nombre = nombreDesnudo(nombrePerfil);
-    if (nombre.trimmed().isEmpty()) return true; // nothing the chooser could offer
+    if (nombre.isEmpty()) return true; // nothing the chooser could offer
     const QString ruta = base + kIndice;
     if (!QFileInfo(ruta).isFile()) {
         QStringList lineas{QStringLiteral("Default")};
@@ -259,15 +270,6 @@ bool actualizaIndice(const QString& base, const QString& nombrePerfil)
     if (!lineas) return false;
     for (const QString& l : *lineas)
         if (l.trimmed() == nombre) return true;
-    // A last line without its end would swallow the new name.
-    QFile f(ruta);
-    bool sinFin = false;
-    if (f.open(QIODevice::ReadOnly) && f.size() > 0) {
-        f.seek(f.size() - 1);
-        sinFin = f.read(1) != "\n";
-    }
-    f.close();
-    if (sinFin && !texto::anadeLinea(ruta, QString())) return false;
     return texto::anadeLinea(ruta, nombre);
 }
 

@@ -8,6 +8,12 @@ void SistemaPrueba::guionArranque(bool ingles)
         if (ingles) seleccionaOpcion(p.Ingles);
         p.Siguiente->click();
     });
+    aceptaLogin();
+}
+
+void SistemaPrueba::aceptaLogin()
+{
+    modales.cuando<Login>([](Login& l) { l.Command2->click(); });
 }
 
 } // namespace zk::prueba

@@ -18,6 +18,7 @@ protected:
     }
     // Splash with the given language, then the chooser accepted as it comes.
     void guionArranque(bool ingles = false);
+    void aceptaLogin();
     bool arranca(bool ingles = false)
     {
         if (!sistema) construye();

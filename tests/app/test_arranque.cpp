@@ -38,7 +38,15 @@ TEST_F(Arranque, StartsInSpanishWithTheStateOfTheLoadStep)
     EXPECT_TRUE(principal->isVisible());
     EXPECT_TRUE(principal->StatusBar1->panelTexto(6).startsWith(QStringLiteral("División eje X = ")));
     EXPECT_TRUE(principal->StatusBar1->panelTexto(7).startsWith(QStringLiteral("División eje Y = ")));
-    EXPECT_TRUE(principal->StatusBar1->panelTexto(6).endsWith(QStringLiteral(" m.")));
+    EXPECT_EQ(principal->StatusBar1->panelTexto(6), QStringLiteral("División eje X = 5 m."));
+    EXPECT_EQ(principal->StatusBar1->panelTexto(7), QStringLiteral("División eje Y = 5 m."));
+    // The default profile was created and applied; the redraw widened X to the canvas.
+    EXPECT_TRUE(QFile::exists(ruta("perfiles/Default.usr")));
+    EXPECT_TRUE(QFile::exists(ruta("index.usr")));
+    EXPECT_EQ(e.yminima, -10.0f);
+    EXPECT_EQ(e.ymaxima, 40.0f);
+    EXPECT_LE(e.xminima, -30.0f);
+    EXPECT_EQ(e.incrementoGridV, 5.0f);
 }
 
 TEST_F(Arranque, EnglishOnTheSplashSwitchesMenusAndPanels)
@@ -57,6 +65,7 @@ TEST_F(Arranque, SplashClosedThroughItsFrameLeavesNoLanguageAndGoesOnInEnglish)
 {
     construye();
     modales.cuando<Presentacion>([](Presentacion& p) { p.close(); });
+    aceptaLogin();
     ASSERT_TRUE(principal->arranca());
     EXPECT_EQ(sistema->estado.idioma, QStringLiteral("Inglés"));
 }
@@ -82,6 +91,7 @@ TEST_F(Arranque, SplashButtonTextsFollowTheLanguageOption)
         EXPECT_EQ(p.Siguiente->text(), QStringLiteral("Comenzar"));
         p.Siguiente->click();
     });
+    aceptaLogin();
     ASSERT_TRUE(principal->arranca());
     EXPECT_EQ(sistema->estado.idioma, QStringLiteral("Español"));
 }
@@ -101,5 +111,5 @@ TEST_F(Arranque, ASecondCopyShowsOnlyTheRefusalAndTouchesNothing)
     EXPECT_TRUE(QFile::exists(ruta("calculos/fa.txt")));
     EXPECT_TRUE(QFile::exists(ruta("calculos/campo.txt")));
     EXPECT_FALSE(otra.isVisible());
-    EXPECT_EQ(modales.mostradas(), 1); // only the first copy's splash
+    EXPECT_EQ(modales.mostradas(), 2); // the first copy's splash and chooser only
 }

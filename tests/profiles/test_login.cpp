@@ -58,6 +58,17 @@ TEST_F(ElLogin, ADefaultInAnotherLetterCaseIsKeptAndRead)
     EXPECT_EQ(estado.xmaxima, 12);
 }
 
+TEST_F(ElLogin, AnUnwritableProfileFolderIsReportedNotFatal)
+{
+    escribe(QStringLiteral("perfiles"), "a file where the folder should be");
+    const QString def = ruta(QStringLiteral("perfiles/Default.usr"));
+    mensajes.espera(QStringLiteral("No se ha podido grabar el fichero ") + def + ".", Respuesta::Aceptar, Icono::Critico);
+    mensajes.espera(QStringLiteral("No se puede abrir el fichero de perfil ") + ruta(QStringLiteral("perfiles/default.usr")) + ".");
+    Login& l = *v.login;
+    EXPECT_EQ(lista(l), QStringList{"Default"});
+    EXPECT_EQ(estado.xmaxima, 0) << "nothing applied";
+}
+
 TEST_F(ElLogin, CaptionsFollowTheLanguage)
 {
     struct Caso {
@@ -101,7 +112,7 @@ TEST_F(ElLogin, AceptarReadsTheChosenNameOverTheDefault)
         {"../Obra", mal + "../Obra", false, 30, false},
         {"/etc/passwd", mal + "/etc/passwd", false, 30, false},
         {"perfiles\\Obra", mal + "perfiles\\Obra", false, 30, false},
-        {"", mal, false, 30, false},
+        {"  ", QStringLiteral("Nombre de perfil no válido."), false, 30, false},
     };
     for (const Caso& c : casos) {
         bool abierta = false;

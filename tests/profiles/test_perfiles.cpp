@@ -262,7 +262,6 @@ TEST_F(Perfiles, IndexRepairsAMissingFileOrAMissingLineEnd)
     EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QStringLiteral("/x/Obra.usr")));
     EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nObra\r\n"));
     escribe(QStringLiteral("index.usr"), "Default\r\nVieja");
-    ASSERT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nVieja"));
     EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QStringLiteral("/x/Obra.usr")));
     EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nVieja\r\nObra\r\n"));
     escribe(QStringLiteral("index.usr"), "  Obra  \r\n");
