@@ -83,7 +83,7 @@ QList<QPointF> muestras(const std::vector<PuntoPerfil>& p, Valor valor, std::siz
     return r;
 }
 
-QValueAxis* eje(const QString& titulo, double min, double max)
+QValueAxis* eje(const QString& titulo, double min, double max, bool redondo)
 {
     if (!(max > min)) {
         min -= 1;
@@ -93,6 +93,7 @@ QValueAxis* eje(const QString& titulo, double min, double max)
     e->setTitleText(titulo);
     e->setRange(min, max);
     e->setLabelFormat(QStringLiteral("%g"));
+    if (redondo) e->applyNiceNumbers();
     return e;
 }
 
@@ -101,8 +102,8 @@ QChart* grafico(const QString& titulo, const QString& tituloY, double minY, doub
 {
     auto* c = new QChart;
     c->setTitle(titulo);
-    auto* ex = eje(QStringLiteral("X (m)"), p.front().x, p.back().x);
-    auto* ey = eje(tituloY, minY, maxY);
+    auto* ex = eje(QStringLiteral("X (m)"), p.front().x, p.back().x, false);
+    auto* ey = eje(tituloY, minY, maxY, true);
     c->addAxis(ex, Qt::AlignBottom);
     c->addAxis(ey, Qt::AlignLeft);
     for (QLineSeries* s : series) {

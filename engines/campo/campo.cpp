@@ -161,8 +161,10 @@ struct Acumulador {
 };
 
 // The whole block is always computed (the tail's extra X values are harmless), so the inner
-// loops have a fixed trip count and vectorise.
-void acumula(const Grupo& g, const double* px, Acumulador& s)
+// loops have a fixed trip count and vectorise; the AVX2 clone is chosen at load time where the
+// processor has it, and is about a fifth faster than SSE2.
+__attribute__((target_clones("avx2", "default")))
+void acumula(const Grupo& g, const double* __restrict px, Acumulador& __restrict s)
 {
     std::fill(std::begin(s.bxr), std::end(s.bxr), 0.0);
     std::fill(std::begin(s.bxi), std::end(s.bxi), 0.0);

@@ -170,7 +170,10 @@ std::optional<double> leeNumero(std::string_view texto)
             ++marcas;
         }
     if (marcas > 1) return std::nullopt;
-    if (s.front() == '+') s.erase(0, 1);
+    if (s.front() == '+') {
+        s.erase(0, 1);
+        if (!s.empty() && s.front() == '-') return std::nullopt;
+    }
     // Only digits after the sign: from_chars would take "inf" and "nan" as numbers.
     const std::size_t p = (!s.empty() && s.front() == '-') ? 1 : 0;
     if (p >= s.size()) return std::nullopt;

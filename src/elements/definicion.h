@@ -15,13 +15,13 @@ class Elementos;
 // The ten element dialogs share one shape; each is described by a table of these.
 
 struct Texto {
-    const char* es;
-    const char* en; // nullptr: the same in both languages
+    const char* es;        // nullptr (marco exterior): no such frame
+    const char* en = nullptr; // nullptr: the same in both languages
     QString de(bool espanol) const { return QString::fromUtf8(espanol || !en ? es : en); }
 };
 
 struct Casilla {
-    const char* nombre;   // "Text1", "text5", ...
+    const char* nombre;   // "Text1", "text5", ...; nullptr: a separator line in place of a box
     Texto etiqueta;
     const char* defecto;  // already in the locale's form: "0,4"
 };
@@ -45,7 +45,7 @@ struct Paso {
         MenorQueMinimoPerfil, // a box's number is below the profile's minimum ground distance
     };
     Tipo tipo;
-    std::vector<const char*> cajas; // empty: every box of the dialog
+    std::vector<const char*> cajas{}; // empty: every box of the dialog
     Texto mensaje;
     Icono iconoEs = Icono::Exclamacion;
     Icono iconoEn = Icono::Exclamacion;
@@ -57,7 +57,7 @@ struct Paso {
 struct DefinicionDialogo {
     const char* nombre;      // the window's name, e.g. "FormConductor"
     Texto titulo;
-    Texto marcoExterior;
+    Texto marcoExterior;     // es nullptr: picture and frames sit on the window itself
     Texto marcoEjemplo{nullptr, nullptr}; // nullptr: the picture stands in the outer frame
     std::vector<Marco> marcos;
     std::vector<Paso> cadena;
@@ -66,6 +66,11 @@ struct DefinicionDialogo {
     std::function<void(QPainter&, const QRect&)> ejemplo;
     // Runs the insertion procedure in new-element mode.
     std::function<void(Elementos&)> inserta;
+    // Some dialogs name their buttons otherwise.
+    const char* nombreAceptar = "Command1";
+    const char* nombreCancelar = "Command2";
+    // Aceptar above Cancelar under the frames, instead of side by side at the bottom.
+    bool botonesEnColumna = false;
 };
 
 } // namespace zk

@@ -4,6 +4,7 @@
 
 #include "platform/numeros.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,8 +36,12 @@ DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elemen
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
-    auto* exterior = new QGroupBox(def.marcoExterior.de(es), this);
-    auto* filas = new QHBoxLayout(exterior);
+    auto* filas = new QHBoxLayout;
+    QGroupBox* exterior = nullptr;
+    if (def.marcoExterior.es) {
+        exterior = new QGroupBox(def.marcoExterior.de(es), this);
+        exterior->setLayout(filas);
+    }
     auto* imagen = new QLabel;
     imagen->setObjectName(QStringLiteral("Picture1"));
     imagen->setPixmap(pintaEjemplo(def));
@@ -56,6 +61,14 @@ DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elemen
         int i = 0;
         for (const Casilla& c : m.casillas) {
             const int fila = porColumna ? i % porColumna : i, col = porColumna ? 2 * (i / porColumna) : 0;
+            ++i;
+            if (!c.nombre) {
+                auto* raya = new QFrame;
+                raya->setFrameShape(QFrame::HLine);
+                raya->setFrameShadow(QFrame::Sunken);
+                rejilla->addWidget(raya, fila, col, 1, 2);
+                continue;
+            }
             auto* e = new QLabel(c.etiqueta.de(es));
             auto* t = new QLineEdit(QString::fromUtf8(c.defecto));
             t->setObjectName(QString::fromUtf8(c.nombre));
@@ -65,7 +78,6 @@ DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elemen
             rejilla->addWidget(t, fila, col + 1);
             cajas_.insert(t->objectName(), t);
             orden_ << t->objectName();
-            ++i;
         }
         if (m.conLinea) {
             auto* linea = new QHBoxLayout;
@@ -83,21 +95,28 @@ DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elemen
         derecha->addWidget(grupo);
     }
     Command1 = new QPushButton(es ? QStringLiteral("Aceptar") : QStringLiteral("OK"));
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setObjectName(QString::fromUtf8(def.nombreAceptar));
     Command1->setDefault(true);
     Command2 = new QPushButton(es ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"));
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setObjectName(QString::fromUtf8(def.nombreCancelar));
     Editando = new QLabel(QStringLiteral("NO"), this);
     Editando->setObjectName(QStringLiteral("Editando"));
     Editando->hide();
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(Command1);
-    botones->addWidget(Command2);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(exterior);
-    raiz->addLayout(botones);
+    if (exterior) raiz->addWidget(exterior);
+    else raiz->addLayout(filas);
+    if (def.botonesEnColumna) {
+        derecha->addWidget(Command1);
+        derecha->addWidget(Command2);
+        derecha->addStretch();
+    } else {
+        auto* botones = new QHBoxLayout;
+        botones->addStretch();
+        botones->addWidget(Command1);
+        botones->addWidget(Command2);
+        raiz->addLayout(botones);
+    }
     raiz->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &DialogoElemento::aceptar);

@@ -29,6 +29,8 @@ public:
     QRadioButton* Option1 = nullptr; // line 1
     QRadioButton* Option2 = nullptr; // line 2
     QLabel* Editando = nullptr;
+    // Aceptar and Cancelar; their object names come from the table (`Command3`/`Command4` in
+    // one dialog), and a typed dialog exposes them under those names.
     QPushButton* Command1 = nullptr; // Aceptar
     QPushButton* Command2 = nullptr; // Cancelar
 

@@ -48,9 +48,9 @@ void cuerpo(QPainter& g, const QRectF& r)
     g.fillRect(r, Qt::black);
 }
 
-void restriccion(QPainter& g, double y, const QRect& r)
+void restriccion(QPainter& g, double y, double suelo, const QRect& r)
 {
-    g.fillRect(QRectF(r.left(), r.top(), r.width(), y - r.top()), QColor(200, 0, 0, 70));
+    g.fillRect(QRectF(r.left(), y, r.width(), suelo - y), QColor(200, 0, 0, 110));
     g.setPen(QPen(Qt::black, 2));
     g.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
 }

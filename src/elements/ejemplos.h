@@ -16,7 +16,7 @@ void cota(QPainter& g, QPointF a, QPointF b, const QString& texto);
 // A forbidden zone (translucent red) and a black body inside it.
 void zona(QPainter& g, const QRectF& r);
 void cuerpo(QPainter& g, const QRectF& r);
-// A horizontal restriction line.
-void restriccion(QPainter& g, double y, const QRect& r);
+// A horizontal restriction: its line at `y` and the forbidden band down to the ground.
+void restriccion(QPainter& g, double y, double suelo, const QRect& r);
 
 } // namespace zk::ejemplo

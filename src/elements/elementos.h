@@ -22,6 +22,15 @@ public:
     Dibujo& dibujo;
 
     Ventana<FormConductor> formConductor;
+    Ventana<Form2condhoriz> form2condhoriz;
+    Ventana<Form2condvert> form2condvert;
+    Ventana<Form3cond1> form3cond1;
+    Ventana<Form3cond2> form3cond2;
+    Ventana<Form4cond> form4cond;
+    Ventana<FormObstaculoNormal> formObstaculoNormal;
+    Ventana<FormObstaculoElevado> formObstaculoElevado;   // menu "tipo I"
+    Ventana<FormObstaculoElevadoI> formObstaculoElevadoI; // menu "tipo II"
+    Ventana<FormLineaHorizontal> formLineaHorizontal;
 
     // New element: load the dialog afresh and show it modally.
     template <class T>
@@ -32,6 +41,15 @@ public:
     }
 
     void insertaSimplex();
+    void insertaDuplexHoriz();
+    void insertaDuplexVert();
+    // Reads Form3cond2 when `tipoII`, Form3cond1 otherwise.
+    void insertaTriplex(bool tipoII);
+    void insertaCuadruplex();
+    void insertaRestriccion();
+    void insertaObstNormal();
+    void insertaObstElevado();
+    void insertaObstElevadoApoyado();
 
     // The numbers of a dialog's boxes, remembering the first box that does not convert.
     class Lector {

@@ -75,8 +75,6 @@ SelCatalogo::SelCatalogo(VentanasLazos& v, DatosSelector& datos, catalogo::Tipo 
     connect(Command2, &QPushButton::clicked, this, [this] { alCerrar(); });
     connect(Command3, &QPushButton::clicked, this, [this] { importar(); });
 
-    anchoTw_ = anchoTwips;
-    altoTw_ = altoTwips;
     resize(px(anchoTwips), px(altoTwips));
 }
 
@@ -209,8 +207,6 @@ void SelCatalogo::ajustaTamano()
 
 void SelCatalogo::ponTamanoTwips(int ancho, int alto)
 {
-    anchoTw_ = ancho;
-    altoTw_ = alto;
     if (tamanoFijo()) setFixedSize(px(ancho), px(alto));
     else resize(px(ancho), px(alto));
     disposicion();

@@ -82,8 +82,6 @@ protected:
     VentanasLazos& v_;
     DatosSelector& datos_;
     catalogo::Tipo tipo_;
-    int anchoTw_ = 0;
-    int altoTw_ = 0;
 
 private:
     void reinicia(int separadores, int filasTotales);

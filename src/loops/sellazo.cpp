@@ -18,7 +18,7 @@ int px(double twips) { return int(std::lround(twips / 15.0)); }
 
 // A geometry seen from above: the loop conductors run along the line (top to bottom), the
 // ends of each mesh are joined, and each mesh carries its current.
-QPixmap dibujoGeometria(const std::vector<std::pair<int, int>>& mallas, bool compartida)
+QPixmap dibujoGeometria(const std::vector<std::pair<int, int>>& mallas)
 {
     const int ancho = px(1335), alto = px(1575);
     QPixmap p(ancho, alto);
@@ -45,7 +45,6 @@ QPixmap dibujoGeometria(const std::vector<std::pair<int, int>>& mallas, bool com
         g.setFont(f);
         g.drawText(QRectF(c.x() - 12, c.y() + 11, 24, 12), Qt::AlignCenter, QStringLiteral("I%1").arg(n++));
     }
-    (void)compartida;
     g.end();
     return p;
 }
@@ -89,9 +88,9 @@ SelLazo::SelLazo(VentanasLazos& v) : v_(v)
     Frame3 = new QGroupBox(this);
     Frame3->setGeometry(px(120), px(1200), px(4425), px(2700));
     const int w = px(1335);
-    Picture1 = imagen(Frame3, dibujoGeometria({{w / 2 - 20, w / 2 + 20}}, false), 120, 300);
-    Picture2 = imagen(Frame3, dibujoGeometria({{10, w / 2}, {w / 2, w - 10}}, true), 1545, 300);
-    Picture3 = imagen(Frame3, dibujoGeometria({{8, w / 2 - 8}, {w / 2 + 8, w - 8}}, false), 2970, 300);
+    Picture1 = imagen(Frame3, dibujoGeometria({{w / 2 - 20, w / 2 + 20}}), 120, 300);
+    Picture2 = imagen(Frame3, dibujoGeometria({{10, w / 2}, {w / 2, w - 10}}), 1545, 300);
+    Picture3 = imagen(Frame3, dibujoGeometria({{8, w / 2 - 8}, {w / 2 + 8, w - 8}}), 2970, 300);
     Option1 = opcion(Frame3, QStringLiteral("Option1"), QString(), 120 + 1335 / 2 - 120, 1980, 400);
     Option2 = opcion(Frame3, QStringLiteral("Option2"), QString(), 1545 + 1335 / 2 - 120, 1980, 400);
     Option3 = opcion(Frame3, QStringLiteral("Option3"), QString(), 2970 + 1335 / 2 - 120, 1980, 400);

@@ -39,7 +39,7 @@ struct FaseDuplex {
     float intensidad = 0;
     float fase = 0;
 
-    bool vertical() const { return tipoElemento == QLatin1String("2condvert"); }
+    bool vertical() const { return tipoElemento != QLatin1String("2condhoriz"); }
 };
 
 struct FaseTriplex {

@@ -11,13 +11,22 @@ Rectangulo caja(const QString& tipo, float x0, float y0, float x1, float y1)
 {
     Rectangulo r;
     r.tipoElemento = tipo;
-    // A negative spacing would flip the box; keep min below max so it still encloses its
-    // conductors and stays selectable.
+    // A negative width or spacing would flip the box; keep min below max so it stays
+    // selectable.
     r.xMin = std::min(x0, x1);
     r.xMax = std::max(x0, x1);
     r.yMin = std::min(y0, y1);
     r.yMax = std::max(y0, y1);
     return r;
+}
+
+// The sub-conductor centres spanning (xa, ya) to (xb, yb), with the margin outside them.
+// Ordering the centres before the margin is added keeps a negative spacing's box around its
+// conductors; ordering afterwards would shrink it inside them.
+Rectangulo rodea(const QString& tipo, float xa, float ya, float xb, float yb)
+{
+    return caja(tipo, std::min(xa, xb) - kMargen, std::min(ya, yb) - kMargen, std::max(xa, xb) + kMargen,
+                std::max(ya, yb) + kMargen);
 }
 } // namespace
 
@@ -74,32 +83,25 @@ Subconductores subconductores(const FaseCuadruplex& f)
 
 Rectangulo rectanguloDe(const FaseSimplex& f)
 {
-    return caja(QStringLiteral("conductor"), f.x - kMargen, f.y - kMargen, f.x + kMargen, f.y + kMargen);
+    return rodea(QStringLiteral("conductor"), f.x, f.y, f.x, f.y);
 }
 
 Rectangulo rectanguloDe(const FaseDuplex& f)
 {
-    if (f.vertical())
-        return caja(QStringLiteral("2condvert"), f.x - kMargen, f.y - kMargen, f.x + kMargen,
-                    f.y + f.separacion + kMargen);
-    return caja(QStringLiteral("2condhoriz"), f.x - kMargen, f.y - kMargen,
-                f.x + f.separacion + kMargen, f.y + kMargen);
+    if (f.vertical()) return rodea(QStringLiteral("2condvert"), f.x, f.y, f.x, f.y + f.separacion);
+    return rodea(QStringLiteral("2condhoriz"), f.x, f.y, f.x + f.separacion, f.y);
 }
 
 Rectangulo rectanguloDe(const FaseTriplex& f)
 {
     const float d = f.separacion, h = f.altura;
-    if (f.tipoII)
-        return caja(QStringLiteral("3cond"), f.x - kMargen, f.y - kMargen, f.x + d + kMargen,
-                    f.y + h + kMargen);
-    return caja(QStringLiteral("3cond"), f.x - d / 2 - kMargen, f.y - kMargen, f.x + d / 2 + kMargen,
-                f.y + h + kMargen);
+    if (f.tipoII) return rodea(QStringLiteral("3cond"), f.x, f.y, f.x + d, f.y + h);
+    return rodea(QStringLiteral("3cond"), f.x - d / 2, f.y, f.x + d / 2, f.y + h);
 }
 
 Rectangulo rectanguloDe(const FaseCuadruplex& f)
 {
-    return caja(QStringLiteral("4cond"), f.x - kMargen, f.y - kMargen, f.x + f.separacion + kMargen,
-                f.y + f.altura + kMargen);
+    return rodea(QStringLiteral("4cond"), f.x, f.y, f.x + f.separacion, f.y + f.altura);
 }
 
 Rectangulo rectanguloDe(const ObstaculoNormal& o)

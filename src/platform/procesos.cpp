@@ -35,8 +35,8 @@ public:
     }
     bool correcto() override
     {
-        return p_->exitStatus() == QProcess::NormalExit && p_->exitCode() == 0 &&
-               p_->error() == QProcess::UnknownError;
+        // Not error(): every poll of a running process leaves it at Timedout for good.
+        return p_->exitStatus() == QProcess::NormalExit && p_->exitCode() == 0;
     }
 
 private:

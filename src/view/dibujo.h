@@ -25,7 +25,8 @@ public:
     {
     }
 
-    // Fits the window, derives the transform, clears and paints every layer in order.
+    // Fits the window, derives the transform, clears and paints every layer in order. On an
+    // empty canvas or a window of no extent the last good window and transform stay.
     void dibujaTodo();
     void ajustaVentana();
     void dibujaEjes();
@@ -53,6 +54,7 @@ public:
 
 private:
     void plumaDeTrazo();
+
     Lienzo& lienzo_;
     Modelo& modelo_;
     EstadoPrincipal& estado_;

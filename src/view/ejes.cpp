@@ -20,15 +20,16 @@ double pasoEntero(float incremento)
 // [visIni, visFin], one step beyond each end, are walked, and of several ticks that fall on
 // one pixel only the first is drawn (they would paint the same pixels), so the walk is
 // bounded by the canvas whatever the zoom or the window's distance from the origin.
-// dibuja(pos, cero): cero when no tick but the one at 0 falls on that pixel.
+// dibuja(pos, cero): cero for the tick at 0 (a grid line skipped with it on the origin's
+// pixel would lie under the solid axis anyway).
 template <class F>
 void recorreTicks(double origen, int signo, double paso, double escala, double cota, double visIni,
                   double visFin, F&& dibuja)
 {
     const double u = paso * escala;
     if (!(u > 0) || !std::isfinite(origen) || std::isnan(cota)) return;
-    double a = signo > 0 ? (visIni - origen) / u : (origen - visFin) / u;
-    double b = signo > 0 ? (visFin - origen) / u : (origen - visIni) / u;
+    const double a = signo > 0 ? (visIni - origen) / u : (origen - visFin) / u;
+    const double b = signo > 0 ? (visFin - origen) / u : (origen - visIni) / u;
     const double kIni = std::max(0.0, std::ceil(a) - 1);
     const double kFin = std::floor(b) + 1;
     if (!(kIni <= kFin)) return;
@@ -47,10 +48,9 @@ void recorreTicks(double origen, int signo, double paso, double escala, double c
             const double borde = (double(p) + signo * 0.5) * Lienzo::kTwipsPorPixel;
             const double kBorde = signo > 0 ? std::ceil((borde - origen) / u) : std::floor((origen - borde) / u) + 1;
             const double antes = kBorde - 1;
-            siguiente = antes > k && Lienzo::aPixel(pos(antes)) != p ? antes : std::max(k + 1, kBorde + 1);
+            siguiente = antes > k && Lienzo::aPixel(pos(antes)) != p ? antes : std::max(k + 1, kBorde);
         }
-        const bool cero = k == 0 && !(1 <= kFin && paso * escala <= cota && Lienzo::aPixel(pos(1)) == p);
-        dibuja(x, cero);
+        dibuja(x, k == 0);
         if (!(siguiente > k)) break;
         k = siguiente;
     }

@@ -1,6 +1,7 @@
 #include "dibujo.h"
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -37,10 +38,12 @@ void Dibujo::dibujaLazos()
     lienzo_.setEstiloRelleno(EstiloRelleno::Solido);
     plumaDeTrazo();
 
-    // Outside the image nothing is painted; a conductor just inside the right or bottom edge
-    // can round to the pixel past it and must not count as occupied for that.
-    const auto libre = [](Color c) {
-        return c == colores::kFondo || c == colores::kSuelo || c == colores::kEjes || c == -1;
+    const auto libre = [](Color c) { return c == colores::kFondo || c == colores::kSuelo || c == colores::kEjes; };
+    // A conductor just inside the right or bottom edge of the window rounds to the pixel past
+    // the image; what stands at its place is the edge pixel, not "outside".
+    const auto colorEn = [this](double x, double y) {
+        const auto aDentro = [](long long p, int n) { return int(std::clamp<long long>(p, 0, n - 1)); };
+        return lienzo_.pixel(aDentro(Lienzo::aPixel(x), lienzo_.anchoPx()), aDentro(Lienzo::aPixel(y), lienzo_.altoPx()));
     };
     bool aviso = false;
     for (const Lazo& l : modelo_.lazos) {
@@ -54,7 +57,7 @@ void Dibujo::dibujaLazos()
             if (!p) continue;
             const bool enVentana = estado_.xminima < p->x && p->x < estado_.xmaxima &&
                                    estado_.yminima < p->y && p->y < estado_.ymaxima;
-            if (enVentana && !libre(lienzo_.punto(xCanvas(p->x), yCanvas(p->y)))) aviso = true;
+            if (enVentana && !libre(colorEn(xCanvas(p->x), yCanvas(p->y)))) aviso = true;
         }
         for (int i = 0; i < n; ++i) {
             const auto& p = puntos[std::size_t(i)];

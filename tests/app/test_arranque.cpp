@@ -40,12 +40,14 @@ TEST_F(Arranque, StartsInSpanishWithTheStateOfTheLoadStep)
     EXPECT_TRUE(principal->StatusBar1->panelTexto(7).startsWith(QStringLiteral("División eje Y = ")));
     EXPECT_EQ(principal->StatusBar1->panelTexto(6), QStringLiteral("División eje X = 5 m."));
     EXPECT_EQ(principal->StatusBar1->panelTexto(7), QStringLiteral("División eje Y = 5 m."));
-    // The default profile was created and applied; the redraw widened X to the canvas.
+    // The default profile was created and applied; the redraw widened one axis to the canvas.
     EXPECT_TRUE(QFile::exists(ruta("perfiles/Default.usr")));
     EXPECT_TRUE(QFile::exists(ruta("index.usr")));
-    EXPECT_EQ(e.yminima, -10.0f);
-    EXPECT_EQ(e.ymaxima, 40.0f);
-    EXPECT_LE(e.xminima, -30.0f);
+    EXPECT_EQ(e.yminorig, -10.0f);
+    EXPECT_EQ(e.ymaxorig, 40.0f);
+    EXPECT_EQ(e.xminorig, -30.0f);
+    EXPECT_TRUE(e.yminima <= -10.0f && e.ymaxima >= 40.0f && e.xminima <= -30.0f && e.xmaxima >= 30.0f);
+    EXPECT_GT(sistema->transformacion.escala, 0.0f);
     EXPECT_EQ(e.incrementoGridV, 5.0f);
 }
 

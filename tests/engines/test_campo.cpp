@@ -197,6 +197,62 @@ TEST(Campo, MeshCurrentsGiveEqualVoltagesOnJoinedConductors)
     }
 }
 
+TEST(Campo, CompensationReactanceSitsWhereTheElementIs)
+{
+    // c1 (0, 8), c2 (4, 8), c3 (13, 8): d12 = 4, d23 = 9, sqrt(d12·d23) = 6; rgm 0.01.
+    const double k = omega50 * 2e-7;
+    struct Caso {
+        const char* nombre;
+        int conductores;
+        bool porFactor;
+        std::array<double, 3> valor;
+        std::array<double, 4> xc;
+    };
+    const std::vector<Caso> casos = {
+        {"2, ohm/km", 2, false, {2.5, 7, 7}, {2.5e-3, 0, 0, 0}},
+        {"3, ohm/km", 3, false, {1, 2, 3}, {1e-3, 2e-3, 3e-3, 0}},
+        {"4, ohm/km", 4, false, {1, 2, 3}, {1e-3, 0, 3e-3, 0}},
+        {"2, factor", 2, true, {0.5, 7, 7}, {0.5 * 2 * k * std::log(400.0), 0, 0, 0}},
+        {"3, factor", 3, true, {0.2, 0.5, 1},
+         {0.2 * k * std::log(400.0), 0.5 * k * std::log(600.0), 1 * k * std::log(900.0), 0}},
+        {"4, factor", 4, true, {0.6, 7, 0.3}, {0.6 * 2 * k * std::log(400.0), 0, 0.3 * 2 * k * std::log(1200.0), 0}},
+    };
+    for (const Caso& c : casos) {
+        LazoPasivo l;
+        l.g = {c.conductores, {Punto{0, 8}, Punto{4, 8}, Punto{13, 8}, Punto{25, 8}}};
+        l.rgm = 0.01;
+        l.porFactor = c.porFactor;
+        l.compensacion = c.valor;
+        const auto xc = reactanciasCompensacion(l, omega50);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(xc[i], c.xc[i], 1e-15) << c.nombre << " conductor " << i + 1;
+    }
+}
+
+TEST(Campo, ProfileAgreesWithTheFieldAtEachPoint)
+{
+    // A phase and an active conductor at the calculation height, so some points fall on them.
+    Entrada e = lineaTrifasica();
+    e.fases.push_back({{2, 1}, 300, 45});
+    LazoActivo a;
+    a.g = {2, {Punto{-3, 1.0005}, Punto{6, 4}}};
+    a.intensidad1 = 80;
+    a.fase1 = 170;
+    e.activos = {a};
+    e.pasivos = {lazoDos({-12, 8}, {12, 8})};
+    e.datos = {50, 1, -20, 20, 0.5};
+    const Fuentes f = fuentes(e);
+    std::vector<Hilo> todo = f.linea;
+    todo.insert(todo.end(), f.lazos.begin(), f.lazos.end());
+    const auto p = perfil(e);
+    ASSERT_EQ(p.size(), 81u);
+    for (const PuntoPerfil& q : p) {
+        const Punto en{q.x, 1};
+        EXPECT_NEAR(q.bLinea, bEn(f.linea, en), 1e-9 * q.bLinea) << q.x;
+        EXPECT_NEAR(q.bLazos, bEn(f.lazos, en), 1e-9 * q.bLazos) << q.x;
+        EXPECT_NEAR(q.bTotal, bEn(todo, en), 1e-9 * q.bTotal) << q.x;
+    }
+}
+
 TEST(Campo, FourConductorLoopActsAsItsTwoMeshesWithC1AndC3)
 {
     Entrada cuatro = lineaTrifasica();

@@ -136,12 +136,13 @@ TEST_F(Ejes, ZeroScaleIsReplacedBy150)
 
 TEST_F(Ejes, TicksStandTrueOnAWideScreen)
 {
-    lienzo.redimensiona(4000, 500); // 60000 twips across
+    // 75000 twips across; the right bound (200 + 1) * 187.5 passes 32767 twips as well.
+    lienzo.redimensiona(5000, 500);
     dibujo.dibujaTodo();
-    ASSERT_FLOAT_EQ(t.escala, 187.5f); // window -160 .. 160, ground on row 375
-    const auto tick = [&](double x) { return lienzo.pixel(int(Lienzo::aPixel((x + 160) * 187.5)), 374); };
-    for (double x : {-150.0, -5.0, 0.0, 100.0, 155.0}) EXPECT_EQ(tick(x), colores::kEjes) << x;
-    EXPECT_EQ(tick(152.5), colores::kFondo);
+    ASSERT_FLOAT_EQ(t.escala, 187.5f); // window -200 .. 200, ground on row 375
+    const auto tick = [&](double x) { return lienzo.pixel(int(Lienzo::aPixel((x + 200) * 187.5)), 374); };
+    for (double x : {-195.0, -150.0, -5.0, 0.0, 100.0, 180.0, 195.0}) EXPECT_EQ(tick(x), colores::kEjes) << x;
+    for (double x : {-192.5, 152.5, 197.5}) EXPECT_EQ(tick(x), colores::kFondo) << x;
 }
 
 TEST_F(Ejes, ExtremeZoomStaysBoundedAndDrawsWhatIsVisible)

@@ -46,8 +46,8 @@ TEST_F(Redibujo, KeepsOneScaleAndWidensTheOtherAxisAboutTheOrigin)
         {"design canvas, narrow window", 652, 428, {-10, 10, 0, 40}, {-30 * k, 30 * k, 0, 40}, 160.5f, 1.0f},
         {"tie rescales x by exactly 1", 600, 400, {-30, 30, -10, 30}, {-30, 30, -10, 30}, 150, 0.75f},
         {"tall canvas, y widened", 300, 600, {-30, 30, -10, 30}, {-30, 30, -30, 90}, 75, 0.75f},
-        // 60000 twips: past the 16-bit range the canvas size once was held in.
-        {"wide screen", 4000, 500, {-30, 30, -10, 30}, {-160, 160, -10, 30}, 187.5f, 0.75f},
+        // 75000 twips: past the 16-bit range the canvas size once was held in.
+        {"wide screen", 5000, 500, {-30, 30, -10, 30}, {-200, 200, -10, 30}, 187.5f, 0.75f},
         // The lower bound above the ground still puts the upper bound on the top edge.
         {"window above the ground", 600, 400, {-30, 30, 5, 45}, {-30, 30, 5, 45}, 150, 1.125f},
     };

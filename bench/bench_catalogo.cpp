@@ -1,0 +1,90 @@
+// Reading a catalogue and filling the conductor picker's grid with it, from a small file to
+// the largest the grid takes.
+#include "loops/ventanas_lazos.h"
+#include "platform/texto.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zk;
+
+class Callados : public Mensajes {
+public:
+    Respuesta muestra(const QString&, Botones, Icono, const QString&) override { return Respuesta::Aceptar; }
+};
+class SinModales : public Modales {
+public:
+    void muestra(QWidget& w) override { w.hide(); }
+};
+class SinDialogos : public DialogosComunes {
+public:
+    QString abrir(const QString&, const QString&, const QString&) override { return {}; }
+    QString guardar(const QString&, const QString&, const QString&) override { return {}; }
+    bool configuraImpresora(QPrinter&) override { return false; }
+};
+class SinProcesos : public Procesos {
+public:
+    std::shared_ptr<Proceso> inicia(const QString&, const QString&) override { return nullptr; }
+    bool abreDocumento(const QString&) override { return false; }
+};
+
+QStringList catalogo(int items)
+{
+    QStringList l{QStringLiteral("Conductor;R (ohm/km);Diámetro (mm);RMG (m);Sección (mm2);Peso (kg/km);Coste (€/km)")};
+    for (int i = 0; i < items; ++i)
+        l.append(QStringLiteral("ACSR LA-%1 (30/7);0,1962;17,5;0,00723;181,6;676;%2").arg(i).arg(2400 + i));
+    return l;
+}
+
+struct Banco {
+    QTemporaryDir dir;
+    Callados mensajes;
+    SinModales modales;
+    SinDialogos dialogos;
+    SinProcesos procesos;
+    Plataforma plataforma{mensajes, modales, dialogos, procesos, dir.path()};
+    Modelo modelo;
+    EstadoPrincipal estado;
+    Transformacion t;
+    Lienzo lienzo{100, 100};
+    Dibujo dibujo{lienzo, modelo, estado, t, mensajes};
+    VentanasLazos v{ContextoLazos{plataforma, modelo, estado, dibujo, {}}};
+
+    explicit Banco(int items)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("database"));
+        texto::escribeLineas(dir.path() + QStringLiteral("/database/conductores.txt"), catalogo(items));
+        estado.manual = true;
+    }
+};
+
+void analiza(benchmark::State& s)
+{
+    const QStringList lineas = catalogo(int(s.range(0)));
+    for (auto _ : s) benchmark::DoNotOptimize(catalogo::analiza(lineas, catalogo::Tipo::Conductores));
+}
+BENCHMARK(analiza)->Arg(10)->Arg(1000)->Arg(catalogo::kMaxElementos)->Unit(benchmark::kMillisecond);
+
+// What the user waits for when the picker opens: reading the file and filling the grid.
+void importa(benchmark::State& s)
+{
+    Banco b(int(s.range(0)));
+    SelConductor& w = *b.v.selConductor;
+    for (auto _ : s) benchmark::DoNotOptimize(w.Importa(QStringLiteral("conductores.txt")));
+}
+BENCHMARK(importa)->Arg(10)->Arg(1000)->Arg(catalogo::kMaxElementos)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

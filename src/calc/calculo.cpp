@@ -1,0 +1,165 @@
+#include "calculo.h"
+
+#include "platform/texto.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+
+namespace zk {
+
+Calculo::Calculo(Plataforma& p, Modelo& m, EstadoPrincipal& e) : plataforma(p), modelo(m), estado(e)
+{
+    formCampo.setFabrica([this] { return new FormCampo(*this); });
+    reloj_.setInterval(kPasoMs);
+    QObject::connect(&reloj_, &QTimer::timeout, &reloj_, [this] { vigila(); });
+}
+
+void Calculo::muestraFormCampo()
+{
+    if (formCampo.cargada()) formCampo.descarga();
+    plataforma.modales.muestra(*formCampo);
+    if (FormCampo* w = formCampo.siCargada(); w && !w->isVisible()) formCampo.descarga();
+}
+
+void Calculo::avisaCritico(const QString& es, const QString& en, const QString& ruta)
+{
+    plataforma.mensajes.aviso(estado.texto(es, en).arg(ruta), Icono::Critico);
+}
+
+bool Calculo::borraResultados()
+{
+    // A stale result would pass for this run's, a stale reason for this run's failure.
+    for (const char* nombre : {"campo.txt", "fa.txt", "engine-error.txt"}) {
+        const QString ruta = rutaCalculos(QLatin1String(nombre));
+        if (QFile::exists(ruta) && !QFile::remove(ruta)) {
+            avisaCritico(QStringLiteral("No se puede borrar el resultado anterior %1."),
+                         QStringLiteral("The previous result %1 cannot be deleted."), ruta);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Calculo::calculaCampo()
+{
+    FormCampo& f = *formCampo;
+    const RangoCalculo rango{f.Text1->text(), f.Text2->text(), f.Text3->text(), f.Text4->text()};
+    generaFases();
+    const QString fallo =
+        escribeEntradas(carpetaCalculos(), entradasCampo(modelo, listaFases, estado.frecuencia, rango));
+    formCampo.descarga();
+
+    reloj_.stop();
+    proceso_.reset();
+    estado.resuelto = false;
+    if (!fallo.isEmpty()) {
+        avisaCritico(QStringLiteral("No se pueden escribir los datos del cálculo en %1."),
+                     QStringLiteral("The calculation data cannot be written to %1."), fallo);
+        return;
+    }
+    if (!borraResultados()) return;
+    proceso_ = iniciaMotor(QStringLiteral("kervat.exe"));
+    if (!proceso_) return;
+    estado.resuelto = true;
+    avisado_ = false;
+    reloj_.start();
+}
+
+bool Calculo::preparaCampoInforme()
+{
+    generaFases();
+    const QString fallo =
+        escribeEntradas(carpetaCalculos(), entradasCampo(modelo, listaFases, estado.frecuencia, rangoInforme()));
+    if (!fallo.isEmpty()) {
+        avisaCritico(QStringLiteral("No se pueden escribir los datos del cálculo en %1."),
+                     QStringLiteral("The calculation data cannot be written to %1."), fallo);
+        return false;
+    }
+    return borraResultados();
+}
+
+std::shared_ptr<Proceso> Calculo::iniciaMotor(const QString& programa)
+{
+    const QString ruta = rutaCalculos(programa);
+    auto p = plataforma.procesos.inicia(ruta, carpetaCalculos());
+    if (!p)
+        avisaCritico(QStringLiteral("No se puede ejecutar el programa de cálculo %1."),
+                     QStringLiteral("The calculation program %1 cannot be run."), ruta);
+    return p;
+}
+
+QString Calculo::motivoFallo() const
+{
+    if (const auto lineas = texto::leeLineas(rutaCalculos(QStringLiteral("engine-error.txt"))))
+        for (const QString& l : *lineas)
+            if (!l.trimmed().isEmpty()) return l.trimmed();
+    return estado.texto(QStringLiteral("el programa de cálculo ha terminado sin dar resultados"),
+                        QStringLiteral("the calculation program ended without results"));
+}
+
+void Calculo::avisaFallo()
+{
+    plataforma.mensajes.aviso(
+        estado.texto(QStringLiteral("El cálculo del campo ha fallado: %1"), QStringLiteral("The field calculation failed: %1"))
+            .arg(motivoFallo()),
+        Icono::Critico);
+}
+
+void Calculo::vigila()
+{
+    if (esperando_) return;
+    if (!proceso_) {
+        reloj_.stop();
+        return;
+    }
+    if (!proceso_->terminado()) return;
+    reloj_.stop();
+    if (proceso_->correcto() || avisado_) return;
+    avisado_ = true;
+    avisaFallo();
+}
+
+FinEspera Calculo::esperaResultados(const std::shared_ptr<Proceso>& proceso, const OpcionesEspera& o)
+{
+    if (!proceso) return FinEspera::Fallido;
+    const QString campo = rutaCalculos(QStringLiteral("campo.txt"));
+    const bool propio = proceso == proceso_;
+    struct Guarda {
+        bool& b;
+        bool antes;
+        ~Guarda() { b = antes; }
+    } guarda{esperando_, esperando_};
+    esperando_ = true;
+
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        // The engine renames fa.txt into place before campo.txt, so campo.txt means both.
+        if (QFile::exists(campo)) return FinEspera::Listo;
+        if (proceso->terminado()) {
+            if (QFile::exists(campo)) return FinEspera::Listo;
+            if (propio) avisado_ = true;
+            avisaFallo();
+            return FinEspera::Fallido;
+        }
+        if (o.cancelado && o.cancelado()) {
+            plataforma.mensajes.aviso(estado.texto(QStringLiteral("Se ha cancelado la espera de los resultados del cálculo."),
+                                                   QStringLiteral("The wait for the calculation results was cancelled.")));
+            return FinEspera::Cancelado;
+        }
+        if (reloj.elapsed() >= o.limiteMs) {
+            plataforma.mensajes.aviso(
+                estado.texto(QStringLiteral("El programa de cálculo no ha dado resultados en %1 segundos."),
+                             QStringLiteral("The calculation program gave no results within %1 seconds."))
+                    .arg(QString::number(o.limiteMs / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','))),
+                Icono::Critico);
+            return FinEspera::Agotado;
+        }
+        QEventLoop bucle;
+        QTimer::singleShot(kPasoMs, &bucle, &QEventLoop::quit);
+        bucle.exec();
+    }
+}
+
+} // namespace zk

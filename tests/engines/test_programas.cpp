@@ -1,0 +1,323 @@
+// The real engine programs, run as the system runs them: copied with their input files into a
+// folder of their own, since they read and write the folder they stand in.
+#include "campo/campo.h"
+#include "campo/lectura.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace zk::campo;
+
+namespace {
+
+const std::map<std::string, std::string> entradaBase = {
+    {"fases.txt", "-5;10;1000;0;\r\n0;10;1000;-120;\r\n5;10;1000;120;\r\n"},
+    {"pasivo.txt", "2;-12;8;12;8;0;0;0;0;0.0001;0.01;2.5;0;0;0;\r\n"},
+    {"activo.txt", "3;-12;25;0;25;12;25;0;0;100;-45;105;-45;\r\n"},
+    {"datos.txt", "50;1;-100;100;0.25;\r\n"},
+};
+
+struct Ejecucion {
+    bool terminado = false;
+    int codigo = -1;
+    std::string error;
+};
+
+class Programas : public ::testing::Test {
+protected:
+    Programas()
+    {
+        QDir(dir.path()).mkpath("calculos");
+        const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/");
+        for (const char* p : {"kervat.exe", "kervatnograf.exe", "dornel.exe"}) {
+            const QString destino = carpeta() + "/" + p;
+            QFile::copy(origen + p, destino);
+            QFile::setPermissions(destino, QFile::permissions(origen + p));
+        }
+    }
+
+    QString carpeta() const { return dir.path() + "/calculos"; }
+    fs::path ruta(const std::string& nombre) const { return fs::path(carpeta().toStdString()) / nombre; }
+
+    void escribe(const std::string& nombre, const std::string& contenido) const
+    {
+        std::ofstream(ruta(nombre), std::ios::binary) << contenido;
+    }
+    void escribe(const std::map<std::string, std::string>& archivos) const
+    {
+        for (const auto& [n, c] : archivos) escribe(n, c);
+    }
+    std::optional<std::string> lee(const std::string& nombre) const
+    {
+        std::ifstream f(ruta(nombre), std::ios::binary);
+        if (!f) return std::nullopt;
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    bool existe(const std::string& nombre) const { return fs::exists(ruta(nombre)); }
+
+    // Runs from the program folder, as the system starts it, not from calculos/.
+    Ejecucion ejecuta(const std::string& programa, bool sinVentana = true) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (sinVentana)
+            env.insert("ZK_ENGINE_NO_WINDOW", "1");
+        else
+            env.remove("ZK_ENGINE_NO_WINDOW");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        p.start(carpeta() + "/" + QString::fromStdString(programa), {});
+        Ejecucion e;
+        e.terminado = p.waitForFinished(60000);  // a guard against a hang, not a timing
+        if (!e.terminado) p.kill(), p.waitForFinished();
+        if (p.exitStatus() == QProcess::NormalExit) e.codigo = p.exitCode();
+        e.error = p.readAllStandardError().toStdString();
+        return e;
+    }
+
+    QTemporaryDir dir;
+};
+
+// The report's reading of a result line: "," -> ";", the values between separators, the last
+// one ending one character before the end of the line.
+std::vector<double> leeComoInforme(const std::string& linea, int valores)
+{
+    std::vector<std::size_t> sep;
+    for (std::size_t i = 0; i < linea.size() && static_cast<int>(sep.size()) < valores - 1; ++i)
+        if (linea[i] == ',') sep.push_back(i);
+    std::vector<double> r;
+    std::size_t desde = 0;
+    for (std::size_t s : sep) {
+        r.push_back(std::stod(linea.substr(desde, s - desde)));
+        desde = s + 1;
+    }
+    r.push_back(std::stod(linea.substr(desde, linea.size() - desde - 1)));
+    return r;
+}
+
+std::vector<std::string> lineasCrLf(const std::string& texto)
+{
+    std::vector<std::string> r;
+    std::size_t desde = 0;
+    while (desde < texto.size()) {
+        const std::size_t fin = texto.find("\r\n", desde);
+        if (fin == std::string::npos) {
+            r.push_back("NO CR LF: " + texto.substr(desde));
+            break;
+        }
+        r.push_back(texto.substr(desde, fin - desde));
+        desde = fin + 2;
+    }
+    return r;
+}
+
+} // namespace
+
+TEST_F(Programas, FieldEnginesWriteTheProfileInTheFormTheReportReads)
+{
+    struct Caso {
+        const char* programa;
+        bool sinVentana;
+    };
+    // kervat under an offscreen platform must not wait for a window nobody sees.
+    const std::vector<Caso> casos = {{"kervatnograf.exe", true}, {"kervat.exe", true}, {"kervat.exe", false}};
+    const QRegularExpression campo(R"(^-?\d+(\.\d+)?(,-?\d+(\.\d+)?){3},$)");
+    const QRegularExpression fa(R"(^-?\d+(\.\d+)?,\d+(\.\d+)?,$)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.programa) + (c.sinVentana ? " without window" : " offscreen"));
+        escribe(entradaBase);
+        escribe("engine-error.txt", "stale\r\n");
+        const Ejecucion e = ejecuta(c.programa, c.sinVentana);
+        ASSERT_TRUE(e.terminado);
+        ASSERT_EQ(e.codigo, 0) << e.error;
+        EXPECT_FALSE(existe("engine-error.txt"));
+        EXPECT_FALSE(existe("campo.txt.tmp") || existe("fa.txt.tmp"));
+
+        const auto esperado = perfil(leeEntrada(ruta("")));
+        ASSERT_EQ(esperado.size(), 801u);
+        const auto lc = lineasCrLf(lee("campo.txt").value_or(""));
+        const auto lf = lineasCrLf(lee("fa.txt").value_or(""));
+        ASSERT_EQ(lc.size(), esperado.size());
+        ASSERT_EQ(lf.size(), esperado.size());
+        for (std::size_t i = 0; i < esperado.size(); ++i) {
+            ASSERT_TRUE(campo.match(QString::fromStdString(lc[i])).hasMatch()) << lc[i];
+            ASSERT_TRUE(fa.match(QString::fromStdString(lf[i])).hasMatch()) << lf[i];
+            const auto v = leeComoInforme(lc[i], 4);
+            const auto w = leeComoInforme(lf[i], 2);
+            const PuntoPerfil& p = esperado[i];
+            EXPECT_NEAR(v[0], p.x, 1e-6);
+            EXPECT_NEAR(v[1], p.bLinea, 1e-6);
+            EXPECT_NEAR(v[2], p.bLazos, 1e-6);
+            EXPECT_NEAR(v[3], p.bTotal, 1e-6);
+            EXPECT_NEAR(w[0], p.x, 1e-6);
+            EXPECT_NEAR(w[1], p.fa, 1e-6);
+        }
+        EXPECT_EQ(lc.front().substr(0, 5), "-100,");
+        EXPECT_EQ(lc.back().substr(0, 4), "100,");
+    }
+}
+
+TEST_F(Programas, CommaDecimalsGiveTheSameResults)
+{
+    escribe(entradaBase);
+    ASSERT_EQ(ejecuta("kervatnograf.exe").codigo, 0);
+    const auto conPunto = lee("campo.txt");
+    auto coma = entradaBase;
+    coma["pasivo.txt"] = "2;-12;8;12;8;0;0;0;0;0,0001;0,01;2,5;0;0;0;\r\n";
+    coma["datos.txt"] = "50;1;-100;100;0,25;\r\n";
+    escribe(coma);
+    ASSERT_EQ(ejecuta("kervatnograf.exe").codigo, 0);
+    EXPECT_EQ(lee("campo.txt"), conPunto);
+}
+
+TEST_F(Programas, BadInputGivesReasonNonZeroExitAndNoResultFile)
+{
+    enum Cambio { Contenido, Borra, Carpeta };
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+        Cambio cambio;
+        const char* contenido;
+        const char* motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"datos missing", "datos.txt", Borra, "", "datos.txt is missing from"},
+        {"fases missing", "fases.txt", Borra, "", "fases.txt is missing from"},
+        {"fases a folder", "fases.txt", Carpeta, "", "fases.txt is a folder"},
+        {"datos empty", "datos.txt", Contenido, "", "datos.txt holds no line"},
+        {"field missing", "datos.txt", Contenido, "50;1;-100;100;\r\n", "datos.txt, line 1: 5 fields expected, found 4"},
+        {"not a number", "fases.txt", Contenido, "-5;10;1000;0;\r\n0;1O;1000;-120;\r\n", "fases.txt, line 2, field 2 (y): \"1O\" is not a number"},
+        {"step zero", "datos.txt", Contenido, "50;1;-100;100;0;\r\n", "the X step must be above 0"},
+        {"step negative", "datos.txt", Contenido, "50;1;-100;100;-0.25;\r\n", "the X step must be above 0"},
+        {"too many points", "datos.txt", Contenido, "50;1;-100;100;0.0001;\r\n", "more than 1000000 points"},
+        {"last below first", "datos.txt", Contenido, "50;1;100;-100;0.25;\r\n", "is below the first X"},
+        {"frequency zero", "datos.txt", Contenido, "0;1;-100;100;0.25;\r\n", "the frequency must be above 0 Hz"},
+        {"rgm zero", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0;0;0;0;0;\r\n", "pasivo.txt, line 1: the rgm must be above 0"},
+        {"rgm negative", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;-0.01;0;0;0;0;\r\n", "the rgm must be above 0"},
+        {"coincident passive", "pasivo.txt", Contenido, "2;-12;8;-12;8;0;0;0;0;0.0001;0.01;0;0;0;0;\r\n", "conductors 1 and 2 are at the same point"},
+        {"coincident active", "activo.txt", Contenido, "3;-12;25;0;25;0;25;0;0;100;-45;105;-45;\r\n", "activo.txt, line 1: conductors 2 and 3 are at the same point"},
+        {"five conductors", "pasivo.txt", Contenido, "5;-12;8;12;8;0;0;0;0;0.0001;0.01;0;0;0;0;\r\n", "2, 3 or 4 expected"},
+        {"factor above 1", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0.01;1.2;0;0;1;\r\n", "between 0 and 1"},
+        {"flag 2", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0.01;0;0;0;2;\r\n", "0 or 1 expected"},
+        {"singular", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0;0.01;1;0;0;1;\r\n", "singular"},
+    };
+    for (const char* programa : {"kervatnograf.exe", "kervat.exe"}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(programa) + ": " + c.nombre);
+            for (const auto& [n, contenido] : entradaBase) fs::remove_all(ruta(n));
+            escribe(entradaBase);
+            escribe("campo.txt", "stale");
+            escribe("fa.txt", "stale");
+            if (c.cambio == Borra) fs::remove(ruta(c.archivo));
+            if (c.cambio == Carpeta) fs::remove(ruta(c.archivo)), fs::create_directory(ruta(c.archivo));
+            if (c.cambio == Contenido) escribe(c.archivo, c.contenido);
+
+            const Ejecucion e = ejecuta(programa, false);
+            ASSERT_TRUE(e.terminado);
+            EXPECT_EQ(e.codigo, 1);
+            EXPECT_NE(e.error.find(c.motivo), std::string::npos) << e.error;
+            const auto informe = lee("engine-error.txt");
+            ASSERT_TRUE(informe.has_value());
+            const auto lineas = lineasCrLf(*informe);
+            ASSERT_EQ(lineas.size(), 1u);
+            EXPECT_NE(e.error.find(lineas[0]), std::string::npos);
+            EXPECT_NE(lineas[0].find(c.motivo), std::string::npos) << lineas[0];
+            for (const char* r : {"campo.txt", "fa.txt", "campo.txt.tmp", "fa.txt.tmp"}) EXPECT_FALSE(existe(r)) << r;
+        }
+    }
+}
+
+TEST_F(Programas, DornelWritesTheSuggestedCurrents)
+{
+    struct Caso {
+        const char* lazo;
+        const char* punto;
+        bool dos;
+        Geometria g;
+        Punto p;
+    };
+    const std::vector<Caso> casos = {
+        {"2;-12;12;12;12;", "2,5;1", false, {2, {Punto{-12, 12}, Punto{12, 12}}}, {2.5, 1}},
+        {"3;-12;12;0;12,5;12;12;", "0;1", true, {3, {Punto{-12, 12}, Punto{0, 12.5}, Punto{12, 12}}}, {0, 1}},
+        {"4;-12;12;-4;12;4;12;12;12;", "-3;1,5", true, {4, {Punto{-12, 12}, Punto{-4, 12}, Punto{4, 12}, Punto{12, 12}}}, {-3, 1.5}},
+    };
+    const QRegularExpression forma(R"(^\d+\.\d+;-?\d+\.\d+$)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lazo);
+        escribe(entradaBase);
+        escribe("lazoAct.txt", std::string(c.lazo) + "\r\n");
+        escribe("punto.txt", std::string(c.punto) + "\r\n");
+        escribe("path.txt", dir.path().toStdString() + "\\calculos\\\r\n");
+        escribe("Ioptima2.txt", "stale");
+        const Ejecucion e = ejecuta("dornel.exe");
+        ASSERT_TRUE(e.terminado);
+        ASSERT_EQ(e.codigo, 0) << e.error;
+        EXPECT_EQ(existe("Ioptima2.txt"), c.dos);
+
+        const Sugerencia s = corrientesSugeridas(leeFases(*lee("fases.txt")), c.p, c.g);
+        for (int k = 0; k < (c.dos ? 2 : 1); ++k) {
+            const auto l = lineasCrLf(lee(k == 0 ? "Ioptima1.txt" : "Ioptima2.txt").value_or(""));
+            ASSERT_EQ(l.size(), 1u);
+            ASSERT_TRUE(forma.match(QString::fromStdString(l[0])).hasMatch()) << l[0];
+            const std::size_t p = l[0].find(';');
+            EXPECT_NEAR(std::stod(l[0].substr(0, p)), std::abs(s.i[k]), 1e-4);
+            EXPECT_NEAR(std::stod(l[0].substr(p + 1)), std::arg(s.i[k]), 1e-7);
+        }
+    }
+}
+
+TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
+{
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+        const char* contenido;  // null: the file is deleted
+        const char* motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"point missing", "punto.txt", nullptr, "punto.txt is missing from"},
+        {"loop missing", "lazoAct.txt", nullptr, "lazoAct.txt is missing from"},
+        {"phases missing", "fases.txt", nullptr, "fases.txt is missing from"},
+        {"point not a number", "punto.txt", "2,5;uno", "punto.txt, line 1, field 2 (Y): \"uno\" is not a number"},
+        {"coordinate missing", "lazoAct.txt", "3;-12;12;0;12;12;", "lazoAct.txt, line 1: 7 fields expected, found 6"},
+        {"five conductors", "lazoAct.txt", "5;-12;12;12;12;", "2, 3 or 4 expected"},
+        {"coincident", "lazoAct.txt", "2;-12;12;-12;12;", "conductors 1 and 2 are at the same point"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribe(entradaBase);
+        escribe("lazoAct.txt", "3;-12;12;0;12;12;12;\r\n");
+        escribe("punto.txt", "0;1\r\n");
+        escribe("Ioptima1.txt", "stale");
+        escribe("Ioptima2.txt", "stale");
+        if (c.contenido)
+            escribe(c.archivo, c.contenido);
+        else
+            fs::remove(ruta(c.archivo));
+        const Ejecucion e = ejecuta("dornel.exe");
+        ASSERT_TRUE(e.terminado);
+        EXPECT_EQ(e.codigo, 1);
+        EXPECT_NE(e.error.find(c.motivo), std::string::npos) << e.error;
+        EXPECT_NE(lee("engine-error.txt").value_or("").find(c.motivo), std::string::npos);
+        EXPECT_FALSE(existe("Ioptima1.txt"));
+        EXPECT_FALSE(existe("Ioptima2.txt"));
+    }
+}
