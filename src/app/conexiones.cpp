@@ -7,6 +7,20 @@ void conectaSistema(Sistema& s, Principal& p)
 {
     auto& el = s.elementos;
     p.destinos[Orden::Simplex] = [&el] { el.muestraNuevo(el.formConductor); };
+    p.destinos[Orden::Horizontal] = [&el] { el.muestraNuevo(el.formLineaHorizontal); };
+    p.destinos[Orden::DuplexHoriz] = [&el] { el.muestraNuevo(el.form2condhoriz); };
+    p.destinos[Orden::DuplexVert] = [&el] { el.muestraNuevo(el.form2condvert); };
+    p.destinos[Orden::Triplex1] = [&el] { el.muestraNuevo(el.form3cond1); };
+    p.destinos[Orden::Triplex2] = [&el] { el.muestraNuevo(el.form3cond2); };
+    p.destinos[Orden::Cuadruplex] = [&el] { el.muestraNuevo(el.form4cond); };
+    p.destinos[Orden::ObstNormal] = [&el] { el.muestraNuevo(el.formObstaculoNormal); };
+    // "tipo I" is the obstacle at a distance from the ground, "tipo II" the one resting on it.
+    p.destinos[Orden::ObstElevado] = [&el] { el.muestraNuevo(el.formObstaculoElevado); };
+    p.destinos[Orden::ObstElevadoApoyado] = [&el] { el.muestraNuevo(el.formObstaculoElevadoI); };
+
+    auto& lz = s.lazos;
+    p.destinos[Orden::DisenoManual] = [&lz] { lz.disenoManual(); };
+    p.destinos[Orden::DisenoAutomatico] = [&lz] { lz.disenoAutomatico(); };
 
     auto& pf = s.perfiles;
     pf.contexto.padre = &p;

@@ -3,6 +3,7 @@
 
 #include "calc/calculo.h"
 #include "elements/elementos.h"
+#include "loops/ventanas_lazos.h"
 #include "profiles/ventanas_perfiles.h"
 
 #include "model/estado.h"
@@ -23,7 +24,8 @@ class Sistema {
 public:
     explicit Sistema(Plataforma p)
         : plataforma(p), dibujo(lienzo, modelo, estado, transformacion, p.mensajes), instancia(p.carpetaPrograma),
-          elementos(plataforma, modelo, estado, dibujo), perfiles(ContextoPerfiles{plataforma, estado, {}, nullptr}),
+          elementos(plataforma, modelo, estado, dibujo), lazos(ContextoLazos{plataforma, modelo, estado, dibujo, {}}),
+          perfiles(ContextoPerfiles{plataforma, estado, {}, nullptr}),
           calculo(plataforma, modelo, estado)
     {
         presentacion.setFabrica([this] { return new Presentacion(estado, datosPresentacion); });
@@ -42,6 +44,7 @@ public:
     QString ficheroAyuda;
 
     Elementos elementos;
+    VentanasLazos lazos;
     VentanasPerfiles perfiles;
     Calculo calculo;
 
