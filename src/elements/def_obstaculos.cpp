@@ -90,7 +90,7 @@ const DefinicionDialogo& defFormObstaculoNormal()
                               QStringLiteral("Izda"));
                 ejemplo::cota(g, QPointF(xCuerpo + ancho, y0 - alto - arriba - 6),
                               QPointF(xCuerpo + ancho + dcha, y0 - alto - arriba - 6), QStringLiteral("Dcha"));
-                ejemplo::cota(g, QPointF(xCuerpo, y0 - alto / 2), QPointF(xCuerpo + ancho, y0 - alto / 2),
+                ejemplo::cota(g, QPointF(xCuerpo, y0 - alto - 5), QPointF(xCuerpo + ancho, y0 - alto - 5),
                               QStringLiteral("Anchura"));
                 ejemplo::cota(g, QPointF(r.left() + 2, y0 - 8), QPointF(xCuerpo, y0 - 8), QStringLiteral("X"));
             },
