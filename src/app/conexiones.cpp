@@ -18,6 +18,8 @@ void conectaSistema(Sistema& s, Principal& p)
     p.destinos[Orden::ObstElevado] = [&el] { el.muestraNuevo(el.formObstaculoElevado); };
     p.destinos[Orden::ObstElevadoApoyado] = [&el] { el.muestraNuevo(el.formObstaculoElevadoI); };
 
+    p.destinos[Orden::Resultados] = [&c = s.calculo] { c.muestraFormCampo(); };
+
     auto& lz = s.lazos;
     p.destinos[Orden::DisenoManual] = [&lz] { lz.disenoManual(); };
     p.destinos[Orden::DisenoAutomatico] = [&lz] { lz.disenoAutomatico(); };

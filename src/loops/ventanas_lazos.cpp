@@ -6,8 +6,48 @@ VentanasLazos::VentanasLazos(ContextoLazos contexto)
     : ctx(std::move(contexto)),
       selConductor([this] { return new SelConductor(*this); }),
       selPoste([this] { return new SelPoste(*this); }),
-      selLazo([this] { return new SelLazo(*this); })
+      selLazo([this] { return new SelLazo(*this); }),
+      formLazoPasivo([this] { return new FormLazoPasivo(*this, [this] { formLazoPasivo.descarga(); }); }),
+      formLazoActivo([this] { return new FormLazoActivo(*this, [this] { formLazoActivo.descarga(); }); })
 {
+    completaGanchos();
+}
+
+void VentanasLazos::completaGanchos()
+{
+    GanchosLazos& g = ctx.ganchos;
+    if (!g.abreLazoPasivo)
+        g.abreLazoPasivo = [this](std::int16_t t, const QString& c, const QString& p) { abreLazoPasivo(t, c, p); };
+    if (!g.abreLazoActivo)
+        g.abreLazoActivo = [this](std::int16_t t, const QString& c, const QString& p) { abreLazoActivo(t, c, p); };
+    if (!g.vaciaConductorLazo)
+        g.vaciaConductorLazo = [this](const QString& quienLlamo) {
+            (quienLlamo == QLatin1String("Activo") ? datosLazoActivo.conductor : datosLazoPasivo.conductor).clear();
+        };
+}
+
+namespace {
+// A new loop always gets a freshly loaded dialog, whose load step reads the geometry now.
+template <class T>
+void abreNuevo(VentanasLazos& v, Ventana<T>& ventana, DatosLazo& datos, std::int16_t tipo, const QString& conductor,
+               const QString& poste)
+{
+    datos.tipo = tipo;
+    datos.conductor = conductor;
+    datos.poste = poste;
+    if (ventana.cargada()) ventana.descarga();
+    v.muestra(ventana);
+}
+} // namespace
+
+void VentanasLazos::abreLazoPasivo(std::int16_t tipo, const QString& conductor, const QString& poste)
+{
+    abreNuevo(*this, formLazoPasivo, datosLazoPasivo, tipo, conductor, poste);
+}
+
+void VentanasLazos::abreLazoActivo(std::int16_t tipo, const QString& conductor, const QString& poste)
+{
+    abreNuevo(*this, formLazoActivo, datosLazoActivo, tipo, conductor, poste);
 }
 
 void VentanasLazos::disenoManual()

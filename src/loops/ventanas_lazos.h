@@ -1,4 +1,6 @@
 #pragma once
+#include "loops/formlazoactivo.h"
+#include "loops/formlazopasivo.h"
 #include "loops/sellazo.h"
 #include "loops/selconductor.h"
 #include "loops/selposte.h"
@@ -39,6 +41,10 @@ struct GanchosLazos {
     // `quienLlamo` ("Activo" or anything else for the passive one), also when no caller gave
     // a callback (the toolbar road).
     std::function<void(const QString& quienLlamo)> vaciaConductorLazo;
+
+    // "I sugerida" of the active loop dialog: the suggested-current exchange, which writes
+    // the dialog's suggestion boxes and members.
+    std::function<void(VentanasLazos&, FormLazoActivo&)> intensidadSugerida;
 };
 
 struct ContextoLazos {
@@ -76,9 +82,28 @@ struct VentanasLazos {
     DatosSelector datosSelConductor;
     DatosSelPoste datosSelPoste;
     DatosSelLazo datosSelLazo;
+    DatosLazo datosLazoPasivo;
+    DatosLazoActivo datosLazoActivo;
     Ventana<SelConductor> selConductor;
     Ventana<SelPoste> selPoste;
     Ventana<SelLazo> selLazo;
+    Ventana<FormLazoPasivo> formLazoPasivo;
+    Ventana<FormLazoActivo> formLazoActivo;
+
+    // Gives the loop dialogs' own hooks (abreLazoPasivo, abreLazoActivo, vaciaConductorLazo)
+    // to whichever of them are empty; the constructor does it once.
+    void completaGanchos();
+    // SelLazo's Aceptar: a fresh loop dialog with `tipo`, `conductor` and `poste` set, shown
+    // modally; returns when it has closed.
+    void abreLazoPasivo(std::int16_t tipo, const QString& conductor, const QString& poste);
+    void abreLazoActivo(std::int16_t tipo, const QString& conductor, const QString& poste);
+
+    // Read the loaded loop dialog (loading it if need be, as the project reader fills it),
+    // unload it, append the loop and redraw; the active one first tests the canvas under
+    // its conductors. A box that does not hold a number, a conductor without a positive
+    // resistance or radius, or a full model is refused with a message and adds nothing.
+    void insertaLazoPasivo();
+    void insertaLazoActivo();
 
     // Toolbar: manual loop design (button 21) and automatic optimisation (button 22).
     void disenoManual();

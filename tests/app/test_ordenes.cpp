@@ -218,3 +218,17 @@ TEST_F(Ordenes, ReportButtonFollowsTheFieldDialogUnlessItWasCancelled)
     principal->pulsaBoton(26);
     EXPECT_EQ(informes, 1);
 }
+
+TEST_F(Ordenes, EveryCommandWhosePieceExistsReachesIt)
+{
+    const Orden conDestino[] = {Orden::Horizontal,   Orden::Simplex,          Orden::DuplexHoriz,
+                                Orden::DuplexVert,   Orden::Triplex1,         Orden::Triplex2,
+                                Orden::Cuadruplex,   Orden::ObstNormal,       Orden::ObstElevado,
+                                Orden::ObstElevadoApoyado, Orden::CrearPerfil, Orden::CargarPerfil,
+                                Orden::GrabarPerfil, Orden::Configurar,       Orden::DisenoManual,
+                                Orden::DisenoAutomatico, Orden::Resultados};
+    for (Orden o : conDestino) {
+        const auto d = principal->destinos.find(o);
+        EXPECT_TRUE(d != principal->destinos.end() && d->second) << int(o);
+    }
+}
