@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPointF>
 #include <QValueAxis>
+
+#include <cmath>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -93,7 +95,22 @@ QValueAxis* eje(const QString& titulo, double min, double max, bool redondo)
     e->setTitleText(titulo);
     e->setRange(min, max);
     e->setLabelFormat(QStringLiteral("%g"));
-    if (redondo) e->applyNiceNumbers();
+    if (redondo) {
+        e->applyNiceNumbers();
+    } else {
+        // The range stays exact; the ticks fall on round values (1, 2 or 5 times a power of 10).
+        const double bruto = (max - min) / 6;
+        const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+        double paso = potencia;
+        for (double m : {1.0, 2.0, 5.0, 10.0})
+            if (m * potencia >= bruto) {
+                paso = m * potencia;
+                break;
+            }
+        e->setTickType(QValueAxis::TicksDynamic);
+        e->setTickAnchor(0);
+        e->setTickInterval(paso);
+    }
     return e;
 }
 

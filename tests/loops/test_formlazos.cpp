@@ -39,6 +39,10 @@ TEST_P(CargaLazo, ValoresYEstadosSegunLaGeometria)
     EXPECT_EQ(d.conductores(), c.n);
     EXPECT_EQ(d.Editando->text(), QStringLiteral("NO"));
     EXPECT_TRUE(d.Editando->isHidden());
+    if (!c.activo) {
+        EXPECT_TRUE(static_cast<FormLazoPasivo&>(d).Option1->isChecked());
+        EXPECT_FALSE(static_cast<FormLazoPasivo&>(d).Option2->isChecked());
+    }
     for (const auto& [caja, texto] : c.cajas) {
         const QLineEdit* t = d.caja(QString::fromStdString(caja));
         ASSERT_NE(t, nullptr) << caja;
@@ -46,14 +50,6 @@ TEST_P(CargaLazo, ValoresYEstadosSegunLaGeometria)
         const bool suger = c.activo && (caja == "Text2" || caja == "Text19"); // never typed into
         EXPECT_EQ(t->isEnabled(), t->text() != kNA && !suger) << caja;
     }
-    // The chosen conductor and tower, split into their boxes.
-    const char* const* nombres = c.activo ? std::array<const char*, 7>{"Text16", "Text17", "Text18", "Text21", "Text22",
-                                                                        "Text23", "Text24"}
-                                                .data()
-                                          : std::array<const char*, 7>{"Text15", "Text16", "Text17", "Text19", "Text20",
-                                                                        "Text21", "Text22"}
-                                                .data();
-    (void)nombres;
 }
 
 const CasoCarga kCargas[] = {
@@ -212,6 +208,8 @@ TEST_P(CadenaLazo, PrimerPasoQueFallaEnAmbosIdiomas)
     for (const char* idioma : {"Español", "Inglés"}) {
         SCOPED_TRACE(idioma);
         estado.idioma = QString::fromUtf8(idioma);
+        modelo.lazos.clear(); // an accepted loop would stand on the one before
+        dibujo.dibujaTodo();
         const int antes = modelo.numLazos();
         FormLazo& d = dialogo(c.activo, c.n);
         if (c.factores) seleccionaOpcion(static_cast<FormLazoPasivo&>(d).Option2);
@@ -456,6 +454,7 @@ TEST_F(EntornoFormLazos, CambiarSustituyeElConductorYElPosteEnElDialogoAbierto)
             EXPECT_FALSE(v.datosSelConductor.soloDimeConductor);
             EXPECT_FALSE(v.datosSelPoste.soloDimeConductor);
 
+            completa(w);
             w.findChild<QPushButton*>(QString::fromUtf8(w.definicion().aceptar))->click();
         };
         geometria(2);
@@ -465,17 +464,16 @@ TEST_F(EntornoFormLazos, CambiarSustituyeElConductorYElPosteEnElDialogoAbierto)
             v.abreLazoActivo(2, kLa180, kHv630);
         } else {
             modales.cuando<FormLazoPasivo>(guion);
-            mensajes.espera(kRellene); // the passive dialog needs its reactance too
-            modales.cuando<FormLazoPasivo>([](FormLazoPasivo&) {});
             v.abreLazoPasivo(2, kLa180, kHv630);
         }
-        if (esActivo) {
-            ASSERT_EQ(modelo.numLazos(), antes + 1);
-            const Lazo& l = modelo.lazos.back();
-            EXPECT_EQ(l.nombreConductor, QStringLiteral("Hawk"));
-            EXPECT_EQ(l.rgm, QStringLiteral("0,00881"));
-            EXPECT_EQ(l.nombrePoste, QStringLiteral("C-3000"));
-        }
+        ASSERT_EQ(modelo.numLazos(), antes + 1);
+        const Lazo& l = modelo.lazos.back();
+        EXPECT_EQ(l.nombreConductor, QStringLiteral("Hawk"));
+        EXPECT_EQ(l.rgm, QStringLiteral("0,00881"));
+        EXPECT_EQ(l.nombrePoste, QStringLiteral("C-3000"));
+        EXPECT_EQ(l.longitud, QStringLiteral("250"));
+        modelo.lazos.clear(); // the next loop would stand on this one
+        dibujo.dibujaTodo();
     }
 }
 
@@ -511,7 +509,7 @@ TEST_F(EntornoFormLazos, UsarISugeridaCopiaLaSugerenciaSoloDespuesDeObtenerla)
         mensajes.espera(QStringLiteral("Obtenga primero la(s) intendidad(es) sugeridas"), Respuesta::Aceptar,
                         Icono::Exclamacion);
         d.Command5->click();
-        EXPECT_EQ(d.Text3->text(), n == 2 ? QStringLiteral("100") : QStringLiteral("100"));
+        EXPECT_EQ(d.Text3->text(), QStringLiteral("100"));
 
         int llamadas = 0;
         v.ctx.ganchos.intensidadSugerida = [&](VentanasLazos& vv, FormLazoActivo& f) {
