@@ -89,10 +89,16 @@ void Lienzo::borra(Color fondo)
     if (alCambiar) alCambiar();
 }
 
+void Lienzo::preparaEscritura()
+{
+    pixeles_ = imagen_.isNull() ? nullptr : reinterpret_cast<QRgb*>(imagen_.bits());
+    paso_ = imagen_.isNull() ? 0 : imagen_.bytesPerLine() / qsizetype(sizeof(QRgb));
+}
+
 void Lienzo::pon(long long px, long long py, Color c)
 {
     if (px < 0 || py < 0 || px >= imagen_.width() || py >= imagen_.height()) return;
-    reinterpret_cast<QRgb*>(imagen_.scanLine(int(py)))[px] = aQRgb(c);
+    pixeles_[py * paso_ + px] = aQRgb(c);
 }
 
 void Lienzo::ponGrueso(long long px, long long py, Color c)
@@ -112,7 +118,7 @@ void Lienzo::tramo(long long y, long long x1, long long x2, Color c)
     if (x1 > x2) std::swap(x1, x2);
     x1 = std::max<long long>(x1, 0);
     x2 = std::min<long long>(x2, imagen_.width() - 1);
-    auto* fila = reinterpret_cast<QRgb*>(imagen_.scanLine(int(y)));
+    QRgb* fila = pixeles_ + y * paso_;
     const QRgb v = aQRgb(c);
     for (long long x = x1; x <= x2; ++x) fila[x] = v;
 }
@@ -120,6 +126,7 @@ void Lienzo::tramo(long long y, long long x1, long long x2, Color c)
 void Lienzo::linea(double x1, double y1, double x2, double y2, Color c)
 {
     if (imagen_.isNull()) return;
+    preparaEscritura();
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     // Rounded ends first, so a line inside the image lands on the pixels punto() reads.
@@ -156,6 +163,7 @@ void Lienzo::linea(double x1, double y1, double x2, double y2, Color c)
 void Lienzo::caja(double x1, double y1, double x2, double y2, Color c)
 {
     if (imagen_.isNull()) return;
+    preparaEscritura();
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
     long long ax = aPixel(x1), ay = aPixel(y1), bx = aPixel(x2), by = aPixel(y2);
     if (ay > by) std::swap(ay, by);
@@ -167,6 +175,7 @@ void Lienzo::caja(double x1, double y1, double x2, double y2, Color c)
 void Lienzo::circulo(double x, double y, double radio, Color contorno)
 {
     if (imagen_.isNull()) return;
+    preparaEscritura();
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radio)) return;
     const long long cx = aPixel(x), cy = aPixel(y);
     const double r = std::min(std::abs(radio) / kTwipsPorPixel, double(kLejos));

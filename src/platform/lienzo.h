@@ -61,11 +61,16 @@ public:
     std::function<void()> alCambiar;
 
 private:
+    // Each drawing call takes the pixel pointer once (detaching a shared image there), so the
+    // per-pixel writes below cost no detach check.
+    void preparaEscritura();
     void pon(long long px, long long py, Color c);
     void ponGrueso(long long px, long long py, Color c);
     void tramo(long long y, long long x1, long long x2, Color c);
 
     QImage imagen_;
+    QRgb* pixeles_ = nullptr;
+    qsizetype paso_ = 0; // pixels per row
     Color fondo_ = rgb(200, 200, 200);
     int anchoPluma_ = 1;
     EstiloPluma estiloPluma_ = EstiloPluma::Solido;
