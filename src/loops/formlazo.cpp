@@ -33,7 +33,7 @@ QPixmap pintaEjemplo()
     const int suelo = 118;
     g.fillRect(QRect(0, suelo, p.width(), p.height() - suelo), QColor(175, 175, 175));
     const QColor verdeAzulado(0, 128, 128);
-    const QPointF c1(62, 48), ci(150, 78);
+    const QPointF c1(60, 40), ci(150, 85);
     QFont f = g.font();
     f.setPixelSize(10);
     g.setFont(f);
@@ -49,7 +49,7 @@ QPixmap pintaEjemplo()
         g.drawLine(QPointF(2, c.y() - 15), QPointF(c.x(), c.y() - 15));
         g.drawLine(QPointF(c.x() + 16, c.y()), QPointF(c.x() + 16, suelo));
         g.setPen(Qt::black);
-        g.drawText(QRectF(2, c.y() - 28, c.x(), 12), Qt::AlignCenter, QStringLiteral("X") + n);
+        g.drawText(QRectF(c.x() - 30, c.y() - 28, 26, 12), Qt::AlignRight, QStringLiteral("X") + n);
         g.drawText(QRectF(c.x() + 18, (c.y() + suelo) / 2 - 6, 22, 12), Qt::AlignLeft, QStringLiteral("Y") + n);
     }
     g.setPen(QPen(Qt::black, 1));

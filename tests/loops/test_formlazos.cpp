@@ -7,6 +7,14 @@ using namespace zk::prueba;
 
 namespace {
 
+// Failures name the case instead of dumping its bytes.
+template <class C>
+    requires requires(const C& c) { c.nombre; }
+void PrintTo(const C& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
 using Cambios = std::vector<std::pair<const char*, const char*>>;
 
 void aplica(FormLazo& d, const Cambios& cambios)
@@ -219,6 +227,7 @@ TEST_P(CadenaLazo, PrimerPasoQueFallaEnAmbosIdiomas)
         if (c.es) mensajes.espera(QString::fromUtf8(es ? c.es : c.en), Respuesta::Aceptar, es ? c.iconoEs : c.iconoEn);
         d.findChild<QPushButton*>(QString::fromUtf8(d.definicion().aceptar))->click();
         if (c.es) {
+            ASSERT_FALSE(mensajes.vistos().empty());
             EXPECT_EQ(mensajes.ultimo().titulo, QStringLiteral("Zelkran"));
             EXPECT_EQ(mensajes.ultimo().botones, Botones::Aceptar);
             EXPECT_TRUE(cargado(c.activo)); // still open, as typed

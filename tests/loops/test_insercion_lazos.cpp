@@ -7,6 +7,14 @@ using namespace zk::prueba;
 
 namespace {
 
+// Failures name the case instead of dumping its bytes.
+template <class C>
+    requires requires(const C& c) { c.nombre; }
+void PrintTo(const C& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
 using Cambios = std::vector<std::pair<const char*, const char*>>;
 
 void aplica(FormLazo& d, const Cambios& cambios)
