@@ -279,6 +279,13 @@ void Principal::pulsaBoton(int numero)
 
 void Principal::ejecuta(Orden orden)
 {
+    ejecutaOrden(orden);
+    // Whatever the command drew, show it (dialogs closing only expose their own area).
+    Picturedef->update();
+}
+
+void Principal::ejecutaOrden(Orden orden)
+{
     switch (orden) {
     case Orden::Ninguna: return;
     case Orden::NuevoProyecto: nuevoProyecto(); return;

@@ -65,6 +65,7 @@ private:
     void imprime();
     void calcula(Orden desde);
     void sinDestino(Orden orden);
+    void ejecutaOrden(Orden orden);
     void menuContextual(double xTwips, double yTwips);
 
     Sistema& s_;
