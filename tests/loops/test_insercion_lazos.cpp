@@ -7,24 +7,6 @@ using namespace zk::prueba;
 
 namespace {
 
-// Failures name the case instead of dumping its bytes.
-template <class C>
-    requires requires(const C& c) { c.nombre; }
-void PrintTo(const C& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
-
-using Cambios = std::vector<std::pair<const char*, const char*>>;
-
-void aplica(FormLazo& d, const Cambios& cambios)
-{
-    for (const auto& [caja, texto] : cambios) {
-        QLineEdit* t = d.caja(QString::fromUtf8(caja));
-        ASSERT_NE(t, nullptr) << caja;
-        t->setText(QString::fromUtf8(texto));
-    }
-}
 
 FaseSimplex simplex(float x, float y, float diametro)
 {
