@@ -117,4 +117,16 @@ protected:
     }
 };
 
+// Every sub-conductor centre lies inside the rectangle, 0.25 m from its edges at least.
+template <class F>
+void compruebaContiene(const F& f, const Rectangulo& r)
+{
+    for (const Subconductor& s : subconductores(f)) {
+        EXPECT_LE(r.xMin, s.x - 0.2499f);
+        EXPECT_GE(r.xMax, s.x + 0.2499f);
+        EXPECT_LE(r.yMin, s.y - 0.2499f);
+        EXPECT_GE(r.yMax, s.y + 0.2499f);
+    }
+}
+
 } // namespace zk::prueba

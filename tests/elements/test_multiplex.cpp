@@ -55,16 +55,6 @@ std::vector<CasoAceptar> casosTriplex(const char* d1, const Ingles& en)
     };
 }
 
-template <class F>
-void compruebaContiene(const F& f, const Rectangulo& r)
-{
-    for (const Subconductor& s : subconductores(f)) {
-        EXPECT_LE(r.xMin, s.x - 0.2499f);
-        EXPECT_GE(r.xMax, s.x + 0.2499f);
-        EXPECT_LE(r.yMin, s.y - 0.2499f);
-        EXPECT_GE(r.yMax, s.y + 0.2499f);
-    }
-}
 } // namespace
 
 TEST_F(Multiplex, TriplexTypeIValidationChain)
