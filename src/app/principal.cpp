@@ -21,7 +21,7 @@ namespace {
 const QString kCalculos = QStringLiteral("calculos/");
 }
 
-Principal::Principal(Sistema& sistema) : s_(sistema)
+Principal::Principal(Nucleo& nucleo) : s_(nucleo)
 {
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(QStringLiteral("Zelkran"));

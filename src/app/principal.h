@@ -1,7 +1,7 @@
 #pragma once
 #include "barra_estado.h"
 #include "ordenes.h"
-#include "sistema.h"
+#include "nucleo.h"
 
 #include "platform/picturebox.h"
 
@@ -21,7 +21,7 @@ namespace zk {
 class Principal : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Principal(Sistema& sistema);
+    explicit Principal(Nucleo& nucleo);
     ~Principal() override;
 
     // Runs the start-up; false when the program must end at once (second copy, Salir).
@@ -68,7 +68,7 @@ private:
     void ejecutaOrden(Orden orden);
     void menuContextual(double xTwips, double yTwips);
 
-    Sistema& s_;
+    Nucleo& s_;
     QHash<QString, QAction*> acciones_;
     QHash<QString, QMenu*> menus_;
     QHash<int, QAction*> botones_;

@@ -1,7 +1,6 @@
 #pragma once
 // A whole system over the test platform, with the start-up's windows scripted.
-#include "app/composicion.h"
-#include "app/principal.h"
+#include "sistema/sistema.h"
 #include "entorno.h"
 
 #include <memory>
@@ -13,8 +12,7 @@ protected:
     void construye()
     {
         sistema = std::make_unique<Sistema>(plataforma);
-        principal = std::make_unique<Principal>(*sistema);
-        conectaSistema(*sistema, *principal);
+        principal = &sistema->principal;
     }
     // Splash with the given language, then the chooser accepted as it comes.
     void guionArranque(bool ingles = false);
@@ -27,13 +25,13 @@ protected:
     }
     void TearDown() override
     {
-        principal.reset();
+        principal = nullptr;
         sistema.reset();
         Entorno::TearDown();
     }
 
     std::unique_ptr<Sistema> sistema;
-    std::unique_ptr<Principal> principal;
+    Principal* principal = nullptr;
 };
 
 } // namespace zk::prueba

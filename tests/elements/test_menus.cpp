@@ -3,8 +3,7 @@
 // dialog named with an I.
 #include "entorno.h"
 
-#include "app/composicion.h"
-#include "app/principal.h"
+#include "sistema/sistema.h"
 
 #include <memory>
 
@@ -17,13 +16,12 @@ protected:
     Menus()
     {
         sistema = std::make_unique<Sistema>(plataforma);
-        principal = std::make_unique<Principal>(*sistema);
-        conectaSistema(*sistema, *principal);
+        principal = &sistema->principal;
         sistema->estado.idioma = QStringLiteral("Español");
     }
     void TearDown() override
     {
-        principal.reset();
+        principal = nullptr;
         sistema.reset();
         Entorno::TearDown();
     }
@@ -35,7 +33,7 @@ protected:
     }
 
     std::unique_ptr<Sistema> sistema;
-    std::unique_ptr<Principal> principal;
+    Principal* principal = nullptr;
 };
 } // namespace
 

@@ -1,10 +1,10 @@
-#include "composicion.h"
-#include "principal.h"
+#include "sistema.h"
 
 namespace zk {
 
-void conectaSistema(Sistema& s, Principal& p)
+void conectaSistema(Sistema& s)
 {
+    Principal& p = s.principal;
     auto& el = s.elementos;
     p.destinos[Orden::Simplex] = [&el] { el.muestraNuevo(el.formConductor); };
     p.destinos[Orden::Horizontal] = [&el] { el.muestraNuevo(el.formLineaHorizontal); };

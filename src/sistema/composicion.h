@@ -8,10 +8,3 @@ namespace zk {
 int ejecutaPrograma(const QString& carpetaPrograma);
 
 } // namespace zk
-
-namespace zk {
-class Sistema;
-class Principal;
-// Hands every piece the targets and hooks it needs of the others.
-void conectaSistema(Sistema& sistema, Principal& principal);
-} // namespace zk

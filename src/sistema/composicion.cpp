@@ -1,6 +1,6 @@
 #include "composicion.h"
 
-#include "principal.h"
+#include "sistema.h"
 
 #include "platform/mensajes_qt.h"
 
@@ -18,8 +18,7 @@ int ejecutaPrograma(const QString& carpetaPrograma)
     dialogos.setCarpeta(carpetaPrograma);
     Sistema sistema(Plataforma{mensajes, modales, dialogos, procesos, carpetaPrograma});
     estado = &sistema.estado;
-    Principal principal(sistema);
-    conectaSistema(sistema, principal);
+    Principal& principal = sistema.principal;
     mensajes.setPadre(&principal);
     dialogos.setPadre(&principal);
     if (!principal.arranca()) return 0;

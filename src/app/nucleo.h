@@ -18,11 +18,12 @@
 
 namespace zk {
 
-// The whole system's state, created once by the program and afresh by every test. Each
+// Everything the main window composes: the pieces up to this folder, created once by the
+// program and afresh by every test, inside the whole system of the last folder. Each
 // folder's windows join here as holders; nothing else is global.
-class Sistema {
+class Nucleo {
 public:
-    explicit Sistema(Plataforma p)
+    explicit Nucleo(Plataforma p)
         : plataforma(p), dibujo(lienzo, modelo, estado, transformacion, p.mensajes), instancia(p.carpetaPrograma),
           elementos(plataforma, modelo, estado, dibujo), lazos(ContextoLazos{plataforma, modelo, estado, dibujo, {}}),
           perfiles(ContextoPerfiles{plataforma, estado, {}, nullptr}),
@@ -31,8 +32,8 @@ public:
         presentacion.setFabrica([this] { return new Presentacion(estado, datosPresentacion); });
         about.setFabrica([] { return new About; });
     }
-    Sistema(const Sistema&) = delete;
-    Sistema& operator=(const Sistema&) = delete;
+    Nucleo(const Nucleo&) = delete;
+    Nucleo& operator=(const Nucleo&) = delete;
 
     Plataforma plataforma;
     Modelo modelo;
