@@ -26,12 +26,12 @@ bool finito(Punto p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// ln of the distance, at least distanciaMinima. Halved first: the difference of two finite
-// coordinates may overflow where that of their halves cannot.
+// ln of the distance, at least distanciaMinima. From the quarters (exact): the distance of
+// two finite points may overflow where a quarter of it cannot.
 double lnDistancia(Punto a, Punto b)
 {
-    const double mitad = std::hypot(a.x / 2 - b.x / 2, a.y / 2 - b.y / 2);
-    return std::log(std::max(mitad, distanciaMinima / 2)) + std::log(2.0);
+    const double cuarto = std::hypot(a.x / 4 - b.x / 4, a.y / 4 - b.y / 4);
+    return std::log(std::max(cuarto, distanciaMinima / 4)) + std::log(4.0);
 }
 
 // Geometric factor (-dy, dx) / r^2 of a unit wire at `f` seen from `p`, with the distance
