@@ -28,10 +28,10 @@ inline constexpr double distanciaMinima = 1e-3;      // m; closer distances coun
 // (every count at its bound, four-conductor loops, every wire at the calculation height)
 // runs well within the quarter of the minute the system waits (bench/bench_limites.cpp).
 inline constexpr std::size_t maxPuntos = 1'000'000;
-inline constexpr std::size_t maxFases = 2000;
-inline constexpr std::size_t maxActivos = 500;
-// The passive system is dense: 200 loops are at most 400 meshes.
-inline constexpr std::size_t maxPasivos = 200;
+inline constexpr std::size_t maxFases = 1000;
+inline constexpr std::size_t maxActivos = 200;
+// The passive system is dense: 100 loops are at most 200 meshes.
+inline constexpr std::size_t maxPasivos = 100;
 // Values beyond what the model carries: no conductor carries a megaampere, the quasi-static
 // model needs wavelengths far longer than the corridor, and the calculation line of a
 // corridor lies well within 1000 km of its origin.

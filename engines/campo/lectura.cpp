@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far above anything the system writes (2000 phases are well under a megabyte).
+// Far above anything the system writes (1000 phases are well under a megabyte).
 constexpr std::uintmax_t maxBytes = 64u << 20;
 
 bool blanco(char c) { return c == ' ' || c == '\t'; }

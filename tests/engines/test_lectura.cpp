@@ -133,9 +133,9 @@ TEST(Lectura, BadRecordsNameTheirFileLineAndField)
         {"a line of a million ;", [] { leeFases("1;2;" + std::string(1'000'000, ';')); }, "fases.txt, line 1: 4 fields expected, found 1000002"},
         {"a million ; closing a record", [] { leeDatos("50;1;-100;100;0.25" + std::string(1'000'000, ';')); }, "datos.txt, line 1: 5 fields expected, found 1000004"},
         {"current beyond the model", [] { leeFases("1;2;3;4;\n0;10;1e300;0;"); }, "fases.txt, line 2: the current 1e+300 A is beyond"},
-        {"too many phases", [] { leeFases(repite("0;10;1000;0;\r\n", maxFases + 1)); }, "fases.txt: more than 2000 phases"},
-        {"too many passive loops", [] { leePasivos(repite("2;-12;12;12;12;0;0;0;0;0.0001;0.01;0;0;0;0;\n", maxPasivos + 1)); }, "pasivo.txt: more than 200 passive loops"},
-        {"too many active loops", [] { leeActivos(repite("2;1;1;2;2;0;0;0;0;100;0;0;0;\n", maxActivos + 1)); }, "activo.txt: more than 500 active loops"},
+        {"too many phases", [] { leeFases(repite("0;10;1000;0;\r\n", maxFases + 1)); }, "fases.txt: more than 1000 phases"},
+        {"too many passive loops", [] { leePasivos(repite("2;-12;12;12;12;0;0;0;0;0.0001;0.01;0;0;0;0;\n", maxPasivos + 1)); }, "pasivo.txt: more than 100 passive loops"},
+        {"too many active loops", [] { leeActivos(repite("2;1;1;2;2;0;0;0;0;100;0;0;0;\n", maxActivos + 1)); }, "activo.txt: more than 200 active loops"},
         {"one point too many", [] { leeDatos("50;1;0;999999.999999999;1;"); }, "more than 1000000 points"},
         {"calculation line too far", [] { leeDatos("50;1;-2e6;100;0.25;"); }, "datos.txt, line 1: the first X (-2e+06 m) lies beyond"},
     };

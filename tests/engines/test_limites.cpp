@@ -155,13 +155,13 @@ TEST(Limites, ValuesBeyondTheModelAreInputErrorsWithTheirReason)
         {"first X", [](Entrada& e) { e.datos.primero = -1e308; }, "the first X (-1e+308 m) lies beyond"},
         {"last X", [](Entrada& e) { e.datos.ultimo = 1e7; }, "the last X (1e+07 m) lies beyond"},
         {"one phase too many", [](Entrada& e) { e.fases.resize(maxFases + 1, e.fases[0]); },
-         "more than 2000 phases"},
+         "more than 1000 phases"},
         {"one active loop too many",
          [](Entrada& e) { e.activos.resize(maxActivos + 1, activo({-1, 5}, {1, 5}, 10)); },
-         "more than 500 active loops"},
+         "more than 200 active loops"},
         {"one passive loop too many",
          [](Entrada& e) { e.pasivos.resize(maxPasivos + 1, pasivo({-1, 5}, {1, 5})); },
-         "more than 200 passive loops"},
+         "more than 100 passive loops"},
     };
     for (const Caso& c : casos) {
         Entrada e = linea();
