@@ -257,6 +257,26 @@ TEST_F(Perfiles, IndexAppendsBareNamesOnce)
     }
 }
 
+TEST_F(Perfiles, IndexKeepsItsOwnEncoding)
+{
+    // Saved as UTF-8 by an editor: a name with an "ñ" was listed again at every save.
+    struct Caso {
+        const char* nombre;
+        QByteArray antes, despues;
+    };
+    const Caso casos[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Default\r\n", "\xEF\xBB\xBF" "Default\r\nSe\xC3\xB1" "al\r\n"},
+        {"Windows-1252", "Default\r\n", "Default\r\nSe\xF1" "al\r\n"},
+    };
+    for (const Caso& c : casos) {
+        escribe(QStringLiteral("index.usr"), c.antes);
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QString::fromUtf8("/prog/perfiles/Señal.usr")));
+        EXPECT_EQ(lee(QStringLiteral("index.usr")), c.despues) << c.nombre;
+        EXPECT_EQ(perfiles::leeIndice(estado.LocalPath), (QStringList{"Default", QString::fromUtf8("Señal")})) << c.nombre;
+    }
+}
+
 TEST_F(Perfiles, IndexRepairsAMissingFileOrAMissingLineEnd)
 {
     EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QStringLiteral("/x/Obra.usr")));
