@@ -167,6 +167,31 @@ TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
     }
 }
 
+TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
+{
+    // From a fresh start: the settings a profile lacks are those the program starts with.
+    const QByteArray h = "Zelkran 2.0\r\n";
+    const QByteArray leidos[] = {
+        h,
+        h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
+        kDefaultUsr,
+    };
+    for (const QByteArray& leido : leidos) {
+        escribe(QStringLiteral("perfiles/leido.usr"), leido);
+        EstadoPrincipal e;
+        e.idioma = QStringLiteral("Español");
+        ASSERT_EQ(perfiles::importa(QStringLiteral("leido"), estado.LocalPath, e, mensajes), Resultado::Completo);
+        EXPECT_TRUE(perfiles::esPasoDeGrid(e.incrementoGridH) && perfiles::esPasoDeGrid(e.incrementoGridV));
+        for (const QStringList& lineas : {perfiles::lineasGuardar(e), perfiles::lineasGrabaPerfil(e)}) {
+            ASSERT_TRUE(perfiles::escribe(ruta(QStringLiteral("perfiles/escrito.usr")), lineas, e, mensajes));
+            EstadoPrincipal otro;
+            EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes),
+                      Resultado::Completo)
+                << lineas.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_F(Perfiles, NamesMatchIgnoringLetterCase)
 {
     escribe(QStringLiteral("perfiles/Default.usr"), kDefaultUsr);
