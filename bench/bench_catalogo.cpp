@@ -39,6 +39,14 @@ QStringList catalogo(int items)
     return l;
 }
 
+// Every line at the widest a catalogue may be: the fields past the seventh are empty.
+QStringList catalogoAncho(int items)
+{
+    QStringList l = catalogo(items);
+    for (QString& linea : l) linea += QString(catalogo::kMaxCampos - 7, QLatin1Char(';'));
+    return l;
+}
+
 struct Banco {
     QTemporaryDir dir;
     Callados mensajes;
@@ -53,10 +61,11 @@ struct Banco {
     Dibujo dibujo{lienzo, modelo, estado, t, mensajes};
     VentanasLazos v{ContextoLazos{plataforma, modelo, estado, dibujo, {}}};
 
-    explicit Banco(int items)
+    explicit Banco(int items, bool ancho = false)
     {
         QDir(dir.path()).mkpath(QStringLiteral("database"));
-        texto::escribeLineas(dir.path() + QStringLiteral("/database/conductores.txt"), catalogo(items));
+        texto::escribeLineas(dir.path() + QStringLiteral("/database/conductores.txt"),
+                             ancho ? catalogoAncho(items) : catalogo(items));
         estado.manual = true;
     }
 };
@@ -76,6 +85,15 @@ void importa(benchmark::State& s)
     for (auto _ : s) benchmark::DoNotOptimize(w.Importa(QStringLiteral("conductores.txt")));
 }
 BENCHMARK(importa)->Arg(10)->Arg(1000)->Arg(catalogo::kMaxElementos)->Unit(benchmark::kMillisecond);
+
+// The largest grid a catalogue can give: every line at the field bound.
+void importaAncho(benchmark::State& s)
+{
+    Banco b(int(s.range(0)), true);
+    SelConductor& w = *b.v.selConductor;
+    for (auto _ : s) benchmark::DoNotOptimize(w.Importa(QStringLiteral("conductores.txt")));
+}
+BENCHMARK(importaAncho)->Arg(1000)->Arg(catalogo::kMaxElementos)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

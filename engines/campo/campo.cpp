@@ -19,9 +19,20 @@ std::string texto(double v)
     return std::string(buf, r.ptr);
 }
 
+// A bound as the messages give it: 1000000, not 1e+06.
+std::string entero(double v) { return std::to_string(static_cast<long long>(v)); }
+
 bool finito(Punto p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// ln of the distance, at least distanciaMinima. From the quarters (exact): the distance of
+// two finite points may overflow where a quarter of it cannot.
+double lnDistancia(Punto a, Punto b)
+{
+    const double cuarto = std::hypot(a.x / 4 - b.x / 4, a.y / 4 - b.y / 4);
+    return std::log(std::max(cuarto, distanciaMinima / 4)) + std::log(4.0);
+}
 
 // Geometric factor (-dy, dx) / r^2 of a unit wire at `f` seen from `p`, with the distance
 // floor: inside it the field keeps its direction and takes the magnitude at the floor; a
@@ -45,8 +56,6 @@ void factor(Punto f, Punto p, double& fx, double& fy)
     fx = -dy / r2;
     fy = dx / r2;
 }
-
-double lnInverso(double d) { return -std::log(std::max(d, distanciaMinima)); }
 
 struct Malla {
     std::size_t a;  // conductor carrying +I
@@ -94,12 +103,12 @@ std::vector<std::array<Complejo, 2>> induce(const Entrada& e)
         anadeMallas(l.g.conductores, cond.size(), mallas);
         for (int k = 0; k < l.g.conductores; ++k)
             cond.push_back({l.g.c[k], n,
-                            {l.resistencia, omega * mu0Sobre2pi * std::log(1 / l.rgm) - xc[k]}});
+                            {l.resistencia, -omega * mu0Sobre2pi * std::log(l.rgm) - xc[k]}});
     }
 
     auto z = [&](std::size_t k, std::size_t l) -> Complejo {
         if (k == l) return cond[k].propia;
-        return {0, omega * mu0Sobre2pi * lnInverso(distancia(cond[k].p, cond[l].p))};
+        return {0, -omega * mu0Sobre2pi * lnDistancia(cond[k].p, cond[l].p)};
     };
 
     // Flux linkage per ampere of every source with every passive conductor.
@@ -109,22 +118,25 @@ std::vector<std::array<Complejo, 2>> induce(const Entrada& e)
     std::vector<Complejo> enlace(cond.size());
     for (std::size_t k = 0; k < cond.size(); ++k) {
         Complejo s = 0;
-        for (const Hilo& h : origen) s += mu0Sobre2pi * lnInverso(distancia(cond[k].p, h.p)) * h.i;
+        for (const Hilo& h : origen) s += -mu0Sobre2pi * lnDistancia(cond[k].p, h.p) * h.i;
         enlace[k] = s;
     }
 
     const std::size_t m = mallas.size();
     std::vector<Complejo> a(m * m);
     std::vector<Complejo> b(m);
+    double escala = 0;
     for (std::size_t i = 0; i < m; ++i) {
         const Malla& mi = mallas[i];
         for (std::size_t j = 0; j < m; ++j) {
             const Malla& mj = mallas[j];
-            a[i * m + j] = z(mi.a, mj.a) - z(mi.a, mj.b) - z(mi.b, mj.a) + z(mi.b, mj.b);
+            const Complejo t[] = {z(mi.a, mj.a), z(mi.a, mj.b), z(mi.b, mj.a), z(mi.b, mj.b)};
+            for (const Complejo& v : t) escala = std::max(escala, std::abs(v));
+            a[i * m + j] = t[0] - t[1] - t[2] + t[3];
         }
         b[i] = Complejo(0, -omega) * (enlace[mi.a] - enlace[mi.b]);
     }
-    const auto j = resuelve(std::move(a), std::move(b));
+    const auto j = resuelve(std::move(a), std::move(b), escala);
 
     std::size_t k = 0;
     for (std::size_t n = 0; n < e.pasivos.size(); ++n) {
@@ -201,7 +213,8 @@ void acumula(const Grupo& g, const double* __restrict px, Acumulador& __restrict
 
 Complejo fasor(double modulo, double grados)
 {
-    const double t = grados * pi / 180;
+    // Reduced first: fmod is exact, while a huge angle times pi would overflow.
+    const double t = std::fmod(grados, 360.0) * pi / 180;
     return {modulo * std::cos(t), modulo * std::sin(t)};
 }
 
@@ -214,6 +227,37 @@ std::array<Complejo, 4> corrientesConductores(int conductores, Complejo i1, Comp
     case 4: return {i1, -i1, i2, -i2};
     default: return {i1, -i1, 0, 0};
     }
+}
+
+namespace {
+
+std::optional<std::string> defectoIntensidad(double i)
+{
+    if (std::abs(i) > maxIntensidad)
+        return "the current " + texto(i) + " A is beyond the " + entero(maxIntensidad) +
+               " A the field model takes";
+    return std::nullopt;
+}
+
+std::optional<std::string> defectoCoordenadaLinea(double v, const char* que)
+{
+    if (std::abs(v) > maxCoordenadaLinea)
+        return std::string(que) + " (" + texto(v) + " m) lies beyond the " + entero(maxCoordenadaLinea) +
+               " m from the origin that the field model covers";
+    return std::nullopt;
+}
+
+// Points first, first + step, ... up to last inclusive, within a billionth of a step; as a
+// double, since a range can give more points than any integer holds.
+double puntos(const Datos& d) { return std::floor((d.ultimo - d.primero) / d.paso + 1e-9) + 1; }
+
+} // namespace
+
+std::optional<std::string> defectoFase(const Fase& f)
+{
+    if (!finito(f.p) || !std::isfinite(f.intensidad) || !std::isfinite(f.fase))
+        return std::string("a value is not finite");
+    return defectoIntensidad(f.intensidad);
 }
 
 std::optional<std::string> defectoGeometria(const Geometria& g)
@@ -252,21 +296,27 @@ std::optional<std::string> defectoActivo(const LazoActivo& l)
     if (auto d = defectoGeometria(l.g)) return d;
     for (double v : {l.intensidad1, l.fase1, l.intensidad2, l.fase2})
         if (!std::isfinite(v)) return std::string("a current or phase angle is not finite");
-    return std::nullopt;
+    if (auto d = defectoIntensidad(l.intensidad1)) return d;
+    return defectoIntensidad(l.intensidad2);
 }
 
 std::optional<std::string> defectoDatos(const Datos& d)
 {
     if (!std::isfinite(d.frecuencia) || d.frecuencia <= 0)
         return "the frequency must be above 0 Hz, not " + texto(d.frecuencia);
+    if (d.frecuencia > maxFrecuencia)
+        return "the frequency " + texto(d.frecuencia) + " Hz is beyond the " + entero(maxFrecuencia) +
+               " Hz the field model takes";
     if (!std::isfinite(d.altura)) return std::string("the height is not finite");
     if (!std::isfinite(d.primero) || !std::isfinite(d.ultimo))
         return std::string("the X range is not finite");
     if (!std::isfinite(d.paso) || d.paso <= 0) return "the X step must be above 0, not " + texto(d.paso);
     if (d.ultimo < d.primero)
         return "the last X (" + texto(d.ultimo) + ") is below the first X (" + texto(d.primero) + ")";
-    const double q = (d.ultimo - d.primero) / d.paso;
-    if (!(q < static_cast<double>(maxPuntos)))
+    if (auto f = defectoCoordenadaLinea(d.altura, "the height")) return f;
+    if (auto f = defectoCoordenadaLinea(d.primero, "the first X")) return f;
+    if (auto f = defectoCoordenadaLinea(d.ultimo, "the last X")) return f;
+    if (!(puntos(d) <= static_cast<double>(maxPuntos)))
         return "the X range and step give more than " + std::to_string(maxPuntos) + " points";
     return std::nullopt;
 }
@@ -274,8 +324,7 @@ std::optional<std::string> defectoDatos(const Datos& d)
 std::size_t numeroPuntos(const Datos& d)
 {
     if (auto f = defectoDatos(d)) throw ErrorEntrada(*f);
-    const double q = (d.ultimo - d.primero) / d.paso;
-    return static_cast<std::size_t>(std::floor(q + 1e-9)) + 1;
+    return static_cast<std::size_t>(puntos(d));
 }
 
 void compruebaEntrada(const Entrada& e)
@@ -286,11 +335,9 @@ void compruebaEntrada(const Entrada& e)
         throw ErrorEntrada("more than " + std::to_string(maxPasivos) + " passive loops");
     if (e.activos.size() > maxActivos)
         throw ErrorEntrada("more than " + std::to_string(maxActivos) + " active loops");
-    for (std::size_t n = 0; n < e.fases.size(); ++n) {
-        const Fase& f = e.fases[n];
-        if (!finito(f.p) || !std::isfinite(f.intensidad) || !std::isfinite(f.fase))
-            throw ErrorEntrada("phase " + std::to_string(n + 1) + ": a value is not finite");
-    }
+    for (std::size_t n = 0; n < e.fases.size(); ++n)
+        if (auto d = defectoFase(e.fases[n]))
+            throw ErrorEntrada("phase " + std::to_string(n + 1) + ": " + *d);
     for (std::size_t n = 0; n < e.pasivos.size(); ++n)
         if (auto d = defectoPasivo(e.pasivos[n]))
             throw ErrorEntrada("passive loop " + std::to_string(n + 1) + ": " + *d);
@@ -298,6 +345,20 @@ void compruebaEntrada(const Entrada& e)
         if (auto d = defectoActivo(e.activos[n]))
             throw ErrorEntrada("active loop " + std::to_string(n + 1) + ": " + *d);
     if (auto d = defectoDatos(e.datos)) throw ErrorEntrada(*d);
+}
+
+std::optional<std::string> defectoPerfil(std::span<const PuntoPerfil> perfil)
+{
+    for (const PuntoPerfil& p : perfil) {
+        const std::pair<double, const char*> valores[] = {
+            {p.x, "X"}, {p.bLinea, "B of the line"}, {p.bLazos, "B of the loops"},
+            {p.bTotal, "B total"}, {p.fa, "FA"}};
+        for (const auto& [v, que] : valores)
+            if (!std::isfinite(v))
+                return std::string(que) + " at X = " + texto(p.x) +
+                       " m is not a finite number: the input is beyond what the field model can compute";
+    }
+    return std::nullopt;
 }
 
 std::array<double, 4> reactanciasCompensacion(const LazoPasivo& l, double omega)
@@ -316,24 +377,24 @@ std::array<double, 4> reactanciasCompensacion(const LazoPasivo& l, double omega)
         }
         return xc;
     }
-    auto propia = [&](double d) { return omega * mu0Sobre2pi * std::log(d / l.rgm); };
+    // From ln d: d itself, or d12 * d23, may overflow for far-apart conductors.
+    auto propia = [&](double lnD) { return omega * mu0Sobre2pi * (lnD - std::log(l.rgm)); };
     if (l.g.conductores == 3) {
-        const double d12 = distancia(c[0], c[1]), d23 = distancia(c[1], c[2]);
-        xc[0] = v[0] * propia(d12);
-        xc[1] = v[1] * propia(std::sqrt(d12 * d23));
-        xc[2] = v[2] * propia(d23);
+        const double ln12 = lnDistancia(c[0], c[1]), ln23 = lnDistancia(c[1], c[2]);
+        xc[0] = v[0] * propia(ln12);
+        xc[1] = v[1] * propia((ln12 + ln23) / 2);
+        xc[2] = v[2] * propia(ln23);
     } else {
-        xc[0] = v[0] * 2 * propia(distancia(c[0], c[1]));
-        if (l.g.conductores == 4) xc[2] = v[2] * 2 * propia(distancia(c[2], c[3]));
+        xc[0] = v[0] * 2 * propia(lnDistancia(c[0], c[1]));
+        if (l.g.conductores == 4) xc[2] = v[2] * 2 * propia(lnDistancia(c[2], c[3]));
     }
     return xc;
 }
 
-std::vector<Complejo> resuelve(std::vector<Complejo> a, std::vector<Complejo> b)
+std::vector<Complejo> resuelve(std::vector<Complejo> a, std::vector<Complejo> b, double escala)
 {
     const std::size_t n = b.size();
     if (a.size() != n * n) throw std::invalid_argument("resuelve: matrix and vector sizes differ");
-    double escala = 0;
     for (const Complejo& v : a) escala = std::max(escala, std::abs(v));
     const double umbral = 1e-12 * escala;
     const ErrorEntrada singular(
@@ -375,21 +436,27 @@ Fuentes fuentes(const Entrada& e)
 {
     compruebaEntrada(e);
     Fuentes f;
-    for (const Fase& fa : e.fases) f.linea.push_back({fa.p, fasor(fa.intensidad, fa.fase)});
-    f.lazos = hilosActivos(e);
+    auto anade = [](std::vector<Hilo>& v, const Hilo& h) {
+        if (alAlcance(h.p)) v.push_back(h);
+    };
+    for (const Fase& fa : e.fases) anade(f.linea, {fa.p, fasor(fa.intensidad, fa.fase)});
+    for (const Hilo& h : hilosActivos(e)) anade(f.lazos, h);
     const auto j = induce(e);
     for (std::size_t n = 0; n < e.pasivos.size(); ++n) {
         const Geometria& g = e.pasivos[n].g;
         const auto i = corrientesConductores(g.conductores, j[n][0], j[n][1]);
-        for (int k = 0; k < g.conductores; ++k) f.lazos.push_back({g.c[k], i[k]});
+        for (int k = 0; k < g.conductores; ++k) anade(f.lazos, {g.c[k], i[k]});
     }
     return f;
 }
+
+bool alAlcance(Punto p) { return std::abs(p.x) <= alcance && std::abs(p.y) <= alcance; }
 
 VectorB campoEn(std::span<const Hilo> hilos, Punto p)
 {
     VectorB b;
     for (const Hilo& h : hilos) {
+        if (!alAlcance(h.p)) continue;
         double fx, fy;
         factor(h.p, p, fx, fy);
         b.x += microteslaPorAmperio * fx * h.i;
@@ -440,10 +507,12 @@ Sugerencia corrientesSugeridas(std::span<const Fase> fases, Punto p, const Geome
 {
     if (auto d = defectoGeometria(g)) throw ErrorEntrada("the loop: " + *d);
     if (!finito(p)) throw ErrorEntrada("the point has no finite position");
+    if (auto d = defectoCoordenadaLinea(std::max(std::abs(p.x), std::abs(p.y)), "the point"))
+        throw ErrorEntrada(*d);
     std::vector<Hilo> linea;
-    for (const Fase& f : fases) {
-        if (!finito(f.p) || !std::isfinite(f.intensidad) || !std::isfinite(f.fase))
-            throw ErrorEntrada("a phase has a value that is not finite");
+    for (std::size_t n = 0; n < fases.size(); ++n) {
+        const Fase& f = fases[n];
+        if (auto d = defectoFase(f)) throw ErrorEntrada("phase " + std::to_string(n + 1) + ": " + *d);
         linea.push_back({f.p, fasor(f.intensidad, f.fase)});
     }
     const VectorB b0 = campoEn(linea, p);
@@ -483,6 +552,15 @@ Sugerencia corrientesSugeridas(std::span<const Fase> fases, Punto p, const Geome
         s.i[1] = -(g2[0] * b0.x + g2[1] * b0.y) / norma2;
     }
     return s;
+}
+
+std::optional<std::string> defectoSugerencia(const Sugerencia& s)
+{
+    for (int k = 0; k < s.corrientes; ++k)
+        if (!std::isfinite(s.i[k].real()) || !std::isfinite(s.i[k].imag()))
+            return "the suggested current I" + std::to_string(k + 1) +
+                   " is not a finite number: the loop's field at the point is too weak to cancel the line's";
+    return std::nullopt;
 }
 
 } // namespace zk::campo

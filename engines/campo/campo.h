@@ -24,11 +24,24 @@ public:
 inline constexpr double pi = 3.14159265358979323846;
 inline constexpr double mu0Sobre2pi = 2e-7;          // H/m
 inline constexpr double distanciaMinima = 1e-3;      // m; closer distances count as this
+// The counts: far beyond any real corridor, and small enough that the slowest input accepted
+// (every count at its bound, four-conductor loops, every wire at the calculation height)
+// runs well within the quarter of the minute the system waits (bench/bench_limites.cpp).
 inline constexpr std::size_t maxPuntos = 1'000'000;
-inline constexpr std::size_t maxFases = 32767;
-inline constexpr std::size_t maxActivos = 32767;
-// The passive system is dense: 500 loops are at most 1000 meshes, well under a second.
-inline constexpr std::size_t maxPasivos = 500;
+inline constexpr std::size_t maxFases = 1000;
+inline constexpr std::size_t maxActivos = 200;
+// The passive system is dense: 100 loops are at most 200 meshes.
+inline constexpr std::size_t maxPasivos = 100;
+// Values beyond what the model carries: no conductor carries a megaampere, the quasi-static
+// model needs wavelengths far longer than the corridor, and the calculation line of a
+// corridor lies well within 1000 km of its origin.
+inline constexpr double maxIntensidad = 1e6;       // A rms
+inline constexpr double maxFrecuencia = 1e6;       // Hz
+inline constexpr double maxCoordenadaLinea = 1e6;  // m: calculation line and suggested-current point
+// A wire beyond this (in x or y) adds less than 1e-94 uT anywhere within maxCoordenadaLinea:
+// it is left out of the field sums, whose squares it would overflow, but still couples with
+// the passive loops.
+inline constexpr double alcance = 1e100;           // m
 
 struct Punto {
     double x = 0;
@@ -109,7 +122,8 @@ int numeroMallas(int conductores);
 // 2: +I1, -I1; 3: +I1, -I1 + I2, -I2; 4: +I1, -I1, +I2, -I2.
 std::array<Complejo, 4> corrientesConductores(int conductores, Complejo i1, Complejo i2);
 
-// Why a loop cannot be computed, or nothing.
+// Why a record cannot be computed, or nothing.
+std::optional<std::string> defectoFase(const Fase& f);
 std::optional<std::string> defectoGeometria(const Geometria& g);
 std::optional<std::string> defectoPasivo(const LazoPasivo& lazo);
 std::optional<std::string> defectoActivo(const LazoActivo& lazo);
@@ -120,20 +134,31 @@ std::size_t numeroPuntos(const Datos& d);
 // Every check above over a whole input, naming the offending record; throws ErrorEntrada.
 void compruebaEntrada(const Entrada& e);
 
+// The first value of a result that is not a finite number, as the reason the run fails;
+// nothing when every value is finite. A result is never written with such a value.
+std::optional<std::string> defectoPerfil(std::span<const PuntoPerfil> perfil);
+
 // Series compensation reactance (ohm/m, capacitive positive) on each conductor of a loop.
 std::array<double, 4> reactanciasCompensacion(const LazoPasivo& lazo, double omega);
 
 // Solves a x = b (a row-major n x n) by Gaussian elimination with partial pivoting.
-// Throws ErrorEntrada when a is singular.
-std::vector<Complejo> resuelve(std::vector<Complejo> a, std::vector<Complejo> b);
+// Throws ErrorEntrada when a is singular: a pivot below 1e-12 of `escala`, the size of the
+// terms a was formed from (0: its largest entry), counts as zero, since terms that should
+// cancel leave rounding behind.
+std::vector<Complejo> resuelve(std::vector<Complejo> a, std::vector<Complejo> b, double escala = 0);
 
 // Induced mesh currents (I1, I2; I2 is 0 for 2 conductors) of every passive loop, all solved
 // together per metre of line. Throws ErrorEntrada.
 std::vector<std::array<Complejo, 2>> corrientesInducidas(const Entrada& e);
 
-// Sources of the field: the phases, and the active and induced loop conductor currents.
+// Sources of the field: the phases, and the active and induced loop conductor currents;
+// wires beyond `alcance` are left out.
 Fuentes fuentes(const Entrada& e);
 
+// A wire within `alcance` in x and y.
+bool alAlcance(Punto p);
+
+// Field at p (within maxCoordenadaLinea) of the wires within `alcance`.
 VectorB campoEn(std::span<const Hilo> hilos, Punto p);
 double modulo(const VectorB& b);
 
@@ -148,5 +173,6 @@ struct Sugerencia {
     std::array<Complejo, 2> i{};
 };
 Sugerencia corrientesSugeridas(std::span<const Fase> fases, Punto p, const Geometria& g);
+std::optional<std::string> defectoSugerencia(const Sugerencia& s);
 
 } // namespace zk::campo

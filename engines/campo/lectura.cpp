@@ -1,5 +1,6 @@
 #include "campo/lectura.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far above anything the system writes (32767 phases are about a megabyte).
+// Far above anything the system writes (1000 phases are well under a megabyte).
 constexpr std::uintmax_t maxBytes = 64u << 20;
 
 bool blanco(char c) { return c == ' ' || c == '\t'; }
@@ -38,12 +39,14 @@ struct Linea {
     std::string_view texto;
 };
 
-std::vector<Linea> lineas(std::string_view contenido)
+// The non-blank lines, at most `maximo` + 1 of them: one past the bound is enough to refuse
+// a file, and a file of millions of short lines then costs no memory.
+std::vector<Linea> lineas(std::string_view contenido, std::size_t maximo)
 {
     if (contenido.substr(0, 3) == "\xEF\xBB\xBF") contenido.remove_prefix(3);
     std::vector<Linea> r;
     std::size_t numero = 0;
-    while (!contenido.empty()) {
+    while (!contenido.empty() && r.size() <= maximo) {
         const std::size_t fin = contenido.find('\n');
         std::string_view l = contenido.substr(0, fin);
         contenido.remove_prefix(fin == std::string_view::npos ? contenido.size() : fin + 1);
@@ -57,32 +60,33 @@ std::vector<Linea> lineas(std::string_view contenido)
 // One line cut into its fields, with the names the messages give them.
 class Registro {
 public:
+    // Only the fields a record can have (one per name) are kept; the rest are only counted,
+    // so that a line of millions of ";" costs no memory.
     Registro(std::string_view archivo, const Linea& l, std::span<const char* const> nombres)
         : archivo_(archivo), linea_(l.numero), nombres_(nombres)
     {
         std::string_view t = l.texto;
-        for (;;) {
+        total_ = static_cast<std::size_t>(std::count(t.begin(), t.end(), ';')) + 1;
+        // The ";" that closes the last field leaves an empty piece behind it.
+        if (total_ > 1 && recorta(t.substr(t.rfind(';') + 1)).empty()) --total_;
+        while (campos_.size() < std::min(total_, nombres.size())) {
             const std::size_t p = t.find(';');
             campos_.push_back(recorta(t.substr(0, p)));
-            if (p == std::string_view::npos) break;
-            t.remove_prefix(p + 1);
+            t.remove_prefix(p == std::string_view::npos ? t.size() : p + 1);
         }
-        // The ";" that closes the last field leaves an empty piece behind it.
-        if (campos_.size() > 1 && campos_.back().empty()) campos_.pop_back();
     }
 
     void exige(std::size_t n) const
     {
-        if (campos_.size() < n)
-            falla(std::to_string(n) + " fields expected, found " + std::to_string(campos_.size()) +
-                  " (field " + std::to_string(campos_.size() + 1) + ", " + nombre(campos_.size()) +
-                  ", is missing)");
-        if (campos_.size() > n)
-            falla(std::to_string(n) + " fields expected, found " + std::to_string(campos_.size()));
+        if (total_ < n)
+            falla(std::to_string(n) + " fields expected, found " + std::to_string(total_) + " (field " +
+                  std::to_string(total_ + 1) + ", " + nombre(total_) + ", is missing)");
+        if (total_ > n) falla(std::to_string(n) + " fields expected, found " + std::to_string(total_));
     }
 
     double numero(std::size_t i) const
     {
+        if (i >= campos_.size()) fallaCampo(i, "is missing");
         const std::string_view c = campos_[i];
         if (c.empty()) fallaCampo(i, "is empty");
         const auto v = leeNumero(c);
@@ -121,6 +125,7 @@ private:
     std::string_view archivo_;
     std::size_t linea_;
     std::span<const char* const> nombres_;
+    std::size_t total_ = 0;
     std::vector<std::string_view> campos_;
 };
 
@@ -143,10 +148,13 @@ Geometria geometria(const Registro& r, int conductores, std::size_t desde)
     return g;
 }
 
-void limite(std::string_view archivo, std::size_t lineas, std::size_t maximo, const char* que)
+std::vector<Linea> registros(std::string_view contenido, std::string_view archivo, std::size_t maximo,
+                             const char* que)
 {
-    if (lineas > maximo)
+    auto r = lineas(contenido, maximo);
+    if (r.size() > maximo)
         throw ErrorEntrada(std::string(archivo) + ": more than " + std::to_string(maximo) + " " + que);
+    return r;
 }
 
 std::string requerido(const fs::path& carpeta, const char* nombre)
@@ -189,12 +197,12 @@ std::optional<double> leeNumero(std::string_view texto)
 std::vector<Fase> leeFases(std::string_view contenido, std::string_view nombre)
 {
     std::vector<Fase> r;
-    const auto ls = lineas(contenido);
-    limite(nombre, ls.size(), maxFases, "phases");
-    for (const Linea& l : ls) {
+    for (const Linea& l : registros(contenido, nombre, maxFases, "phases")) {
         const Registro c(nombre, l, camposFase);
         c.exige(4);
-        r.push_back({{c.numero(0), c.numero(1)}, c.numero(2), c.numero(3)});
+        const Fase f{{c.numero(0), c.numero(1)}, c.numero(2), c.numero(3)};
+        if (auto d = defectoFase(f)) c.falla(*d);
+        r.push_back(f);
     }
     return r;
 }
@@ -202,9 +210,7 @@ std::vector<Fase> leeFases(std::string_view contenido, std::string_view nombre)
 std::vector<LazoPasivo> leePasivos(std::string_view contenido, std::string_view nombre)
 {
     std::vector<LazoPasivo> r;
-    const auto ls = lineas(contenido);
-    limite(nombre, ls.size(), maxPasivos, "passive loops");
-    for (const Linea& l : ls) {
+    for (const Linea& l : registros(contenido, nombre, maxPasivos, "passive loops")) {
         const Registro c(nombre, l, camposPasivo);
         c.exige(15);
         LazoPasivo p;
@@ -225,9 +231,7 @@ std::vector<LazoPasivo> leePasivos(std::string_view contenido, std::string_view 
 std::vector<LazoActivo> leeActivos(std::string_view contenido, std::string_view nombre)
 {
     std::vector<LazoActivo> r;
-    const auto ls = lineas(contenido);
-    limite(nombre, ls.size(), maxActivos, "active loops");
-    for (const Linea& l : ls) {
+    for (const Linea& l : registros(contenido, nombre, maxActivos, "active loops")) {
         const Registro c(nombre, l, camposActivo);
         c.exige(13);
         LazoActivo a;
@@ -247,7 +251,7 @@ std::vector<LazoActivo> leeActivos(std::string_view contenido, std::string_view 
 
 Datos leeDatos(std::string_view contenido, std::string_view nombre)
 {
-    const auto ls = lineas(contenido);
+    const auto ls = lineas(contenido, 1);
     if (ls.empty()) throw ErrorEntrada(std::string(nombre) + " holds no line");
     const Registro c(nombre, ls[0], camposDatos);
     if (ls.size() > 1) Registro(nombre, ls[1], camposDatos).falla("one line expected, found more");
@@ -259,7 +263,7 @@ Datos leeDatos(std::string_view contenido, std::string_view nombre)
 
 Punto leePunto(std::string_view contenido, std::string_view nombre)
 {
-    const auto ls = lineas(contenido);
+    const auto ls = lineas(contenido, 0);
     if (ls.empty()) throw ErrorEntrada(std::string(nombre) + " holds no line");
     const Registro c(nombre, ls[0], camposPunto);
     c.exige(2);
@@ -270,7 +274,7 @@ Geometria leeLazoActivo(std::string_view contenido, std::string_view nombre)
 {
     static constexpr const char* campos[] = {"number of conductors", "x1", "y1", "x2", "y2",
                                              "x3", "y3", "x4", "y4"};
-    const auto ls = lineas(contenido);
+    const auto ls = lineas(contenido, 0);
     if (ls.empty()) throw ErrorEntrada(std::string(nombre) + " holds no line");
     const Registro c(nombre, ls[0], campos);
     const int n = c.conductores(0);

@@ -71,6 +71,8 @@ ResultadoCampo ejecutaCampo(const fs::path& carpeta)
     r.codigo = protegido(carpeta, &r.error, [&] {
         const Entrada e = leeEntrada(carpeta);
         r.perfil = perfil(e);
+        // The writer gets finite values only: a value that is not a number is a failure, never a 0.
+        if (auto d = defectoPerfil(r.perfil)) throw ErrorEntrada(*d);
         escribeFa(carpeta / "fa.txt", r.perfil);
         try {
             escribeCampo(carpeta / "campo.txt", r.perfil);
@@ -90,6 +92,7 @@ int ejecutaDornel(const fs::path& carpeta, std::string* error)
     return protegido(carpeta, error, [&] {
         const EntradaSugerida e = leeEntradaSugerida(carpeta);
         const Sugerencia s = corrientesSugeridas(e.fases, e.punto, e.lazo);
+        if (auto d = defectoSugerencia(s)) throw ErrorEntrada(*d);
         if (s.corrientes == 2) escribeAtomico(carpeta / "Ioptima2.txt", lineaSugerida(s.i[1]));
         try {
             escribeAtomico(carpeta / "Ioptima1.txt", lineaSugerida(s.i[0]));

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 namespace zk::catalogo {
 
 namespace {
@@ -33,6 +36,20 @@ Valor compruebaNumero(const QString& texto, bool ceroVale)
     // mark, which must not be taken for what the comma reading would make of it.
     if (texto.contains(QLatin1Char('.')) && num::aFloat(texto, num::Punto::Acepta)) return Valor::Punto;
     return Valor::Malo;
+}
+
+// The first `n` fields of a line, without splitting the rest of it.
+QStringList primerosCampos(const QString& linea, int n)
+{
+    QStringList r;
+    qsizetype desde = 0;
+    while (int(r.size()) < n) {
+        const qsizetype p = linea.indexOf(QLatin1Char(';'), desde);
+        r.append(linea.mid(desde, p < 0 ? -1 : p - desde));
+        if (p < 0) break;
+        desde = p + 1;
+    }
+    return r;
 }
 
 QString lineas(int n, bool espanol)
@@ -99,15 +116,20 @@ Lectura analiza(const QStringList& lineasFichero, Tipo tipo)
         r.fallo = Fallo::SinElementos;
         return r;
     }
-    const int s = int(lineasFichero[1].count(QLatin1Char(';')));
-    r.camposPrimerItem = s + 1;
+    const qsizetype separadores = lineasFichero[1].count(QLatin1Char(';'));
+    r.camposPrimerItem = int(std::min<qsizetype>(separadores + 1, std::numeric_limits<int>::max()));
+    if (separadores + 1 > kMaxCampos) {
+        r.fallo = Fallo::DemasiadosCampos;
+        return r;
+    }
+    const int s = int(separadores);
     r.catalogo.separadores = s;
     if (s + 1 < camposMinimos(tipo)) {
         r.fallo = Fallo::PocosCampos;
         return r;
     }
 
-    QStringList titulos = lineasFichero[0].split(QLatin1Char(';'));
+    QStringList titulos = primerosCampos(lineasFichero[0], s + 1);
     for (QString& t : titulos) t = t.trimmed();
     while (titulos.size() < s + 1) titulos.append(QString());
     while (titulos.size() > s + 1) titulos.removeLast();
@@ -121,11 +143,12 @@ Lectura analiza(const QStringList& lineasFichero, Tipo tipo)
             ++r.sinLeer;
             continue;
         }
-        QStringList partes = linea.split(QLatin1Char(';'));
-        if (partes.size() != s + 1) {
+        // Counted before it is split: a line of a million ";" costs no more than its length.
+        if (linea.count(QLatin1Char(';')) != s) {
             ++r.conCamposMal;
             continue;
         }
+        QStringList partes = linea.split(QLatin1Char(';'));
         // The last field keeps its blanks: it travels to the loop dialogs as written.
         for (int k = 0; k < s; ++k) partes[k] = partes[k].trimmed();
         bool punto = false, malo = false;
@@ -187,6 +210,17 @@ QString mensaje(const Lectura& l, const QString& ruta, Tipo tipo, bool es)
                         .arg(l.camposPrimerItem)
                         .arg(clase)
                         .arg(camposMinimos(tipo));
+    case Fallo::DemasiadosCampos:
+        return es ? QStringLiteral("La primera línea de datos del catálogo %1 tiene %2 campos; un catálogo admite "
+                                   "como máximo %3.")
+                        .arg(ruta)
+                        .arg(l.camposPrimerItem)
+                        .arg(kMaxCampos)
+                  : QStringLiteral("The first data line of the catalogue %1 has %2 fields; a catalogue may have at "
+                                   "most %3.")
+                        .arg(ruta)
+                        .arg(l.camposPrimerItem)
+                        .arg(kMaxCampos);
     case Fallo::SinElementos: {
         QString t = es ? QStringLiteral("El catálogo ") + ruta + QStringLiteral(" no contiene ningún elemento utilizable.")
                        : QStringLiteral("The catalogue ") + ruta + QStringLiteral(" holds no usable item.");

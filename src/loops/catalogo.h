@@ -29,6 +29,9 @@ int camposMinimos(Tipo tipo);
 constexpr int kMaxElementos = 32766;
 // A file larger than this cannot be a catalogue of at most kMaxElementos lines.
 constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+// Fields of a line: real catalogues have about a dozen. The grid has a column per field, and
+// a much wider one would freeze the picker.
+constexpr int kMaxCampos = 64;
 
 struct Catalogo {
     int separadores = 0;            // S: every item line holds S ";" and S + 1 fields
@@ -42,12 +45,13 @@ enum class Fallo {
     NoSeLee,     // a folder, unreadable, or too large
     SinElementos, // no title line, or no item line that could be used
     PocosCampos, // the first item line has fewer fields than the kind needs
+    DemasiadosCampos, // the first item line has more than kMaxCampos fields
 };
 
 struct Lectura {
     Fallo fallo = Fallo::Ninguno;
     Catalogo catalogo;
-    int camposPrimerItem = 0; // fields of line 2 (for PocosCampos)
+    int camposPrimerItem = 0; // fields of line 2 (for PocosCampos, DemasiadosCampos)
     // Item lines left out, by reason.
     int conCamposMal = 0; // a number of ";" other than line 2's
     int conPunto = 0;     // a number the system reads written with "." as decimal mark

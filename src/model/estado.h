@@ -26,7 +26,9 @@ struct EstadoPrincipal {
     bool GridHorizontal = false;
     bool GridVertical = false;
     float incrementox = 0, incrementoy = 0;
-    float incrementoGridH = 0, incrementoGridV = 0;
+    // Those of the default profile: a profile without its grid-step lines leaves them, and
+    // a step of 0 is one the axes cannot advance by and the profile reader refuses.
+    float incrementoGridH = 5, incrementoGridV = 5;
 
     bool enEspanol() const { return idioma == QStringLiteral("Español"); }
     // Chooses a text by the interface language at the moment it is shown.

@@ -75,7 +75,10 @@ bool anadeLinea(const QString& ruta, const QString& linea)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadWrite)) return false;
-    QByteArray b = aCp1252(linea) + "\r\n";
+    // In the file's own encoding: a UTF-8 file read back with a 1252 line in it would no
+    // longer hold the text appended.
+    const bool utf8 = f.read(3) == "\xEF\xBB\xBF";
+    QByteArray b = (utf8 ? linea.toUtf8() : aCp1252(linea)) + "\r\n";
     const qint64 largo = f.size();
     // A last line without its end (a file edited by hand) would swallow the new one.
     if (largo > 0) {

@@ -17,7 +17,8 @@ std::optional<QStringList> leeLineas(const QString& ruta);
 // Writes every line followed by CR LF through a temporary file renamed over the old one,
 // so a failed write never destroys what was there. False on failure.
 bool escribeLineas(const QString& ruta, const QStringList& lineas);
-// Appends one line with CR LF (creating the file when missing). False on failure.
+// Appends one line with CR LF (creating the file when missing), in UTF-8 when the file starts
+// with a UTF-8 byte-order mark, else in Windows-1252. False on failure.
 bool anadeLinea(const QString& ruta, const QString& linea);
 
 // The file in `ruta`'s folder whose name equals `ruta`'s name ignoring letter case, as the

@@ -338,6 +338,9 @@ TEST(Campo, NumberOfPoints)
         {-100, 100, 0.25, 801}, {0, 0.3, 0.1, 4}, {5, 5, 1, 1}, {0, 0.99, 0.5, 2},
         {0, 999999, 1, 1000000}, {0, 1000000, 1, 0}, {0, 10, 0, 0}, {0, 10, -1, 0}, {10, 0, 1, 0},
         {0, 1e300, 1e-300, 0},
+        // The count and its bound agree: the tolerance that rounds this up to a millionth
+        // point also refuses it.
+        {0, 999999.999999999, 1, 0}, {0, 999998.9999999999, 1, 1000000},
     };
     for (const Caso& c : casos) {
         const Datos d{50, 1, c.primero, c.ultimo, c.paso};

@@ -10,6 +10,15 @@
 
 using namespace zk::campo;
 
+namespace {
+std::string repite(const std::string& linea, std::size_t veces)
+{
+    std::string s;
+    for (std::size_t i = 0; i < veces; ++i) s += linea;
+    return s;
+}
+} // namespace
+
 TEST(Lectura, NumbersTakeEitherDecimalMark)
 {
     struct Caso {
@@ -119,6 +128,16 @@ TEST(Lectura, BadRecordsNameTheirFileLineAndField)
         {"zero frequency", [] { leeDatos("0;1;-100;100;0.25;"); }, "the frequency must be above 0 Hz"},
         {"point field missing", [] { leePunto("2,5"); }, "punto.txt, line 1: 2 fields expected, found 1"},
         {"loop coordinates missing", [] { leeLazoActivo("3;-12;12;0;12;"); }, "lazoAct.txt, line 1: 7 fields expected, found 5"},
+        {"loop coordinates extra", [] { leeLazoActivo("2;-12;12;12;12;1;1;1;1;1;1"); }, "lazoAct.txt, line 1: 5 fields expected, found 11"},
+        // Counted, not stored: the reader refuses it at once and without holding its fields.
+        {"a line of a million ;", [] { leeFases("1;2;" + std::string(1'000'000, ';')); }, "fases.txt, line 1: 4 fields expected, found 1000002"},
+        {"a million ; closing a record", [] { leeDatos("50;1;-100;100;0.25" + std::string(1'000'000, ';')); }, "datos.txt, line 1: 5 fields expected, found 1000004"},
+        {"current beyond the model", [] { leeFases("1;2;3;4;\n0;10;1e300;0;"); }, "fases.txt, line 2: the current 1e+300 A is beyond"},
+        {"too many phases", [] { leeFases(repite("0;10;1000;0;\r\n", maxFases + 1)); }, "fases.txt: more than 1000 phases"},
+        {"too many passive loops", [] { leePasivos(repite("2;-12;12;12;12;0;0;0;0;0.0001;0.01;0;0;0;0;\n", maxPasivos + 1)); }, "pasivo.txt: more than 100 passive loops"},
+        {"too many active loops", [] { leeActivos(repite("2;1;1;2;2;0;0;0;0;100;0;0;0;\n", maxActivos + 1)); }, "activo.txt: more than 200 active loops"},
+        {"one point too many", [] { leeDatos("50;1;0;999999.999999999;1;"); }, "more than 1000000 points"},
+        {"calculation line too far", [] { leeDatos("50;1;-2e6;100;0.25;"); }, "datos.txt, line 1: the first X (-2e+06 m) lies beyond"},
     };
     for (const Caso& c : casos) {
         try {

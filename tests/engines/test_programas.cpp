@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -195,7 +197,7 @@ TEST_F(Programas, BadInputGivesReasonNonZeroExitAndNoResultFile)
         const char* nombre;
         const char* archivo;
         Cambio cambio;
-        const char* contenido;
+        std::string contenido;
         const char* motivo;
     };
     const std::vector<Caso> casos = {
@@ -218,6 +220,11 @@ TEST_F(Programas, BadInputGivesReasonNonZeroExitAndNoResultFile)
         {"factor above 1", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0.01;1.2;0;0;1;\r\n", "between 0 and 1"},
         {"flag 2", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0.01;0;0;0;2;\r\n", "0 or 1 expected"},
         {"singular", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0;0.01;1;0;0;1;\r\n", "singular"},
+        {"current beyond the model", "fases.txt", Contenido, "-5;10;1e300;0;\r\n", "fases.txt, line 1: the current 1e+300 A is beyond the 1000000 A"},
+        {"active current beyond the model", "activo.txt", Contenido, "2;-12;25;12;25;0;0;0;0;1e300;0;0;0;\r\n", "activo.txt, line 1: the current 1e+300 A"},
+        {"frequency beyond the model", "datos.txt", Contenido, "1e308;1;-100;100;0.25;\r\n", "the frequency 1e+308 Hz is beyond"},
+        {"one point too many", "datos.txt", Contenido, "50;1;0;999999.999999999;1;\r\n", "more than 1000000 points"},
+        {"a line of a million ;", "fases.txt", Contenido, std::string(1'000'000, ';'), "fases.txt, line 1: 4 fields expected, found 1000000"},
     };
     for (const char* programa : {"kervatnograf.exe", "kervat.exe"}) {
         for (const Caso& c : casos) {
@@ -300,6 +307,8 @@ TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
         {"coordinate missing", "lazoAct.txt", "3;-12;12;0;12;12;", "lazoAct.txt, line 1: 7 fields expected, found 6"},
         {"five conductors", "lazoAct.txt", "5;-12;12;12;12;", "2, 3 or 4 expected"},
         {"coincident", "lazoAct.txt", "2;-12;12;-12;12;", "conductors 1 and 2 are at the same point"},
+        {"current beyond the model", "fases.txt", "0;10;1e308;0;\r\n", "fases.txt, line 1: the current 1e+308 A is beyond"},
+        {"loop out of reach", "lazoAct.txt", "2;0;1e308;1e308;0;", "the loop has no field at the point"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -319,5 +328,42 @@ TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
         EXPECT_NE(lee("engine-error.txt").value_or("").find(c.motivo), std::string::npos);
         EXPECT_FALSE(existe("Ioptima1.txt"));
         EXPECT_FALSE(existe("Ioptima2.txt"));
+    }
+}
+
+TEST_F(Programas, FarWiresAndHugeAnglesGiveTheResultOfWhatTheyAre)
+{
+    struct Caso {
+        const char* nombre;
+        const char* fases;
+        std::function<void(Entrada&)> equivale;  // the input whose results they must give
+    };
+    const std::vector<Caso> casos = {
+        // It used to erase the line's field everywhere.
+        {"far phase", "-5;10;1000;0;\r\n0;10;1000;-120;\r\n5;10;1000;120;\r\n0;6e307;1000;0;\r\n",
+         [](Entrada& e) { e.fases.pop_back(); }},
+        {"huge angle", "-5;10;1000;1e308;\r\n0;10;1000;-120;\r\n5;10;1000;120;\r\n",
+         [](Entrada& e) { e.fases[0].fase = std::fmod(1e308, 360.0); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribe(entradaBase);
+        escribe("fases.txt", c.fases);
+        const Ejecucion r = ejecuta("kervatnograf.exe");
+        ASSERT_EQ(r.codigo, 0) << r.error;
+        const auto campo = lineasCrLf(lee("campo.txt").value_or(""));
+        const auto fa = lineasCrLf(lee("fa.txt").value_or(""));
+        Entrada e = leeEntrada(ruta(""));
+        c.equivale(e);
+        const auto esperado = perfil(e);
+        ASSERT_EQ(campo.size(), esperado.size());
+        ASSERT_EQ(fa.size(), esperado.size());
+        for (std::size_t i = 0; i < esperado.size(); ++i) {
+            const auto v = leeComoInforme(campo[i], 4);
+            EXPECT_GT(v[1], 0.1) << campo[i];
+            EXPECT_NEAR(v[1], esperado[i].bLinea, 1e-6);
+            EXPECT_NEAR(v[3], esperado[i].bTotal, 1e-6);
+            EXPECT_NEAR(leeComoInforme(fa[i], 2)[1], esperado[i].fa, 1e-6);
+        }
     }
 }

@@ -89,7 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Fallo::Ninguno, 1, 0, 0, 1},
         CasoLectura{"poste_precio_con_punto", P, {kTituloP, kBuenoP, QStringLiteral("HV;12;630;1500;1.100")},
                     Fallo::Ninguno, 1, 0, 1},
-        CasoLectura{"poste_catalogo_de_conductores_vale", P, {kTituloC, kBuenoC}, Fallo::Ninguno, 1}),
+        CasoLectura{"poste_catalogo_de_conductores_vale", P, {kTituloC, kBuenoC}, Fallo::Ninguno, 1},
+        CasoLectura{"campos_en_el_limite", C, {kTituloC, kBuenoC + QString(kMaxCampos - 7, QLatin1Char(';'))},
+                    Fallo::Ninguno, 1},
+        CasoLectura{"un_campo_de_mas", C, {kTituloC, kBuenoC + QString(kMaxCampos - 6, QLatin1Char(';'))},
+                    Fallo::DemasiadosCampos, 0},
+        // It froze the picker for minutes: one grid column per field.
+        CasoLectura{"un_millon_de_separadores", P, {kTituloP, QString(1'000'000, QLatin1Char(';')), kBuenoP},
+                    Fallo::DemasiadosCampos, 0},
+        CasoLectura{"item_de_un_millon_de_separadores_se_omite", P,
+                    {QString(1'000'000, QLatin1Char(';')), kBuenoP, QString(1'000'000, QLatin1Char(';')), kBuenoP},
+                    Fallo::Ninguno, 2, 1}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Catalogo, ColumnasRecortadasSalvoLaUltimaDeCadaItem)
@@ -201,6 +211,13 @@ TEST(MensajeCatalogo, DiceCuantasLineasYPorQue)
                       Tipo::Conductores, true),
               QStringLiteral("La primera línea de datos del catálogo p.txt tiene 5 campos; un catálogo de "
                              "conductores necesita al menos 7."));
+    const Lectura ancha = analiza({kTituloP, QString(99, QLatin1Char(';'))}, Tipo::Postes);
+    EXPECT_EQ(mensaje(ancha, QStringLiteral("p.txt"), Tipo::Postes, true),
+              QStringLiteral("La primera línea de datos del catálogo p.txt tiene 100 campos; un catálogo admite "
+                             "como máximo 64."));
+    EXPECT_EQ(mensaje(ancha, QStringLiteral("p.txt"), Tipo::Postes, false),
+              QStringLiteral("The first data line of the catalogue p.txt has 100 fields; a catalogue may have at "
+                             "most 64."));
 }
 
 struct CasoCadena {

@@ -348,6 +348,19 @@ TEST_F(Selectores, ImportarCuentaLasLineasOmitidas)
     EXPECT_EQ(w.texto(2, 1), QStringLiteral("LA-180"));
 }
 
+TEST_F(Selectores, CatalogoDemasiadoAnchoSeAvisaYConservaLaRejilla)
+{
+    SelConductor& w = *v.selConductor;
+    const int filas = w.filas();
+    escribe(QStringLiteral("database/ancho.txt"), {kConductores[0], QString(1'000'000, QLatin1Char(';'))});
+    mensajes.espera(QStringLiteral("La primera línea de datos del catálogo ") + ruta(QStringLiteral("database/ancho.txt")) +
+                        QStringLiteral(" tiene 1000001 campos; un catálogo admite como máximo 64."),
+                    Respuesta::Aceptar, Icono::Critico);
+    EXPECT_FALSE(w.Importa(QStringLiteral("ancho.txt")));
+    EXPECT_EQ(w.filas(), filas);
+    EXPECT_EQ(w.separadores(), 6);
+}
+
 // Builds a catalogue whose columns add up to `letras` + the other fields' one letter each.
 QStringList catalogoDeAncho(bool poste, int letras, int items = 1)
 {

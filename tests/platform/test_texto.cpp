@@ -180,6 +180,12 @@ TEST_F(Texto, AppendingCreatesAndKeepsLinesApart)
         ASSERT_TRUE(texto::anadeLinea(ruta("b.usr"), QStringLiteral("x")));
         EXPECT_EQ(lee("b.usr"), c.despues) << c.antes.constData();
     }
+
+    // A file with a UTF-8 byte-order mark is read as UTF-8, so it gets UTF-8 lines.
+    escribe(QStringLiteral("u.usr"), "\xEF\xBB\xBF" "Default\r\n");
+    ASSERT_TRUE(texto::anadeLinea(ruta("u.usr"), QString::fromUtf8("Señal")));
+    EXPECT_EQ(lee("u.usr"), QByteArray("\xEF\xBB\xBF" "Default\r\nSe\xC3\xB1" "al\r\n"));
+    EXPECT_EQ(texto::leeLineas(ruta("u.usr")), (QStringList{"Default", QString::fromUtf8("Señal")}));
 }
 
 TEST_F(Texto, FileNamesResolveIgnoringLetterCase)

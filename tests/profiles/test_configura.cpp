@@ -247,6 +247,26 @@ TEST_F(ElConfigura, GuardarAppliesWritesConfirmsAndIndexes)
     EXPECT_EQ(otro.incrementoGridV, 2.5f);
 }
 
+TEST_F(ElConfigura, GuardarAfterAProfileWithoutGridStepsSavesOneThatReadsBack)
+{
+    // A fresh start whose default profile lacks the grid-step lines.
+    estado = EstadoPrincipal{};
+    estado.LocalPath = carpeta() + QLatin1Char('/');
+    estado.idioma = QStringLiteral("Español");
+    escribe(QStringLiteral("perfiles/Default.usr"),
+            "Zelkran 2.0\r\nxmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nalturaminima,7\r\nincrx,5\r\nincry,5\r\n");
+    ASSERT_EQ(perfiles::importa(perfiles::kDefault, estado.LocalPath, estado, mensajes), perfiles::Resultado::Completo);
+    Configura& c = *v.configura;
+    EXPECT_EQ(c.Text6->text(), QStringLiteral("5"));
+    EXPECT_EQ(c.Text7->text(), QStringLiteral("5"));
+    dialogos.respuestas = {ruta(QStringLiteral("perfiles/Obra"))};
+    mensajes.espera(QStringLiteral("Se ha grabado el perfil correctamente"), Respuesta::Aceptar, Icono::Informacion);
+    c.Command4->click();
+    EXPECT_TRUE(lee(QStringLiteral("perfiles/Obra.usr")).contains("\r\nincrGridH,5\r\nincrGridV,5\r\n"));
+    EstadoPrincipal otro;
+    EXPECT_EQ(perfiles::importa(QStringLiteral("Obra"), estado.LocalPath, otro, mensajes), perfiles::Resultado::Completo);
+}
+
 TEST_F(ElConfigura, GuardarCancelledChangesNothing)
 {
     Configura& c = *v.configura;

@@ -167,6 +167,31 @@ TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
     }
 }
 
+TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
+{
+    // From a fresh start: the settings a profile lacks are those the program starts with.
+    const QByteArray h = "Zelkran 2.0\r\n";
+    const QByteArray leidos[] = {
+        h,
+        h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
+        kDefaultUsr,
+    };
+    for (const QByteArray& leido : leidos) {
+        escribe(QStringLiteral("perfiles/leido.usr"), leido);
+        EstadoPrincipal e;
+        e.idioma = QStringLiteral("Español");
+        ASSERT_EQ(perfiles::importa(QStringLiteral("leido"), estado.LocalPath, e, mensajes), Resultado::Completo);
+        EXPECT_TRUE(perfiles::esPasoDeGrid(e.incrementoGridH) && perfiles::esPasoDeGrid(e.incrementoGridV));
+        for (const QStringList& lineas : {perfiles::lineasGuardar(e), perfiles::lineasGrabaPerfil(e)}) {
+            ASSERT_TRUE(perfiles::escribe(ruta(QStringLiteral("perfiles/escrito.usr")), lineas, e, mensajes));
+            EstadoPrincipal otro;
+            EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes),
+                      Resultado::Completo)
+                << lineas.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_F(Perfiles, NamesMatchIgnoringLetterCase)
 {
     escribe(QStringLiteral("perfiles/Default.usr"), kDefaultUsr);
@@ -254,6 +279,26 @@ TEST_F(Perfiles, IndexAppendsBareNamesOnce)
     for (const Paso& p : pasos) {
         EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QString::fromUtf8(p.nombre)));
         EXPECT_EQ(lee(QStringLiteral("index.usr")), p.despues) << p.nombre;
+    }
+}
+
+TEST_F(Perfiles, IndexKeepsItsOwnEncoding)
+{
+    // Saved as UTF-8 by an editor: a name with an "ñ" was listed again at every save.
+    struct Caso {
+        const char* nombre;
+        QByteArray antes, despues;
+    };
+    const Caso casos[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Default\r\n", "\xEF\xBB\xBF" "Default\r\nSe\xC3\xB1" "al\r\n"},
+        {"Windows-1252", "Default\r\n", "Default\r\nSe\xF1" "al\r\n"},
+    };
+    for (const Caso& c : casos) {
+        escribe(QStringLiteral("index.usr"), c.antes);
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_TRUE(perfiles::actualizaIndice(estado.LocalPath, QString::fromUtf8("/prog/perfiles/Señal.usr")));
+        EXPECT_EQ(lee(QStringLiteral("index.usr")), c.despues) << c.nombre;
+        EXPECT_EQ(perfiles::leeIndice(estado.LocalPath), (QStringList{"Default", QString::fromUtf8("Señal")})) << c.nombre;
     }
 }
 
