@@ -21,8 +21,8 @@ double sobreDe(double v, double inicio, double paso)
 namespace {
 
 constexpr int kPrimera = 3; // first data row
-// Rows a scaled chart takes (288 px high by 1.68, rows of 20 px), with a gap below it.
-constexpr int kFilasGrafico = 26;
+// Columns a scaled chart takes (480 px wide by 1.2, columns of 64 px), with a gap after it.
+constexpr int kColumnasGrafico = 10;
 
 struct RangoX {
     double minimo = 0, maximo = 0; // both start at 0, so the axis always shows x = 0
@@ -85,6 +85,7 @@ void escribeHojaCampo(Libro& libro, bool espanol, const Resultado& campo, const 
     const Textos t = [espanol](const char* es, const char* en) { return QString::fromUtf8(espanol ? es : en); };
     Hoja& h = libro.anade(t("Campo", "Field"));
     libro.activa = int(libro.hojas.size()) - 1;
+    h.unAncho = true;
     h.texto(1, 1, QStringLiteral("X"));
     h.texto(2, 1, QStringLiteral("(m)"));
     h.texto(1, 2, t("B Linea", "B(Line)"));
@@ -148,10 +149,9 @@ void escribeHojaCampo(Libro& libro, bool espanol, const Resultado& campo, const 
         c->escalaX = 1.2;
         c->escalaY = 1.68;
     }
-    // Side by side would push the second chart off a printed page; one below the other,
-    // clear of the data in A:E and of each other.
-    g.col = 7;
-    g.fila = graficoB ? graficoB->fila + kFilasGrafico : kPrimera;
+    // Side by side, clear of the data in A:E and of each other, on the first printed page.
+    g.fila = kPrimera;
+    g.col = graficoB ? graficoB->col + kColumnasGrafico : 7;
     if (graficoB) h.graficos.push_back(*graficoB);
     h.graficos.push_back(g);
 }

@@ -75,6 +75,8 @@ public:
     std::map<int, double> anchos; // column -> width in characters
     std::vector<Rango> combinadas;
     std::vector<Grafico> graficos;
+    // Printed landscape, all columns on one page across, so no chart is cut down the middle.
+    bool unAncho = false;
 
     // The driver's and the tables' own texts and the user's texts alike: an empty text
     // leaves the cell as it was.

@@ -33,6 +33,7 @@ void escribeGeneral(Contexto& c, const EstadoPrincipal& e)
     h.anchos[2] = 21;
     for (int col = 3; col <= 7; ++col) h.anchos[col] = 10;
     h.anchos[1] = 3;
+    h.unAncho = true;
     c.filaDatos = 2;
     titulo(h, c.filaDatos, 2, c.t({"DATOS GENERALES DEL PROYECTO", "GENERAL DATA FROM PROJECT"}));
     const std::pair<Texto, const QString*> filas[] = {

@@ -96,6 +96,10 @@ private:
             if (std::holds_alternative<double>(c.valor)) escribeCelda(w, r.fila1, r.col1, c);
         }
         for (const Grafico& g : h.graficos) insertaGrafico(w, g);
+        if (h.unAncho) {
+            worksheet_set_landscape(w);
+            worksheet_fit_to_pages(w, 1, 0);
+        }
     }
 
     void rango(lxw_chart_series* s, const Columna& c, bool x)
