@@ -28,6 +28,10 @@ inline Lazo lazo(bool pasivo, QStringList puntos)
     if (!pasivo) {
         l.intensidad1 = QStringLiteral("100");
         l.fase1 = QStringLiteral("-45");
+        if (puntos.size() > 4) {
+            l.intensidad2 = QStringLiteral("105");
+            l.fase2 = QStringLiteral("-40");
+        }
     }
     return l;
 }
@@ -67,10 +71,11 @@ inline void disenoCompleto(Modelo& m)
     m.inserta(e);
     e.apoyado = true, e.distanciaSuelo = 0;
     m.inserta(e);
-    m.inserta(lazo(true, {"-12", "12", "12", "12"}));
-    m.inserta(lazo(true, {"-12", "12", "0", "12", "12", "12"}));
-    m.inserta(lazo(false, {"-12", "25", "-4", "25", "4", "25", "12", "25"}));
-    m.inserta(lazo(false, {"-12", "25", "12", "25"}));
+    // Clear of every forbidden area and of each other, so that drawing them warns of nothing.
+    m.inserta(lazo(true, {"-12", "35", "12", "35"}));
+    m.inserta(lazo(true, {"-12", "45", "0", "45", "12", "45"}));
+    m.inserta(lazo(false, {"-12", "40", "-4", "40", "4", "40", "12", "40"}));
+    m.inserta(lazo(false, {"-12", "50", "12", "50"}));
     m.lazos[1].considerado = true;
 }
 
