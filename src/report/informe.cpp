@@ -110,7 +110,7 @@ void Informe::creaInforme()
     if (ruta.isEmpty()) return;
     ultimo_ = ruta;
     if (!avisos.isEmpty()) plataforma.mensajes.aviso(avisos.join(QLatin1Char('\n')));
-    if (!plataforma.procesos.abreDocumento(ruta))
+    if (!plataforma.procesos.hayAplicacionPara(ruta) || !plataforma.procesos.abreDocumento(ruta))
         plataforma.mensajes.aviso(estado.texto(QStringLiteral("Se ha escrito el informe %1, pero no se ha podido abrir."),
                                                QStringLiteral("The report %1 has been written but could not be opened."))
                                       .arg(QDir::toNativeSeparators(ruta)),
