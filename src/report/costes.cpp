@@ -91,8 +91,8 @@ void escribeCostes(Contexto& c)
     titulo(h, f, 2, c.t({"Costes Conductor", "Conductor Costs"}));
     f += 2;
     cabeceras(h, f, 2,
-              {c.t({"Nombre", "Name"}), QStringLiteral("R'(ohm/km)"), QStringLiteral("RGM (m)"), QStringLiteral("L (m)"),
-               c.t({"Coste(€/km)", "Cost(€/km)"}), c.t({"Coste (€)", "Cost (€)"})});
+              {c.t({"Nombre", "Name"}), QStringLiteral("R'(ohm/km)"), QStringLiteral("RGM (m)"),
+               QStringLiteral("L (m)"), c.t({"Coste(€/km)", "Cost(€/km)"}), c.t({"Coste (€)", "Cost (€)"})});
     h.centra({f, 1, f, 16});
     ++f;
     h.texto(f, 2, l.nombreConductor);

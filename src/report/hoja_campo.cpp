@@ -61,6 +61,7 @@ using Textos = std::function<QString(const char*, const char*)>;
 
 void avisaMalas(const Resultado& r, const char* nombre, const Textos& t, QStringList& avisos)
 {
+    if (r.ilegible) avisos << t("No se puede leer %1.", "%1 cannot be read.").arg(QLatin1String(nombre));
     if (r.malas)
         avisos << t("En %1 no se han podido leer %2 líneas, que se han omitido (la primera es la %3).",
                     "%2 lines of %1 could not be read and were skipped (the first is line %3).")
@@ -107,7 +108,8 @@ void escribeHojaCampo(Libro& libro, bool espanol, const Resultado& campo, const 
         const int fin = ultimaFila(n);
         const char* nombres[][2] = {{"B Línea", "B(Line)"}, {"B Lazo", "B(Loop)"}, {"B Total", "B(Final)"}};
         for (int k = 0; k < 3; ++k)
-            g.series.push_back({t(nombres[k][0], nombres[k][1]), {h.nombre, 1, kPrimera, fin}, {h.nombre, 2 + k, kPrimera, fin}});
+            g.series.push_back(
+                {t(nombres[k][0], nombres[k][1]), {h.nombre, 1, kPrimera, fin}, {h.nombre, 2 + k, kPrimera, fin}});
         g.x = ejeX(x);
         g.y.titulo = QStringLiteral("B (uT)");
         g.y.minimo = 0;

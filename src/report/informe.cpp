@@ -11,7 +11,8 @@ namespace zk {
 
 using namespace informe;
 
-Informe::Informe(Plataforma& p, Modelo& m, EstadoPrincipal& e, Calculo& c) : plataforma(p), modelo(m), estado(e), calculo(c)
+Informe::Informe(Plataforma& p, Modelo& m, EstadoPrincipal& e, Calculo& c)
+    : plataforma(p), modelo(m), estado(e), calculo(c)
 {
     espere.setFabrica([] { return new Espere; });
 }
@@ -66,8 +67,9 @@ QString Informe::guarda(const Libro& libro)
 {
     const QString carpeta = plataforma.ruta(QStringLiteral("informes"));
     if (!QDir().mkpath(carpeta)) {
-        plataforma.mensajes.aviso(estado.texto(QStringLiteral("No se puede crear la carpeta de informes %1."),
-                                               QStringLiteral("The reports folder %1 cannot be created."))
+        plataforma.mensajes.aviso(estado
+                                      .texto(QStringLiteral("No se puede crear la carpeta de informes %1."),
+                                             QStringLiteral("The reports folder %1 cannot be created."))
                                       .arg(carpeta),
                                   Icono::Critico);
         return {};
@@ -78,21 +80,23 @@ QString Informe::guarda(const Libro& libro)
     const QString fallo = escribeXlsx(libro, temporal);
     if (!fallo.isEmpty()) {
         QFile::remove(temporal);
-        plataforma.mensajes.aviso(estado.texto(QStringLiteral("No se puede escribir el informe en %1: %2"),
-                                               QStringLiteral("The report cannot be written to %1: %2"))
+        plataforma.mensajes.aviso(estado
+                                      .texto(QStringLiteral("No se puede escribir el informe en %1: %2"),
+                                             QStringLiteral("The report cannot be written to %1: %2"))
                                       .arg(carpeta, fallo),
                                   Icono::Critico);
         return {};
     }
     // A rename never replaces an existing file: an earlier report stays as it was.
     for (int n = 1; n < 1000; ++n) {
-        const QString ruta = carpeta + QLatin1Char('/') + base +
-                             (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + QStringLiteral(".xlsx");
+        const QString ruta = carpeta + QLatin1Char('/') + base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) +
+                             QStringLiteral(".xlsx");
         if (!QFile::exists(ruta) && QFile::rename(temporal, ruta)) return ruta;
     }
     QFile::remove(temporal);
-    plataforma.mensajes.aviso(estado.texto(QStringLiteral("No se puede escribir el informe en %1."),
-                                           QStringLiteral("The report cannot be written to %1."))
+    plataforma.mensajes.aviso(estado
+                                  .texto(QStringLiteral("No se puede escribir el informe en %1."),
+                                         QStringLiteral("The report cannot be written to %1."))
                                   .arg(carpeta),
                               Icono::Critico);
     return {};
@@ -111,8 +115,9 @@ void Informe::creaInforme()
     ultimo_ = ruta;
     if (!avisos.isEmpty()) plataforma.mensajes.aviso(avisos.join(QLatin1Char('\n')));
     if (!plataforma.procesos.hayAplicacionPara(ruta) || !plataforma.procesos.abreDocumento(ruta))
-        plataforma.mensajes.aviso(estado.texto(QStringLiteral("Se ha escrito el informe %1, pero no se ha podido abrir."),
-                                               QStringLiteral("The report %1 has been written but could not be opened."))
+        plataforma.mensajes.aviso(estado
+                                      .texto(QStringLiteral("Se ha escrito el informe %1, pero no se ha podido abrir."),
+                                             QStringLiteral("The report %1 has been written but could not be opened."))
                                       .arg(QDir::toNativeSeparators(ruta)),
                                   Icono::Informacion);
 }

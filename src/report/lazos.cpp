@@ -31,8 +31,9 @@ void tabla(Contexto& c, bool pasivos)
         const bool dos = n == QLatin1String("2"), tres = n == QLatin1String("3");
         QString tipo = c.t({"Doble", "Double"});
         if (dos) tipo = QStringLiteral("Simple");
-        if (tres) tipo = pasivos ? c.t({"Doble cond. común", "Double, common cond."})
-                                 : c.t({"Doble cond. común", "Double common cond."});
+        if (tres)
+            tipo = pasivos ? c.t({"Doble cond. común", "Double, common cond."})
+                           : c.t({"Doble cond. común", "Double common cond."});
         h.texto(f, 2, tipo);
         const QString puntos[] = {l.x1, l.y1, l.x2, l.y2};
         for (int k = 0; k < 4; ++k) h.texto(f, 3 + k, puntos[k]);

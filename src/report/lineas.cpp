@@ -29,7 +29,8 @@ std::vector<Fase> fases(const Modelo& m)
     const Texto triplex1{"Fase Tríplex", "Triplex Phase"}, triplex2{"Fase tríplex", "Triplex Phase"};
     const Texto cuadruplex{"Fase cuádruplex", "Cuadruplex Phase"};
     std::vector<Fase> r;
-    for (const FaseSimplex& f : m.simplex) r.push_back({f.linea == 1, simplex, simplex, {{f.x, f.y}}, f.intensidad, f.fase});
+    for (const FaseSimplex& f : m.simplex)
+        r.push_back({f.linea == 1, simplex, simplex, {{f.x, f.y}}, f.intensidad, f.fase});
     for (const FaseDuplex& f : m.duplex) {
         const float d = f.separacion;
         const Punto segundo = f.vertical() ? Punto{f.x, f.y + d} : Punto{f.x + d, f.y};
@@ -37,8 +38,9 @@ std::vector<Fase> fases(const Modelo& m)
     }
     for (const FaseTriplex& f : m.triplex) {
         const float d = f.separacion, h = f.altura;
-        std::vector<Punto> p = f.tipoII ? std::vector<Punto>{{f.x, f.y}, {f.x + d, f.y}, {f.x + d / 2, f.y + h}}
-                                        : std::vector<Punto>{{f.x, f.y}, {f.x - d / 2, f.y + h}, {f.x + d / 2, f.y + h}};
+        std::vector<Punto> p = f.tipoII
+                                   ? std::vector<Punto>{{f.x, f.y}, {f.x + d, f.y}, {f.x + d / 2, f.y + h}}
+                                   : std::vector<Punto>{{f.x, f.y}, {f.x - d / 2, f.y + h}, {f.x + d / 2, f.y + h}};
         r.push_back({esLinea1(f.linea), triplex1, triplex2, std::move(p), f.intensidad, f.fase});
     }
     for (const FaseCuadruplex& f : m.cuadruplex) {

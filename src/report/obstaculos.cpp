@@ -22,8 +22,10 @@ void fila(Hoja& h, int f, const QString& etiqueta, const Limite (&limites)[8])
 {
     h.texto(f, 2, etiqueta);
     for (int i = 0; i < 8; ++i) {
-        if (const auto* t = std::get_if<const char*>(&limites[i])) h.texto(f, 3 + i, QString::fromLatin1(*t));
-        else h.numero(f, 3 + i, std::get<double>(limites[i]));
+        if (const auto* t = std::get_if<const char*>(&limites[i]))
+            h.texto(f, 3 + i, QString::fromLatin1(*t));
+        else
+            h.numero(f, 3 + i, std::get<double>(limites[i]));
     }
 }
 

@@ -33,11 +33,8 @@ Resultado leeResultado(const QString& ruta, int valores)
     if (!QFile::exists(ruta)) return r;
     const auto lineas = texto::leeLineas(ruta);
     r.existe = true;
-    if (!lineas) {
-        r.malas = 1;
-        r.primeraMala = 1;
-        return r;
-    }
+    r.ilegible = !lineas;
+    if (!lineas) return r;
     r.filas.reserve(std::size_t(lineas->size()));
     int n = 0;
     for (const QString& l : *lineas) {

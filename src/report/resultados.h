@@ -10,9 +10,10 @@ namespace zk::informe {
 
 struct Resultado {
     bool existe = false;
+    bool ilegible = false;                    // it exists but cannot be opened
     std::vector<std::array<double, 4>> filas; // only the first `valores` of each are used
-    int malas = 0;       // lines that do not hold `valores` numbers, skipped
-    int primeraMala = 0; // 1-based line number of the first of them
+    int malas = 0;                            // lines that do not hold `valores` numbers, skipped
+    int primeraMala = 0;                      // 1-based line number of the first of them
 };
 
 // Reads `ruta`, `valores` numbers a line (4 for campo.txt, 2 for fa.txt). Empty lines are

@@ -23,8 +23,10 @@ std::optional<double> numeroDe(const QString& texto)
 
 void numeroONa(Hoja& h, int fila, int col, std::optional<double> v)
 {
-    if (v) h.numero(fila, col, *v);
-    else h.texto(fila, col, kNA);
+    if (v)
+        h.numero(fila, col, *v);
+    else
+        h.texto(fila, col, kNA);
 }
 
 void escribeGeneral(Contexto& c, const EstadoPrincipal& e)

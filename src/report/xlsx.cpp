@@ -73,14 +73,18 @@ private:
         const lxw_row_t r = lxw_row_t(fila - 1);
         const lxw_col_t k = lxw_col_t(col - 1);
         lxw_format* f = formato(c.formato);
-        if (const auto* t = std::get_if<QString>(&c.valor)) anota(worksheet_write_string(w, r, k, guarda(t->toUtf8()), f));
-        else if (const auto* n = std::get_if<double>(&c.valor)) anota(worksheet_write_number(w, r, k, *n, f));
-        else if (f) anota(worksheet_write_blank(w, r, k, f));
+        if (const auto* t = std::get_if<QString>(&c.valor))
+            anota(worksheet_write_string(w, r, k, guarda(t->toUtf8()), f));
+        else if (const auto* n = std::get_if<double>(&c.valor))
+            anota(worksheet_write_number(w, r, k, *n, f));
+        else if (f)
+            anota(worksheet_write_blank(w, r, k, f));
     }
 
     void escribeHoja(const Hoja& h, lxw_worksheet* w)
     {
-        for (const auto& [col, ancho] : h.anchos) anota(worksheet_set_column(w, lxw_col_t(col - 1), lxw_col_t(col - 1), ancho, nullptr));
+        for (const auto& [col, ancho] : h.anchos)
+            anota(worksheet_set_column(w, lxw_col_t(col - 1), lxw_col_t(col - 1), ancho, nullptr));
         for (const auto& [pos, c] : h.celdas()) {
             bool enCombinada = false;
             for (const Rango& r : h.combinadas) enCombinada = enCombinada || r.contiene(pos.first, pos.second);
@@ -107,8 +111,10 @@ private:
         const char* hoja = guarda(c.hoja.toUtf8());
         const auto f1 = lxw_row_t(c.fila1 - 1), f2 = lxw_row_t(c.fila2 - 1);
         const auto k = lxw_col_t(c.col - 1);
-        if (x) chart_series_set_categories(s, hoja, f1, k, f2, k);
-        else chart_series_set_values(s, hoja, f1, k, f2, k);
+        if (x)
+            chart_series_set_categories(s, hoja, f1, k, f2, k);
+        else
+            chart_series_set_values(s, hoja, f1, k, f2, k);
     }
 
     void ajustaEje(lxw_chart_axis* a, const Eje& e)

@@ -88,8 +88,16 @@ inline void escribeResultados(const QString& carpeta, int puntos)
     for (int i = 0; i < puntos; ++i) {
         const double x = -100 + 0.25 * i;
         const double b = 20 / (1 + x * x / 400), lazo = b * 0.4;
-        campo.write(QStringLiteral("%1,%2,%3,%4,\r\n").arg(x, 0, 'f', 6).arg(b, 0, 'f', 6).arg(lazo, 0, 'f', 6).arg(b - lazo, 0, 'f', 6).toLatin1());
-        fa.write(QStringLiteral("%1,%2,\r\n").arg(x, 0, 'f', 6).arg(0.31 + 0.71 * std::exp(-x * x / 900), 0, 'f', 6).toLatin1());
+        campo.write(QStringLiteral("%1,%2,%3,%4,\r\n")
+                        .arg(x, 0, 'f', 6)
+                        .arg(b, 0, 'f', 6)
+                        .arg(lazo, 0, 'f', 6)
+                        .arg(b - lazo, 0, 'f', 6)
+                        .toLatin1());
+        fa.write(QStringLiteral("%1,%2,\r\n")
+                     .arg(x, 0, 'f', 6)
+                     .arg(0.31 + 0.71 * std::exp(-x * x / 900), 0, 'f', 6)
+                     .toLatin1());
     }
 }
 

@@ -30,6 +30,7 @@ protected:
         f_ = new Informes;
         Modelo m;
         disenoCompleto(m);
+        m.lazos[1].nombrePoste = QStringLiteral("=1+2"); // a catalogue name is a text too
         escribeResultados(f_->dir.path(), 801);
         const auto campo = informe::leeResultado(f_->dir.path() + "/campo.txt", 4);
         const auto fa = informe::leeResultado(f_->dir.path() + "/fa.txt", 2);
@@ -115,6 +116,7 @@ TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
     EXPECT_EQ(celda(o, h, "F52")["v"].toDouble(), 18000);
     EXPECT_EQ(celda(o, h, "G45")["v"].toString(), "Coste (€)");
     EXPECT_EQ(celda(o, h, "F51")["v"].toString(), "Coste(€)");
+    EXPECT_EQ(celda(o, h, "B52"), (QJsonObject{{"v", "=1+2"}, {"t", "s"}}));
 }
 
 TEST_F(Fichero, FieldSheetHoldsTheProfileWithItsFormats)
@@ -152,16 +154,25 @@ TEST_F(Fichero, BothChartsWithTheirSeriesRangesAndAxes)
         }
         const QJsonArray series = b["series"].toArray();
         ASSERT_EQ(series.size(), 3);
-        const QStringList nombres = espanol ? QStringList{"B Línea", "B Lazo", "B Total"}
-                                            : QStringList{"B(Line)", "B(Loop)", "B(Final)"};
+        const QStringList nombres =
+            espanol ? QStringList{"B Línea", "B Lazo", "B Total"} : QStringList{"B(Line)", "B(Loop)", "B(Final)"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(series[i][QStringLiteral("name")].toString(), nombres[i]);
-            EXPECT_EQ(series[i][QStringLiteral("y")].toString(), QStringLiteral("%1!$%2$3:$%2$803").arg(hoja, QChar(u'B' + i)));
+            EXPECT_EQ(series[i][QStringLiteral("y")].toString(),
+                      QStringLiteral("%1!$%2$3:$%2$803").arg(hoja, QChar(u'B' + i)));
         }
         EXPECT_TRUE(b["legend"].toBool());
-        EXPECT_EQ(eje(b, 0), (QJsonObject{{"id", eje(b, 0)["id"]}, {"cross", eje(b, 0)["cross"]}, {"title", "X (m)"},
-                                          {"min", "-110"}, {"max", "110"}, {"majorUnit", {}}, {"minorUnit", {}},
-                                          {"crossesAt", {}}, {"gridlines", false}, {"delete", {}}, {"pos", "b"},
+        EXPECT_EQ(eje(b, 0), (QJsonObject{{"id", eje(b, 0)["id"]},
+                                          {"cross", eje(b, 0)["cross"]},
+                                          {"title", "X (m)"},
+                                          {"min", "-110"},
+                                          {"max", "110"},
+                                          {"majorUnit", {}},
+                                          {"minorUnit", {}},
+                                          {"crossesAt", {}},
+                                          {"gridlines", false},
+                                          {"delete", {}},
+                                          {"pos", "b"},
                                           {"numFmt", "General"}}));
         // The value axis crosses the X axis at its minimum.
         EXPECT_EQ(eje(b, 1)["crossesAt"].toString(), "-110");
@@ -216,7 +227,8 @@ TEST_F(Fichero, LibreOfficeConvertsTheReportToPdf)
     const QByteArray datos = pdf.readAll();
     EXPECT_TRUE(datos.startsWith("%PDF"));
     // The configuration sheet, the profile's rows and the two charts take several pages.
-    const auto paginas = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(datos));
+    const auto paginas =
+        QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(datos));
     int n = 0;
     for (auto it = paginas; it.hasNext(); it.next()) ++n;
     EXPECT_GT(n, 2);

@@ -118,7 +118,8 @@ class Fallos : public Driver, public ::testing::WithParamInterface<CasoFallo> {}
 TEST_P(Fallos, GiveAClearMessageAndNoReport)
 {
     const CasoFallo& c = GetParam();
-    if (!c.arranca) motores.siguiente = nullptr;
+    if (!c.arranca)
+        motores.siguiente = nullptr;
     else {
         motores.siguiente->fin = c.termina;
         motores.siguiente->ok = false;
@@ -159,6 +160,17 @@ TEST_F(Driver, UnreadableResultLinesAreToldAndSkipped)
     f.write("1.0,abc,2,3,\r\n");
     f.close();
     mensajes.esperaQueContenga(QStringLiteral("En campo.txt no se han podido leer 1 líneas"));
+    informe.creaInforme();
+    EXPECT_EQ(informes().size(), 1);
+}
+
+TEST_F(Driver, AnUnreadableResultFileIsToldAndTheReportGoesOn)
+{
+    calculoHecho();
+    // A folder in its place: there, but no file to read, whatever the rights of the user.
+    ASSERT_TRUE(QFile::remove(calculos(QStringLiteral("fa.txt"))));
+    ASSERT_TRUE(QDir().mkdir(calculos(QStringLiteral("fa.txt"))));
+    mensajes.espera(QStringLiteral("No se puede leer fa.txt."));
     informe.creaInforme();
     EXPECT_EQ(informes().size(), 1);
 }

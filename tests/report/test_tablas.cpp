@@ -93,7 +93,8 @@ TEST_P(Costes, ConductorAndTowers)
     l.costeConductor = QString::fromUtf8(c.precio);
     l.costePoste = QString::fromUtf8(c.poste);
     const auto iguala = [](std::optional<double> v, double esperado) {
-        if (std::isnan(esperado)) EXPECT_FALSE(v.has_value());
+        if (std::isnan(esperado))
+            EXPECT_FALSE(v.has_value());
         else {
             ASSERT_TRUE(v.has_value());
             EXPECT_NEAR(*v, esperado, 1e-3);
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Price per km over metres; each tower priced once.
         CasoCoste{"Dos", {"-12", "12", "12", "12"}, "1000", "10", "500", 100, 10.24, 24, 12000},
         CasoCoste{"Tres", {"-12", "12", "0", "12", "12", "12"}, "1000", "10", "500", 100, 10.24, 36, 18000},
-        CasoCoste{"Cuatro", {"-12", "12", "-4", "12", "4", "12", "12", "12"}, "1000", "10", "500", 100, 10.16, 48, 24000},
+        CasoCoste{
+            "Cuatro", {"-12", "12", "-4", "12", "4", "12", "12", "12"}, "1000", "10", "500", 100, 10.16, 48, 24000},
         // A span drawn right to left counts its towers like one drawn left to right.
         CasoCoste{"VanoAlReves", {"12", "12", "-12", "12"}, "1000", "10", "500", 10, 10.24, 208, 104000},
         CasoCoste{"CortoQueElVano", {"-12", "12", "12", "12"}, "50", "10", "500", 100, 0.74, 4, 2000},
@@ -157,10 +159,17 @@ TEST(Campo, AxisBoundsInClosedForm)
         double v, inicio, paso, bajo, sobre;
     };
     const Caso casos[] = {
-        {-100, 0, 10, -110, 0}, {100, 0, 10, 0, 110}, {0, 0, 10, -10, 10}, {1.02, 0, 0.5, 0, 1.5},
-        {1.0, 0, 0.5, 0, 1.5}, {0.5, 5, 0.5, 0, 5}, {6.2, 5, 0.5, 5, 6.5}, {0.31, 5, 0.5, 0, 5},
+        {-100, 0, 10, -110, 0},
+        {100, 0, 10, 0, 110},
+        {0, 0, 10, -10, 10},
+        {1.02, 0, 0.5, 0, 1.5},
+        {1.0, 0, 0.5, 0, 1.5},
+        {0.5, 5, 0.5, 0, 5},
+        {6.2, 5, 0.5, 5, 6.5},
+        {0.31, 5, 0.5, 0, 5},
         // Ranges a float stepped by 10 would never get across (its spacing there is above 10).
-        {-1e9, 0, 10, -1e9 - 10, 0}, {1e9, 0, 10, 0, 1e9 + 10},
+        {-1e9, 0, 10, -1e9 - 10, 0},
+        {1e9, 0, 10, 0, 1e9 + 10},
     };
     for (const Caso& c : casos) {
         EXPECT_DOUBLE_EQ(informe::bajoDe(c.v, c.inicio, c.paso), c.bajo) << c.v;
