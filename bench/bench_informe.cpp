@@ -1,4 +1,4 @@
-// The report after the engine: reading campo.txt and fa.txt of 801 points, building the
+// The report after the engine: reading campo.txt and fa.txt, building the
 // workbook of a full design with both charts, and writing the .xlsx file.
 #include "diseno.h"
 
@@ -10,12 +10,12 @@
 
 namespace {
 
-void BM_Informe801Puntos(benchmark::State& state)
+void BM_Informe(benchmark::State& state)
 {
     QTemporaryDir dir;
     zk::Modelo m;
     zk::prueba::disenoCompleto(m);
-    zk::prueba::escribeResultados(dir.path(), 801);
+    zk::prueba::escribeResultados(dir.path(), int(state.range(0)));
     zk::EstadoPrincipal e;
     e.idioma = QStringLiteral("Español");
     const QString ruta = dir.path() + QStringLiteral("/informe.xlsx");
@@ -27,7 +27,9 @@ void BM_Informe801Puntos(benchmark::State& state)
         if (!zk::informe::escribeXlsx(libro, ruta).isEmpty()) state.SkipWithError("the report was not written");
     }
 }
-BENCHMARK(BM_Informe801Puntos)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+// 801 points: the report's own range; 200001: a long profile the field dialog allows.
+BENCHMARK(BM_Informe)->Arg(801)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Informe)->Arg(200001)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

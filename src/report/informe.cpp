@@ -6,10 +6,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace zk {
 
 using namespace informe;
+
+namespace {
+// A long profile takes seconds to read and write: the pointer says the program is at work.
+struct CursorEspera {
+    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+} // namespace
 
 Informe::Informe(Plataforma& p, Modelo& m, EstadoPrincipal& e, Calculo& c)
     : plataforma(p), modelo(m), estado(e), calculo(c)
@@ -77,7 +88,11 @@ QString Informe::guarda(const Libro& libro)
     const QString base = estado.texto(QStringLiteral("Informe"), QStringLiteral("Report")) + QLatin1Char('_') +
                          ahora().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QString temporal = carpeta + QStringLiteral("/.") + base + QStringLiteral(".tmp");
-    const QString fallo = escribeXlsx(libro, temporal);
+    QString fallo;
+    {
+        const CursorEspera c;
+        fallo = escribeXlsx(libro, temporal);
+    }
     if (!fallo.isEmpty()) {
         QFile::remove(temporal);
         plataforma.mensajes.aviso(estado
@@ -107,9 +122,13 @@ void Informe::creaInforme()
     // No report of missing or stale results: every failed or cancelled wait has been told.
     if (!resultadosAlDia()) return;
     QStringList avisos;
-    const Resultado campo = leeResultado(calculo.rutaCalculos(QStringLiteral("campo.txt")), 4);
-    const Resultado fa = leeResultado(calculo.rutaCalculos(QStringLiteral("fa.txt")), 2);
-    const Libro libro = componeLibro(modelo, estado, calculo.datosCampo.distanciaPostes, campo, fa, avisos);
+    Libro libro;
+    {
+        const CursorEspera c;
+        const Resultado campo = leeResultado(calculo.rutaCalculos(QStringLiteral("campo.txt")), 4);
+        const Resultado fa = leeResultado(calculo.rutaCalculos(QStringLiteral("fa.txt")), 2);
+        libro = componeLibro(modelo, estado, calculo.datosCampo.distanciaPostes, campo, fa, avisos);
+    }
     const QString ruta = guarda(libro);
     if (ruta.isEmpty()) return;
     ultimo_ = ruta;
