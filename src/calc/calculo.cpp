@@ -45,10 +45,10 @@ void Calculo::calculaCampo()
 {
     FormCampo& f = *formCampo;
     const RangoCalculo rango{f.Text1->text(), f.Text2->text(), f.Text3->text(), f.Text4->text()};
-    generaFases();
-    const QString fallo =
-        escribeEntradas(carpetaCalculos(), entradasCampo(modelo, listaFases, estado.frecuencia, rango));
+    EntradasCampo entradas = entradasActuales(rango);
+    const QString fallo = escribeEntradas(carpetaCalculos(), entradas);
     formCampo.descarga();
+    ultimo_.reset();
 
     reloj_.stop();
     proceso_.reset();
@@ -62,21 +62,39 @@ void Calculo::calculaCampo()
     proceso_ = iniciaMotor(QStringLiteral("kervat.exe"));
     if (!proceso_) return;
     estado.resuelto = true;
+    ultimo_ = UltimoCalculo{rango, std::move(entradas), proceso_};
     avisado_ = false;
     reloj_.start();
 }
 
-bool Calculo::preparaCampoInforme()
+EntradasCampo Calculo::entradasActuales(const RangoCalculo& rango)
 {
     generaFases();
-    const QString fallo =
-        escribeEntradas(carpetaCalculos(), entradasCampo(modelo, listaFases, estado.frecuencia, rangoInforme()));
+    return entradasCampo(modelo, listaFases, estado.frecuencia, rango);
+}
+
+bool Calculo::preparaCampo(const RangoCalculo& rango)
+{
+    EntradasCampo entradas = entradasActuales(rango);
+    ultimo_.reset();
+    const QString fallo = escribeEntradas(carpetaCalculos(), entradas);
     if (!fallo.isEmpty()) {
         avisaCritico(QStringLiteral("No se pueden escribir los datos del cálculo en %1."),
                      QStringLiteral("The calculation data cannot be written to %1."), fallo);
         return false;
     }
-    return borraResultados();
+    if (!borraResultados()) return false;
+    ultimo_ = UltimoCalculo{rango, std::move(entradas), nullptr};
+    return true;
+}
+
+std::shared_ptr<Proceso> Calculo::calculaInforme(const RangoCalculo& rango)
+{
+    if (!preparaCampo(rango)) return nullptr;
+    auto p = iniciaMotor(QStringLiteral("kervatnograf.exe"));
+    if (p) ultimo_->proceso = p;
+    else ultimo_.reset();
+    return p;
 }
 
 std::shared_ptr<Proceso> Calculo::iniciaMotor(const QString& programa)

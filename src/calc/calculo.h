@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zk {
 
@@ -68,7 +69,23 @@ public:
 
     // The report's input with the fixed range, old results deleted; no engine started.
     // False (the user told why) when a file could not be written or deleted.
-    bool preparaCampoInforme();
+    bool preparaCampoInforme() { return preparaCampo(rangoInforme()); }
+    // The same for any range.
+    bool preparaCampo(const RangoCalculo& rango);
+    // The report's own calculation: preparaCampo, then calculos/kervatnograf.exe started.
+    // Null (the user told why) when either fails.
+    std::shared_ptr<Proceso> calculaInforme(const RangoCalculo& rango);
+
+    // What the last calculation handed its engine, kept so that a reader of the results can
+    // tell whether they still describe the design: set when the input has been written.
+    struct UltimoCalculo {
+        RangoCalculo rango;
+        EntradasCampo entradas;
+        std::shared_ptr<Proceso> proceso; // the engine computing them; null until started
+    };
+    const std::optional<UltimoCalculo>& ultimoCalculo() const { return ultimo_; }
+    // The input the current design would give the engine for `rango`.
+    EntradasCampo entradasActuales(const RangoCalculo& rango);
 
     // Starts calculos/<programa> with calculos/ as its working folder; null (the user told)
     // when it cannot be started.
@@ -97,6 +114,7 @@ private:
 
     QTimer reloj_;
     std::shared_ptr<Proceso> proceso_;
+    std::optional<UltimoCalculo> ultimo_;
     bool avisado_ = false;   // the failure of proceso_ has been told
     bool esperando_ = false; // a wait is telling the failure itself
 };

@@ -20,6 +20,7 @@ struct RangoCalculo {
     QString xInicial;
     QString xFinal;
     QString incremento;
+    bool operator==(const RangoCalculo&) const = default;
 };
 
 // The report's own run: 1 m above ground, from -100 m to 100 m every 0.25 m.
@@ -35,6 +36,7 @@ QString lineaDatos(std::int16_t frecuencia, const RangoCalculo& r);
 struct EntradasCampo {
     QStringList fases, pasivos, activos;
     QString datos;
+    bool operator==(const EntradasCampo&) const = default;
 };
 // The lines of the four files: the loops marked `considerado`, each kind in `lazos` order.
 EntradasCampo entradasCampo(const Modelo& modelo, const ListaFases& fases, std::int16_t frecuencia,

@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace zk {
@@ -56,6 +58,20 @@ bool ProcesosQt::abreDocumento(const QString& ruta)
 {
     if (!QFileInfo::exists(ruta)) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+bool ProcesosQt::hayAplicacionPara(const QString& ruta)
+{
+#ifdef Q_OS_LINUX
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty()) return true; // nothing to ask: the opener is trusted
+    QProcess p;
+    p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(ruta).name()});
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return true;
+    return !p.readAllStandardOutput().trimmed().isEmpty();
+#else
+    return true;
+#endif
 }
 
 } // namespace zk

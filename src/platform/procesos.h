@@ -25,12 +25,16 @@ public:
     virtual std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) = 0;
     // Opens a document (help page, workbook) with the desktop's application.
     virtual bool abreDocumento(const QString& ruta) = 0;
+    // Whether the desktop names an application for the document's type; the desktop's
+    // opener reports success even when it finds none.
+    virtual bool hayAplicacionPara(const QString& ruta) { return true; }
 };
 
 class ProcesosQt : public Procesos {
 public:
     std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) override;
     bool abreDocumento(const QString& ruta) override;
+    bool hayAplicacionPara(const QString& ruta) override;
 };
 
 } // namespace zk

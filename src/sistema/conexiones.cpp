@@ -19,6 +19,8 @@ void conectaSistema(Sistema& s)
     p.destinos[Orden::ObstElevadoApoyado] = [&el] { el.muestraNuevo(el.formObstaculoElevadoI); };
 
     p.destinos[Orden::Resultados] = [&c = s.calculo] { c.muestraFormCampo(); };
+    // Both menu items and the end of toolbar button 26.
+    p.destinos[Orden::GenInforme] = [&i = s.informe] { i.creaInforme(); };
 
     auto& lz = s.lazos;
     p.destinos[Orden::DisenoManual] = [&lz] { lz.disenoManual(); };

@@ -2,6 +2,9 @@
 
 namespace zk {
 
-Sistema::Sistema(Plataforma p) : Nucleo(p), principal(*this) { conectaSistema(*this); }
+Sistema::Sistema(Plataforma p) : Nucleo(p), principal(*this), informe(plataforma, modelo, estado, calculo)
+{
+    conectaSistema(*this);
+}
 
 } // namespace zk

@@ -226,7 +226,7 @@ TEST_F(Ordenes, EveryCommandWhosePieceExistsReachesIt)
                                 Orden::Cuadruplex,   Orden::ObstNormal,       Orden::ObstElevado,
                                 Orden::ObstElevadoApoyado, Orden::CrearPerfil, Orden::CargarPerfil,
                                 Orden::GrabarPerfil, Orden::Configurar,       Orden::DisenoManual,
-                                Orden::DisenoAutomatico, Orden::Resultados};
+                                Orden::DisenoAutomatico, Orden::Resultados, Orden::GenInforme};
     for (Orden o : conDestino) {
         const auto d = principal->destinos.find(o);
         EXPECT_TRUE(d != principal->destinos.end() && d->second) << int(o);

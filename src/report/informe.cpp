@@ -1,0 +1,144 @@
+#include "informe.h"
+
+#include "hoja_campo.h"
+#include "tablas.h"
+#include "xlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace zk {
+
+using namespace informe;
+
+namespace {
+// A long profile takes seconds to read and write: the pointer says the program is at work.
+struct CursorEspera {
+    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+} // namespace
+
+Informe::Informe(Plataforma& p, Modelo& m, EstadoPrincipal& e, Calculo& c)
+    : plataforma(p), modelo(m), estado(e), calculo(c)
+{
+    espere.setFabrica([] { return new Espere; });
+}
+
+Libro Informe::componeLibro(const Modelo& modelo, const EstadoPrincipal& estado, float distanciaPostes,
+                            const Resultado& campo, const Resultado& fa, QStringList& avisos)
+{
+    Libro libro;
+    Contexto c{modelo, estado.enEspanol(), distanciaPostes};
+    c.hoja = &libro.anade(QStringLiteral("Hoja1"));
+    escribeGeneral(c, estado);
+    escribeLineas(c);
+    escribeObstaculos(c);
+    escribeLazosPasivos(c);
+    escribeLazosActivos(c);
+    if (c.lazoCostes > 0) escribeCostes(c);
+    RangoFa rangoFa;
+    escribeHojaCampo(libro, c.espanol, campo, fa, rangoFa, avisos);
+    return libro;
+}
+
+bool Informe::espera(const std::shared_ptr<Proceso>& p)
+{
+    if (espere.cargada()) espere.descarga();
+    espere->cancelado = false;
+    espere->show();
+    OpcionesEspera o;
+    o.limiteMs = limiteEsperaMs;
+    o.cancelado = [this] { return !espere.cargada() || espere->cancelado; };
+    const FinEspera fin = calculo.esperaResultados(p, o);
+    espere.descarga();
+    return fin == FinEspera::Listo;
+}
+
+bool Informe::resultadosAlDia()
+{
+    const auto& u = calculo.ultimoCalculo();
+    // After a new project the report computes its own range again.
+    const RangoCalculo rango = u && estado.resuelto ? u->rango : rangoInforme();
+    const bool enCurso = u && u->proceso && !u->proceso->terminado();
+    const bool hayCampo = QFile::exists(calculo.rutaCalculos(QStringLiteral("campo.txt")));
+    // The results describe this design only when its engine input is the one they came from.
+    if (u && u->rango == rango && u->entradas == calculo.entradasActuales(rango) && (hayCampo || enCurso))
+        return hayCampo || espera(u->proceso);
+    // An engine still at work on another input would write its results over the new ones.
+    if (enCurso && !espera(u->proceso) && (!u->proceso->terminado())) return false;
+    const auto p = calculo.calculaInforme(rango);
+    return p && espera(p);
+}
+
+QString Informe::guarda(const Libro& libro)
+{
+    const QString carpeta = plataforma.ruta(QStringLiteral("informes"));
+    if (!QDir().mkpath(carpeta)) {
+        plataforma.mensajes.aviso(estado
+                                      .texto(QStringLiteral("No se puede crear la carpeta de informes %1."),
+                                             QStringLiteral("The reports folder %1 cannot be created."))
+                                      .arg(carpeta),
+                                  Icono::Critico);
+        return {};
+    }
+    const QString base = estado.texto(QStringLiteral("Informe"), QStringLiteral("Report")) + QLatin1Char('_') +
+                         ahora().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString temporal = carpeta + QStringLiteral("/.") + base + QStringLiteral(".tmp");
+    QString fallo;
+    {
+        const CursorEspera c;
+        fallo = escribeXlsx(libro, temporal);
+    }
+    if (!fallo.isEmpty()) {
+        QFile::remove(temporal);
+        plataforma.mensajes.aviso(estado
+                                      .texto(QStringLiteral("No se puede escribir el informe en %1: %2"),
+                                             QStringLiteral("The report cannot be written to %1: %2"))
+                                      .arg(carpeta, fallo),
+                                  Icono::Critico);
+        return {};
+    }
+    // A rename never replaces an existing file: an earlier report stays as it was.
+    for (int n = 1; n < 1000; ++n) {
+        const QString ruta = carpeta + QLatin1Char('/') + base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) +
+                             QStringLiteral(".xlsx");
+        if (!QFile::exists(ruta) && QFile::rename(temporal, ruta)) return ruta;
+    }
+    QFile::remove(temporal);
+    plataforma.mensajes.aviso(estado
+                                  .texto(QStringLiteral("No se puede escribir el informe en %1."),
+                                         QStringLiteral("The report cannot be written to %1."))
+                                  .arg(carpeta),
+                              Icono::Critico);
+    return {};
+}
+
+void Informe::creaInforme()
+{
+    // No report of missing or stale results: every failed or cancelled wait has been told.
+    if (!resultadosAlDia()) return;
+    QStringList avisos;
+    Libro libro;
+    {
+        const CursorEspera c;
+        const Resultado campo = leeResultado(calculo.rutaCalculos(QStringLiteral("campo.txt")), 4);
+        const Resultado fa = leeResultado(calculo.rutaCalculos(QStringLiteral("fa.txt")), 2);
+        libro = componeLibro(modelo, estado, calculo.datosCampo.distanciaPostes, campo, fa, avisos);
+    }
+    const QString ruta = guarda(libro);
+    if (ruta.isEmpty()) return;
+    ultimo_ = ruta;
+    if (!avisos.isEmpty()) plataforma.mensajes.aviso(avisos.join(QLatin1Char('\n')));
+    if (!plataforma.procesos.hayAplicacionPara(ruta) || !plataforma.procesos.abreDocumento(ruta))
+        plataforma.mensajes.aviso(estado
+                                      .texto(QStringLiteral("Se ha escrito el informe %1, pero no se ha podido abrir."),
+                                             QStringLiteral("The report %1 has been written but could not be opened."))
+                                      .arg(QDir::toNativeSeparators(ruta)),
+                                  Icono::Informacion);
+}
+
+} // namespace zk

@@ -1,0 +1,43 @@
+#include "libro.h"
+
+namespace zk::informe {
+
+void Hoja::texto(int fila, int col, const QString& t)
+{
+    if (!t.isEmpty()) celda(fila, col).valor = t;
+}
+
+void Hoja::numero(int fila, int col, double v, const QString& formato)
+{
+    Celda& c = celda(fila, col);
+    c.valor = v;
+    if (!formato.isEmpty()) c.formato.numero = formato;
+}
+
+void Hoja::centra(const Rango& r)
+{
+    for (int f = r.fila1; f <= r.fila2; ++f)
+        for (int c = r.col1; c <= r.col2; ++c) celda(f, c).formato.centrado = true;
+}
+
+const Celda* Hoja::busca(int fila, int col) const
+{
+    const auto it = celdas_.find({fila, col});
+    return it == celdas_.end() ? nullptr : &it->second;
+}
+
+const Hoja* Libro::hoja(const QString& nombre) const
+{
+    for (const Hoja& h : hojas)
+        if (h.nombre == nombre) return &h;
+    return nullptr;
+}
+
+QString letras(int col)
+{
+    QString s;
+    for (int n = col; n > 0; n = (n - 1) / 26) s.prepend(QChar(u'A' + (n - 1) % 26));
+    return s;
+}
+
+} // namespace zk::informe

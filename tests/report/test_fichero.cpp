@@ -1,0 +1,239 @@
+// The real report file of a full design, read back as its readers see it.
+#include "diseno.h"
+#include "fichero.h"
+
+#include "report/informe.h"
+#include "report/xlsx.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zk::prueba {
+namespace {
+
+struct Informes {
+    QTemporaryDir dir;
+    QString ruta(bool espanol) const { return dir.path() + (espanol ? "/es.xlsx" : "/en.xlsx"); }
+    QJsonObject es, en;
+};
+
+class Fichero : public ::testing::Test {
+protected:
+    // Both languages written once for the whole suite: reading a file back takes a Python start.
+    static void SetUpTestSuite()
+    {
+        f_ = new Informes;
+        Modelo m;
+        disenoCompleto(m);
+        m.lazos[1].nombrePoste = QStringLiteral("=1+2"); // a catalogue name is a text too
+        escribeResultados(f_->dir.path(), 801);
+        const auto campo = informe::leeResultado(f_->dir.path() + "/campo.txt", 4);
+        const auto fa = informe::leeResultado(f_->dir.path() + "/fa.txt", 2);
+        for (bool espanol : {true, false}) {
+            EstadoPrincipal e;
+            e.idioma = espanol ? QStringLiteral("Español") : QStringLiteral("Inglés");
+            e.autor = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
+            e.fecha = QStringLiteral("+1");
+            e.descripcion = QStringLiteral("@SUM(A1)");
+            QStringList avisos;
+            const auto libro = Informe::componeLibro(m, e, 100, campo, fa, avisos);
+            ASSERT_TRUE(avisos.isEmpty());
+            ASSERT_EQ(informe::escribeXlsx(libro, f_->ruta(espanol)), QString());
+            (espanol ? f_->es : f_->en) = leeInforme(f_->ruta(espanol));
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete f_;
+        f_ = nullptr;
+    }
+    static QJsonObject celda(const QJsonObject& o, const QString& hoja, const char* dir)
+    {
+        return o[QStringLiteral("cells")][hoja][QLatin1String(dir)].toObject();
+    }
+    static QJsonArray graficos(const QJsonObject& o, const QString& hoja)
+    {
+        return o[QStringLiteral("charts")][hoja].toArray();
+    }
+    static Informes* f_;
+};
+Informes* Fichero::f_ = nullptr;
+
+TEST_F(Fichero, SheetsGeneralBlockAndUserTextsKeptAsText)
+{
+    const QJsonObject& o = f_->es;
+    EXPECT_EQ(o["sheets"].toArray(), (QJsonArray{"Configuración", "Campo"}));
+    EXPECT_EQ(o["active"].toString(), "Campo");
+    EXPECT_EQ(f_->en["sheets"].toArray(), (QJsonArray{"Configuration", "Field"}));
+    const QString h = QStringLiteral("Configuración");
+    EXPECT_EQ(celda(o, h, "B2"), (QJsonObject{{"v", "DATOS GENERALES DEL PROYECTO"}, {"t", "s"}, {"bold", true}}));
+    EXPECT_EQ(celda(o, h, "B6")["v"].toString(), "Descripción: ");
+    // Whatever they begin with, the user's texts are texts.
+    for (auto [dir, texto] : {std::pair{"C4", "=HYPERLINK(\"http://x\",\"y\")"}, {"C5", "+1"}, {"C6", "@SUM(A1)"}}) {
+        EXPECT_EQ(celda(o, h, dir)["v"].toString(), QString::fromUtf8(texto)) << dir;
+        EXPECT_EQ(celda(o, h, dir)["t"].toString(), "s") << dir;
+    }
+    const QJsonObject anchos = o["widths"][h].toObject();
+    EXPECT_NEAR(anchos["A"].toDouble(), 3, 1);
+    EXPECT_NEAR(anchos["B"].toDouble(), 21, 1);
+    EXPECT_NEAR(anchos["G"].toDouble(), 10, 1);
+    EXPECT_EQ(celda(f_->en, "Configuration", "B4")["v"].toString(), "Author: ");
+}
+
+TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
+{
+    const QJsonObject& o = f_->es;
+    const QString h = QStringLiteral("Configuración");
+    // Lines: the second conductor of the horizontal duplex, as a 32-bit sum, shown with two decimals.
+    EXPECT_NEAR(celda(o, h, "C14")["v"].toDouble(), -4.6, 1e-6);
+    EXPECT_EQ(celda(o, h, "C14")["fmt"].toString(), "0.00");
+    EXPECT_EQ(celda(o, h, "C11")["align"].toString(), "center");
+    EXPECT_EQ(celda(o, h, "H13")["v"].toString(), "Fase dúplex");
+    EXPECT_EQ(celda(f_->en, "Configuration", "B13")["v"].toString(), "Dúplex Phase");
+    EXPECT_EQ(celda(f_->en, "Configuration", "H13")["v"].toString(), "Duplex Phase");
+    // Obstacles: Spanish group headings merged and centred; the English table has none.
+    EXPECT_EQ(o["merges"][h].toArray(), (QJsonArray{"C23:F23", "G23:J23"}));
+    EXPECT_TRUE(f_->en["merges"][QStringLiteral("Configuration")].toArray().isEmpty());
+    EXPECT_EQ(celda(o, h, "G23")["v"].toString(), "Zona prohibida");
+    EXPECT_EQ(celda(o, h, "J27")["v"].toDouble(), 18);
+    EXPECT_EQ(celda(o, h, "I25"), (QJsonObject{{"v", "0"}, {"t", "s"}}));
+    // Loops: only the chosen one is marked red.
+    for (int fila = 31; fila <= 41; ++fila) {
+        const QString fill = celda(o, h, QStringLiteral("A%1").arg(fila).toLatin1())["fill"].toString();
+        EXPECT_EQ(fill, fila == 34 ? QStringLiteral("FFFF0000") : QString()) << fila;
+    }
+    EXPECT_EQ(celda(o, h, "B34")["v"].toString(), "Doble cond. común");
+    EXPECT_EQ(celda(o, h, "G34")["t"].toString(), "n");
+    EXPECT_EQ(celda(f_->en, "Configuration", "B34")["v"].toString(), "Double, common cond.");
+    // Costs of that loop: per km over metres, towers priced once each.
+    EXPECT_NEAR(celda(o, h, "G46")["v"].toDouble(), 10.24, 1e-5);
+    EXPECT_EQ(celda(o, h, "E52")["v"].toDouble(), 36);
+    EXPECT_EQ(celda(o, h, "F52")["v"].toDouble(), 18000);
+    EXPECT_EQ(celda(o, h, "G45")["v"].toString(), "Coste (€)");
+    EXPECT_EQ(celda(o, h, "F51")["v"].toString(), "Coste(€)");
+    EXPECT_EQ(celda(o, h, "B52"), (QJsonObject{{"v", "=1+2"}, {"t", "s"}}));
+}
+
+TEST_F(Fichero, FieldSheetHoldsTheProfileWithItsFormats)
+{
+    const QJsonObject& o = f_->es;
+    EXPECT_EQ(celda(o, "Campo", "B1")["v"].toString(), "B Linea");
+    EXPECT_EQ(celda(o, "Campo", "E2")["v"].toString(), "[]");
+    EXPECT_EQ(celda(o, "Campo", "G2")["align"].toString(), "center");
+    EXPECT_EQ(celda(o, "Campo", "A3")["v"].toDouble(), -100);
+    EXPECT_EQ(celda(o, "Campo", "A803")["v"].toDouble(), 100);
+    EXPECT_EQ(celda(o, "Campo", "D803")["fmt"].toString(), "0.00");
+    EXPECT_EQ(celda(o, "Campo", "E803")["fmt"].toString(), "0.0000");
+    EXPECT_TRUE(celda(o, "Campo", "A804").isEmpty());
+    EXPECT_EQ(celda(f_->en, "Field", "D1")["v"].toString(), "B(final)");
+}
+
+QJsonObject eje(const QJsonObject& g, int i) { return g["axes"].toArray()[i].toObject(); }
+
+TEST_F(Fichero, BothChartsWithTheirSeriesRangesAndAxes)
+{
+    for (bool espanol : {true, false}) {
+        const QJsonObject& o = espanol ? f_->es : f_->en;
+        const QString hoja = espanol ? QStringLiteral("Campo") : QStringLiteral("Field");
+        const QJsonArray g = graficos(o, hoja);
+        ASSERT_EQ(g.size(), 2);
+        const QJsonObject b = g[0].toObject(), fa = g[1].toObject();
+        for (const QJsonObject& c : {b, fa}) {
+            EXPECT_EQ(c["style"].toString(), "smoothMarker");
+            EXPECT_FALSE(c["title"].toBool());
+            for (const auto& s : c["series"].toArray()) {
+                EXPECT_EQ(s[QStringLiteral("smooth")].toString(), "1");
+                EXPECT_EQ(s[QStringLiteral("marker")].toString(), "none");
+                EXPECT_EQ(s[QStringLiteral("x")].toString(), hoja + "!$A$3:$A$803") << "ends at the last data row";
+            }
+        }
+        const QJsonArray series = b["series"].toArray();
+        ASSERT_EQ(series.size(), 3);
+        const QStringList nombres =
+            espanol ? QStringList{"B Línea", "B Lazo", "B Total"} : QStringList{"B(Line)", "B(Loop)", "B(Final)"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(series[i][QStringLiteral("name")].toString(), nombres[i]);
+            EXPECT_EQ(series[i][QStringLiteral("y")].toString(),
+                      QStringLiteral("%1!$%2$3:$%2$803").arg(hoja, QChar(u'B' + i)));
+        }
+        EXPECT_TRUE(b["legend"].toBool());
+        EXPECT_EQ(eje(b, 0), (QJsonObject{{"id", eje(b, 0)["id"]},
+                                          {"cross", eje(b, 0)["cross"]},
+                                          {"title", "X (m)"},
+                                          {"min", "-110"},
+                                          {"max", "110"},
+                                          {"majorUnit", {}},
+                                          {"minorUnit", {}},
+                                          {"crossesAt", {}},
+                                          {"gridlines", false},
+                                          {"delete", {}},
+                                          {"pos", "b"},
+                                          {"numFmt", "General"}}));
+        // The value axis crosses the X axis at its minimum.
+        EXPECT_EQ(eje(b, 1)["crossesAt"].toString(), "-110");
+        EXPECT_EQ(eje(b, 1)["title"].toString(), "B (uT)");
+        EXPECT_EQ(eje(b, 1)["min"].toString(), "0");
+        EXPECT_TRUE(eje(b, 1)["max"].isNull());
+
+        EXPECT_FALSE(fa["legend"].toBool());
+        ASSERT_EQ(fa["series"].toArray().size(), 1);
+        EXPECT_TRUE(fa["series"][0][QStringLiteral("name")].isNull());
+        EXPECT_EQ(fa["series"][0][QStringLiteral("y")].toString(), hoja + "!$E$3:$E$803");
+        EXPECT_EQ(eje(fa, 0)["majorUnit"].toString(), "10");
+        EXPECT_EQ(eje(fa, 0)["minorUnit"].toString(), "10");
+        EXPECT_EQ(eje(fa, 0)["min"].toString(), "-110");
+        EXPECT_EQ(eje(fa, 1)["title"].toString(), "FR");
+        EXPECT_EQ(eje(fa, 1)["min"].toString(), "0");
+        EXPECT_EQ(eje(fa, 1)["max"].toString(), "1.5");
+        EXPECT_EQ(eje(fa, 1)["numFmt"].toString(), "0.00");
+        EXPECT_FALSE(eje(fa, 1)["gridlines"].toBool());
+    }
+}
+
+TEST_F(Fichero, ChartsAreScaledAndClearOfTheDataAndOfEachOther)
+{
+    const QJsonArray g = graficos(f_->es, QStringLiteral("Campo"));
+    ASSERT_EQ(g.size(), 2);
+    const auto esquina = [](const QJsonObject& c, const char* k, int i) { return c[QLatin1String(k)][i].toInt(); };
+    const QJsonObject b = g[0].toObject(), fa = g[1].toObject();
+    for (const QJsonObject& c : {b, fa}) {
+        EXPECT_GE(esquina(c, "from", 1), 5) << "right of the data in A:E";
+        // 1.2 x 1.68 of a new chart (8 columns by 15 rows of the default size).
+        EXPECT_GE(esquina(c, "to", 1) - esquina(c, "from", 1), 9);
+        EXPECT_GE(esquina(c, "to", 0) - esquina(c, "from", 0), 24);
+    }
+    EXPECT_GT(esquina(fa, "from", 1), esquina(b, "to", 1));
+}
+
+// LibreOffice is the real client of the file: it must open it and print both sheets.
+TEST_F(Fichero, LibreOfficeConvertsTheReportToPdf)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    ASSERT_FALSE(soffice.isEmpty()) << "install libreoffice-calc-nogui (tools/dependencias.sh)";
+    QTemporaryDir perfil, salida;
+    QProcess p;
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + perfil.path(), QStringLiteral("--headless"),
+                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), salida.path(),
+                      f_->ruta(true)});
+    ASSERT_TRUE(p.waitForFinished(180000)) << "LibreOffice did not finish";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile pdf(salida.path() + QStringLiteral("/es.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << p.readAllStandardOutput().toStdString();
+    const QByteArray datos = pdf.readAll();
+    EXPECT_TRUE(datos.startsWith("%PDF"));
+    // The configuration sheet, the profile's rows and the two charts take several pages.
+    const auto paginas =
+        QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(datos));
+    int n = 0;
+    for (auto it = paginas; it.hasNext(); it.next()) ++n;
+    EXPECT_GT(n, 2);
+    if (qEnvironmentVariableIsSet("ZK_GUARDA_PDF")) QFile::copy(pdf.fileName(), qEnvironmentVariable("ZK_GUARDA_PDF"));
+}
+
+} // namespace
+} // namespace zk::prueba
