@@ -1,6 +1,7 @@
 #pragma once
 #include "app/nucleo.h"
 #include "app/principal.h"
+#include "project/proyecto.h"
 
 namespace zk {
 
@@ -12,6 +13,7 @@ public:
     explicit Sistema(Plataforma p);
 
     Principal principal;
+    Proyecto proyecto{*this, principal};
 };
 
 // Hands every piece the targets and hooks it needs of the others.
