@@ -59,8 +59,10 @@ QList<int> Proyecto::reproduce(const proyecto::Lectura& lectura)
             } else {
                 reproduceElemento(en.campos);
             }
-            // The unloaded dialogs would otherwise pile up until the reading ends.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // What the event loop would do between two lines: deliver what loading and
+            // unloading the dialog posted and delete it. Left to the end, the queue grows with
+            // every line and each deletion scans it, which makes a long file slow.
+            QCoreApplication::sendPostedEvents();
         }
         if (conLazos) {
             VentanasLazos& lz = s_.lazos;
