@@ -7,7 +7,7 @@
 #include "platform/dialogo.h"
 #include "platform/numeros.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <initializer_list>
 #include <utility>
@@ -46,6 +46,8 @@ QList<int> Proyecto::reproduce(const proyecto::Lectura& lectura)
     {
         // One redraw at the end, whose loop painter warns once for every misplaced loop.
         Dibujo::Pausa pausa(s_.dibujo);
+        // A long file takes a while, and nothing else shows that work is going on.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         bool conLazos = false;
         for (const proyecto::Entrada& en : lectura.entradas) {
             // Ids and counts share one limit; a full model would refuse every later line.
@@ -70,6 +72,7 @@ QList<int> Proyecto::reproduce(const proyecto::Lectura& lectura)
             lz.formLazoActivo.descarga();
             lz.formLazoPasivo.descarga();
         }
+        QGuiApplication::restoreOverrideCursor();
     }
     return sinSitio;
 }
