@@ -232,3 +232,12 @@ TEST_F(EntornoProyecto, ReplayFollowsKindAndLineWordsAndTakesValuesNoDialogWould
     EXPECT_EQ(m.numRestricciones(), 0); // unknown codes are skipped without a word
     EXPECT_EQ(m.ultimoId, 7);
 }
+
+TEST_F(EntornoProyecto, ReadingStopsAtTheFirstFinAlsoInTheElements)
+{
+    escribe("fin.zpr", fichero({"Obstaculos", "1;7;1;Horizontal", "FIN", "1;8;2;Horizontal", "Lazos:",
+                                "2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;", "FIN"}));
+    ASSERT_TRUE(abre("fin.zpr"));
+    EXPECT_EQ(modelo().numRestricciones(), 1);
+    EXPECT_EQ(modelo().numLazos(), 0);
+}
