@@ -90,12 +90,13 @@ void anadeLazo(QStringList& s, const Lazo& l)
     s << linea;
 }
 
-// One header line; a line break in the value would end the header line early.
 QString cabecera(const QString& clave, const QString& valor)
 {
     return clave + QStringLiteral(", ") + valor;
 }
 
+// Author and date are one-line boxes; a line break from anywhere else would end the header
+// line early and could even forge an element line.
 QString enUnaLinea(QString t)
 {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -124,6 +124,11 @@ TEST_F(Lectura, AFileThatIsNoProjectIsRefusedBeforeTheDesignIsTouched)
         EXPECT_EQ(volcado(modelo(), estado()), previo) << c.fichero;
         EXPECT_EQ(bytes(QString::fromUtf8(c.fichero)), antes) << c.fichero;
     }
+    principal->ponEnIngles();
+    const QString r = ruta(QStringLiteral("no_existe.zpr"));
+    mensajes.espera(QStringLiteral("The file %1 cannot be found. The current design has not been changed.")
+                        .arg(QDir::toNativeSeparators(r)));
+    EXPECT_FALSE(proyecto().abre(r));
 }
 
 TEST_F(Lectura, ReadersAcceptLineFeedsAndAUtf8Mark)
