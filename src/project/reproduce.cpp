@@ -82,6 +82,8 @@ void Proyecto::reproduceElemento(const QStringList& c)
     Elementos& el = s_.elementos;
     switch (c[0][0].unicode()) {
     case '1':
+        // Its band spans the design window as last drawn.
+        s_.dibujo.redibujaPendiente();
         llena(el.formLineaHorizontal, c, {{"Text1", 1}});
         el.insertaRestriccion();
         return;

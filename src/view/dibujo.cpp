@@ -24,6 +24,16 @@ Dibujo::Pausa::~Pausa()
     d_.dibujaTodo();
 }
 
+void Dibujo::redibujaPendiente()
+{
+    if (!pendiente_) return;
+    pendiente_ = false;
+    const int pausas = pausas_;
+    pausas_ = 0;
+    dibujaTodo();
+    pausas_ = pausas;
+}
+
 void Dibujo::dibujaTodo()
 {
     if (pausas_ > 0) {

@@ -63,6 +63,9 @@ public:
     };
     // The canvas may then be behind the model, so nothing should read it.
     bool enPausa() const { return pausas_ > 0; }
+    // Under a pause, the redraw that is due, now: for what must see the window fitted to the
+    // elements so far, as a redraw after each insertion would have left it.
+    void redibujaPendiente();
 
     // Every painter but the axes strokes with this one pen, whatever the axes left set:
     // 2 pixels solid, what the axes leave under the default profile.

@@ -241,3 +241,17 @@ TEST_F(EntornoProyecto, ReadingStopsAtTheFirstFinAlsoInTheElements)
     EXPECT_EQ(modelo().numRestricciones(), 1);
     EXPECT_EQ(modelo().numLazos(), 0);
 }
+
+// A restriction's band spans the window as the elements before it left it, as when each
+// insertion redrew at once.
+TEST_F(EntornoProyecto, ARestrictionSpansTheWindowFittedToTheElementsBeforeIt)
+{
+    escribe("banda.zpr", fichero({"Obstaculos", "1;7;1;Horizontal", "2;15;200;2;1;1;2;500;0;conductor",
+                                  "1;9;3;Horizontal", "FIN"}));
+    const float antes = estado().xmaxima;
+    ASSERT_LT(antes, 150);
+    ASSERT_TRUE(abre("banda.zpr"));
+    ASSERT_EQ(modelo().numRestricciones(), 2);
+    EXPECT_FLOAT_EQ(modelo().rectangulos[0].xMax, antes);
+    EXPECT_GT(modelo().rectangulos[2].xMax, 200);
+}
