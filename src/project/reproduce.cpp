@@ -48,30 +48,23 @@ QList<int> Proyecto::reproduce(const proyecto::Lectura& lectura)
         Dibujo::Pausa pausa(s_.dibujo);
         // A long file takes a while, and nothing else shows that work is going on.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        bool conLazos = false;
         for (const proyecto::Entrada& en : lectura.entradas) {
             // Ids and counts share one limit; a full model would refuse every later line.
             if (s_.modelo.ultimoId >= Modelo::kLimite) {
                 sinSitio << en.linea;
                 continue;
             }
-            if (en.lazo) {
-                reproduceLazo(en.campos);
-                conLazos = true;
-            } else {
-                reproduceElemento(en.campos);
-            }
+            if (en.lazo) reproduceLazo(en.campos);
+            else reproduceElemento(en.campos);
             // What the event loop would do between two lines: deliver what loading and
             // unloading the dialog posted and delete it. Left to the end, the queue grows with
             // every line and each deletion scans it, which makes a long file slow.
             QCoreApplication::sendPostedEvents();
         }
-        if (conLazos) {
-            VentanasLazos& lz = s_.lazos;
-            lz.selLazo.descarga();
-            lz.formLazoActivo.descarga();
-            lz.formLazoPasivo.descarga();
-        }
+        VentanasLazos& lz = s_.lazos;
+        lz.selLazo.descarga();
+        lz.formLazoActivo.descarga();
+        lz.formLazoPasivo.descarga();
         QGuiApplication::restoreOverrideCursor();
     }
     return sinSitio;
