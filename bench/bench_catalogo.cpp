@@ -2,6 +2,7 @@
 // the largest the grid takes.
 #include "loops/ventanas_lazos.h"
 #include "platform/texto.h"
+#include "plataforma_muda.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -11,25 +12,7 @@ namespace {
 
 using namespace zk;
 
-class Callados : public Mensajes {
-public:
-    Respuesta muestra(const QString&, Botones, Icono, const QString&) override { return Respuesta::Aceptar; }
-};
-class SinModales : public Modales {
-public:
-    void muestra(QWidget& w) override { w.hide(); }
-};
-class SinDialogos : public DialogosComunes {
-public:
-    QString abrir(const QString&, const QString&, const QString&) override { return {}; }
-    QString guardar(const QString&, const QString&, const QString&) override { return {}; }
-    bool configuraImpresora(QPrinter&) override { return false; }
-};
-class SinProcesos : public Procesos {
-public:
-    std::shared_ptr<Proceso> inicia(const QString&, const QString&) override { return nullptr; }
-    bool abreDocumento(const QString&) override { return false; }
-};
+using namespace zk::banco;
 
 QStringList catalogo(int items)
 {
@@ -47,13 +30,7 @@ QStringList catalogoAncho(int items)
     return l;
 }
 
-struct Banco {
-    QTemporaryDir dir;
-    Callados mensajes;
-    SinModales modales;
-    SinDialogos dialogos;
-    SinProcesos procesos;
-    Plataforma plataforma{mensajes, modales, dialogos, procesos, dir.path()};
+struct Banco : PlataformaMuda {
     Modelo modelo;
     EstadoPrincipal estado;
     Transformacion t;

@@ -204,7 +204,9 @@ void VentanasLazos::insertaLazoActivo()
     Lazo r = leeActivo(l, d);
     formLazoActivo.descarga();
     if (!anade(ctx, l, r)) return;
-    if (!enZonaLibre(ctx.dibujo, r))
+    // Under a paused redraw the canvas lags behind the model and cannot tell; the redraw
+    // that ends the pause warns once for every loop on a forbidden place.
+    if (!ctx.dibujo.enPausa() && !enZonaLibre(ctx.dibujo, r))
         ctx.plataforma.mensajes.aviso(
             ctx.estado.texto(QStringLiteral("El lazo que va a añadir está situado en una zona no permitida"),
                              QStringLiteral("The loop you're about to add is placed in a forbidden area")));

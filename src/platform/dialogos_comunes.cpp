@@ -41,8 +41,16 @@ QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, c
 QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
                                    const QString& extension)
 {
-    return conExtension(QFileDialog::getSaveFileName(padre_, titulo, carpeta_, filtroQt(filtro)),
-                        extension);
+    // The dialog adds the extension itself, so that its overwrite question is asked of the
+    // file that will be written, not of the name as typed.
+    QFileDialog d(padre_, titulo, carpeta_, filtroQt(filtro));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    QString ext = extension;
+    ext.remove(QLatin1Char('*'));
+    if (ext.startsWith(QLatin1Char('.'))) d.setDefaultSuffix(ext.mid(1));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return conExtension(d.selectedFiles().front(), extension);
 }
 
 bool DialogosComunesQt::configuraImpresora(QPrinter& impresora)

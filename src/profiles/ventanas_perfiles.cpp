@@ -26,13 +26,21 @@ void ponEnEspanol(EstadoPrincipal& estado, const AccionesPrincipal& acciones)
 VentanasPerfiles::VentanasPerfiles(ContextoPerfiles c)
     : contexto(std::move(c)),
       login([this] { return new Login(*this, contexto.padre); }),
-      configura([this] { return new Configura(*this, contexto.padre); })
+      configura([this] { return new Configura(*this, contexto.padre); }),
+      formPropiedades([this] { return new FormPropiedades(*this, contexto.padre); })
 {
 }
 
 void muestraLogin(VentanasPerfiles& v) { v.contexto.plataforma.modales.muestra(*v.login); }
 
 void muestraConfigura(VentanasPerfiles& v) { v.contexto.plataforma.modales.muestra(*v.configura); }
+
+void muestraPropiedades(VentanasPerfiles& v)
+{
+    if (v.formPropiedades.cargada()) v.formPropiedades.descarga();
+    v.contexto.plataforma.modales.muestra(*v.formPropiedades);
+    v.formPropiedades.descarga();
+}
 
 void cargarPerfil(VentanasPerfiles& v)
 {

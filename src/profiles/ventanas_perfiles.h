@@ -3,6 +3,7 @@
 // app/ from a small context.
 #include "configura.h"
 #include "contexto.h"
+#include "formpropiedades.h"
 #include "login.h"
 #include "platform/ventana.h"
 
@@ -17,12 +18,15 @@ public:
     ContextoPerfiles contexto;
     Ventana<Login> login;
     Ventana<Configura> configura;
+    Ventana<FormPropiedades> formPropiedades;
 };
 
 // Start-up: the profile chooser, modal.
 void muestraLogin(VentanasPerfiles& v);
 // "Crear perfil..." and "Opciones...": the options dialog, modal.
 void muestraConfigura(VentanasPerfiles& v);
+// "Propiedades": the project-properties dialog, freshly loaded, modal.
+void muestraPropiedades(VentanasPerfiles& v);
 // "Cargar perfil...": the open dialog, then Principal.ImportaPerfil with its file.
 void cargarPerfil(VentanasPerfiles& v);
 // Principal.ImportaPerfil: reads a profile into the options dialog's boxes (not into the

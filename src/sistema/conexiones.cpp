@@ -41,6 +41,12 @@ void conectaSistema(Sistema& s)
     p.destinos[Orden::Configurar] = [&pf] { muestraConfigura(pf); };
     p.destinos[Orden::CargarPerfil] = [&pf] { cargarPerfil(pf); };
     p.destinos[Orden::GrabarPerfil] = [&pf] { grabaPerfil(pf); };
+    p.destinos[Orden::Propiedades] = [&pf] { muestraPropiedades(pf); };
+
+    auto& pr = s.proyecto;
+    p.destinos[Orden::AbreProyecto] = [&pr] { pr.abreProyecto(); };
+    p.destinos[Orden::Guardar] = [&pr] { pr.guardar(); };
+    p.destinos[Orden::GuardarComo] = [&pr] { pr.guardarComo(); };
 }
 
 } // namespace zk

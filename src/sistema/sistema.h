@@ -1,6 +1,7 @@
 #pragma once
 #include "app/nucleo.h"
 #include "app/principal.h"
+#include "project/proyecto.h"
 #include "report/informe.h"
 
 namespace zk {
@@ -13,6 +14,7 @@ public:
     explicit Sistema(Plataforma p);
 
     Principal principal;
+    Proyecto proyecto{*this, principal};
     Informe informe;
 };
 

@@ -17,8 +17,29 @@ void Dibujo::plumaDeTrazo()
     lienzo_.setEstiloPluma(EstiloPluma::Solido);
 }
 
+Dibujo::Pausa::~Pausa()
+{
+    if (--d_.pausas_ > 0 || !d_.pendiente_) return;
+    d_.pendiente_ = false;
+    d_.dibujaTodo();
+}
+
+void Dibujo::redibujaPendiente()
+{
+    if (!pendiente_) return;
+    pendiente_ = false;
+    const int pausas = pausas_;
+    pausas_ = 0;
+    dibujaTodo();
+    pausas_ = pausas;
+}
+
 void Dibujo::dibujaTodo()
 {
+    if (pausas_ > 0) {
+        pendiente_ = true;
+        return;
+    }
     // Held wide: a wide screen passes the 16-bit range in twips.
     const long long ancho = std::llround(lienzo_.anchoTwips());
     const long long alto = std::llround(lienzo_.altoTwips());

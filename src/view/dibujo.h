@@ -48,6 +48,25 @@ public:
 
     Lienzo& lienzo() { return lienzo_; }
 
+    // While one lives, dibujaTodo only notes that a redraw is due, and the canvas keeps what
+    // was last drawn; when the last one ends, one redraw (if any was asked for) paints it all.
+    // For work that inserts many elements in one go, such as opening a project.
+    class Pausa {
+    public:
+        explicit Pausa(Dibujo& d) : d_(d) { ++d_.pausas_; }
+        ~Pausa();
+        Pausa(const Pausa&) = delete;
+        Pausa& operator=(const Pausa&) = delete;
+
+    private:
+        Dibujo& d_;
+    };
+    // The canvas may then be behind the model, so nothing should read it.
+    bool enPausa() const { return pausas_ > 0; }
+    // Under a pause, the redraw that is due, now: for what must see the window fitted to the
+    // elements so far, as a redraw after each insertion would have left it.
+    void redibujaPendiente();
+
     // Every painter but the axes strokes with this one pen, whatever the axes left set:
     // 2 pixels solid, what the axes leave under the default profile.
     static constexpr int kAnchoPlumaTrazo = 2;
@@ -60,6 +79,8 @@ private:
     EstadoPrincipal& estado_;
     Transformacion& t_;
     Mensajes& mensajes_;
+    int pausas_ = 0;
+    bool pendiente_ = false;
 };
 
 } // namespace zk

@@ -1,0 +1,74 @@
+// The save dialog on screen (offscreen here): it must put the default extension on the name
+// before it asks whether to overwrite, or an existing project would be replaced unasked.
+#include "platform/dialogos_comunes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace zk;
+
+namespace {
+
+// Runs `paso` on the first modal window of type T once the event loop shows it.
+template <class T>
+void cuandoAparezca(std::function<void(T*)> paso)
+{
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, paso] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            paso(w);
+        }
+    });
+    t->start(10);
+}
+
+} // namespace
+
+TEST(DialogosComunesQt, SaveAsksBeforeOverwritingTheNameWithItsExtension)
+{
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(QStringLiteral("proyecto.zpr")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    DialogosComunesQt d;
+    d.setCarpeta(dir.path());
+    bool preguntado = false;
+    cuandoAparezca<QFileDialog>([&](QFileDialog* dialogo) {
+        // The question comes up inside accept(); answer it No, then leave the dialog.
+        cuandoAparezca<QMessageBox>([&, dialogo](QMessageBox* caja) {
+            preguntado = true;
+            caja->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, dialogo, &QDialog::reject);
+        });
+        dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("proyecto"));
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    const QString r = d.guardar(QStringLiteral("Elija el fichero a guardar"),
+                                QStringLiteral("Ficheros Zelkran (*.zpr)|*.zpr"), QStringLiteral("*.zpr"));
+    EXPECT_TRUE(preguntado);
+    EXPECT_TRUE(r.isEmpty());
+}
+
+TEST(DialogosComunesQt, SaveAddsTheExtensionToANewName)
+{
+    QTemporaryDir dir;
+    DialogosComunesQt d;
+    d.setCarpeta(dir.path());
+    cuandoAparezca<QFileDialog>([](QFileDialog* dialogo) {
+        dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("nuevo"));
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    const QString r = d.guardar(QStringLiteral("t"), QStringLiteral("Ficheros Zelkran (*.zpr)|*.zpr"),
+                                QStringLiteral("*.zpr"));
+    EXPECT_EQ(r, dir.filePath(QStringLiteral("nuevo.zpr")));
+}

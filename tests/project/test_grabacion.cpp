@@ -1,0 +1,210 @@
+#include "entorno_proyecto.h"
+
+#include "project/formato.h"
+
+#include <QDir>
+
+using namespace zk;
+using namespace zk::prueba;
+
+namespace {
+
+class Grabacion : public EntornoProyecto {
+protected:
+    // The design of the format's own example.
+    void ejemplo()
+    {
+        estado().autor = QStringLiteral("Oficina técnica");
+        estado().fecha = QStringLiteral("3 de mayo");
+        estado().descripcion = QStringLiteral("Vano de prueba");
+        RestriccionHorizontal r;
+        r.y = 7;
+        modelo().inserta(r, 0, 10);
+        FaseSimplex s;
+        s.y = 15;
+        s.x = 10;
+        s.diametro = 8;
+        s.intensidad = 500;
+        modelo().inserta(s);
+        FaseDuplex d;
+        d.x = 20;
+        d.y = 10;
+        d.separacion = 0.4f;
+        d.diametro1 = d.diametro2 = 2;
+        d.intensidad = 500;
+        d.fase = -120;
+        modelo().inserta(d);
+        ObstaculoNormal o;
+        o.altura = o.alturaProhibida = o.dcha = o.izda = o.anchura = 3;
+        o.x = 5;
+        modelo().inserta(o);
+        Lazo l;
+        l.numConductores = QStringLiteral("2");
+        l.x1 = QStringLiteral("-12");
+        l.y1 = l.x2 = l.y2 = QStringLiteral("12");
+        l.compensacion1 = 0.5f;
+        l.nombreConductor = QStringLiteral("Cond-A");
+        l.resistencia = QStringLiteral("0,12");
+        l.rgm = QStringLiteral("0,005");
+        l.longitud = QStringLiteral("1000");
+        l.costeConductor = QStringLiteral("20");
+        l.nombrePoste = QStringLiteral("Poste-B");
+        l.alturaPoste = QStringLiteral("12");
+        l.costePoste = QStringLiteral("300");
+        modelo().inserta(l);
+    }
+};
+
+const QByteArray kEjemplo = "Autor, Oficina t\xE9" "cnica\r\n"
+                            "Fecha, 3 de mayo\r\n"
+                            "Descripcion, Vano de prueba\r\n"
+                            "Obstaculos\r\n"
+                            "1;7;1;Horizontal\r\n"
+                            "2;15;10;8;1;1;2;500;0;conductor\r\n"
+                            "3;20;10;2;2;1;3;0,4;2condhoriz;500;-120\r\n"
+                            "5;3;3;5;3;3;1;4;Normal;3\r\n"
+                            "Lazos:\r\n"
+                            "2;-12;12;12;12;Verdadero;Falso;0,5;Cond-A;0,12;0,005;1000;20;Poste-B;12;300;\r\n"
+                            "FIN\r\n";
+
+} // namespace
+
+TEST_F(Grabacion, TheFormatsExampleByteForByteAndBackAgain)
+{
+    ejemplo();
+    ASSERT_TRUE(graba("ejemplo.zpr"));
+    EXPECT_EQ(bytes("ejemplo.zpr"), kEjemplo);
+
+    const QStringList antes = volcado(modelo(), estado());
+    mensajes.espera(QStringLiteral("Hay lazos situados en zonas no permitidas")); // (12, 12) is in the phase's circle
+    ASSERT_TRUE(abre("ejemplo.zpr"));
+    EXPECT_EQ(volcado(modelo(), estado()), antes);
+}
+
+TEST_F(Grabacion, LinesByShapeOfTheDesign)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(Modelo&)> llena;
+        QStringList lineas;
+    };
+    const auto fase = [](float x) {
+        FaseSimplex f;
+        f.x = x;
+        f.y = 0.5f;
+        return f;
+    };
+    const std::vector<Caso> casos = {
+        {"empty: header, Obstaculos, FIN", [](Modelo&) {},
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "FIN"}},
+        {"loops only: Obstaculos then Lazos:", [](Modelo& m) { m.inserta(lazoActivo(2)); },
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "Lazos:",
+          "2;-30;25,5;-26;26;Falso;100;-45;2,5;1;87,25;LA-180;0,1962;0,00723;1500;2400;HV-630;12;1100;", "FIN"}},
+        {"triplex before quadruplex whatever the order of entry, no Lazos: without loops",
+         [&](Modelo& m) {
+             FaseCuadruplex c;
+             c.x = 1;
+             m.inserta(c);
+             FaseTriplex t;
+             t.tipoII = true;
+             t.linea = QStringLiteral("2");
+             m.inserta(t);
+             m.inserta(fase(-7));
+         },
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "2;0,5;-7;0;1;1;3;0;0;conductor",
+          "7;0;0;0;0;0;0;0;2;2;3conductores;0;0;Verdadero", "4;1;0;0;0;0;0;0;0;1;1;4conductores;0;0", "FIN"}},
+        {"both elevated kinds share code 6 in their order; right margin before left",
+         [](Modelo& m) {
+             ObstaculoElevado a;
+             a.apoyado = true;
+             a.izda = 1;
+             a.dcha = 2;
+             m.inserta(a);
+             ObstaculoElevado e;
+             e.distanciaSuelo = 4;
+             e.x = -1.5e-7f;
+             m.inserta(e);
+             ObstaculoNormal o;
+             o.izda = 1;
+             o.dcha = 2;
+             m.inserta(o);
+         },
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "5;0;0;0;2;1;1;3;Normal;0",
+          "6;0;0;0;Verdadero;0;2;0;0;1;1;Elevado", "6;0;0;0;Falso;-1,5E-07;0;4;0;0;2;Elevado", "FIN"}},
+        {"4-conductor passive: first and third compensation; 3-conductor: all three",
+         [](Modelo& m) {
+             m.inserta(lazoPasivo(4, false));
+             m.inserta(lazoPasivo(3, true));
+         },
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "Lazos:",
+          "4;-30;30;-26;30,5;-22;31;-18;31,5;Verdadero;Falso;1,5;-3,125;LA-180;0,1962;0,00723;1500;2400;HV-630;12;1100;",
+          "3;-30;27;-26;27,5;-22;28;Verdadero;Verdadero;0,6;0,25;0,75;LA-180;0,1962;0,00723;1500;2400;HV-630;12;1100;",
+          "FIN"}},
+    };
+    for (const Caso& c : casos) {
+        Modelo m;
+        c.llena(m);
+        EXPECT_EQ(proyecto::lineas(m, EstadoPrincipal{}), c.lineas) << c.nombre;
+    }
+}
+
+TEST_F(Grabacion, UserTextsCannotBreakTheFile)
+{
+    Modelo m;
+    Lazo l = lazoPasivo(2, false);
+    l.nombreConductor = QStringLiteral("Cu;Al 100%");
+    l.costePoste = QStringLiteral("1.100 €;\ntransporte");
+    m.inserta(l);
+    EstadoPrincipal e;
+    e.autor = QStringLiteral("Ana\nObstaculos");
+    e.descripcion = QStringLiteral("Vano 3\r\n  con cruce\n\nObstaculos");
+    const QStringList s = proyecto::lineas(m, e);
+    EXPECT_EQ(s.mid(0, 6), (QStringList{"Autor, Ana Obstaculos", "Fecha, ", "Descripcion, Vano 3",
+                                        "DescripcionSigue,   con cruce", "DescripcionSigue, ",
+                                        "DescripcionSigue, Obstaculos"}));
+    EXPECT_EQ(s.count(QStringLiteral("Obstaculos")), 1);
+    // The loop line keeps its 16 fields for any reader; the texts follow on a line of their own.
+    EXPECT_EQ(s[8], "2;-30;24;-26;24,5;Verdadero;Falso;1,5;Cu,Al 100%;0,1962;0,00723;1500;2400;HV-630;12;1.100 €, "
+                    "transporte;");
+    EXPECT_EQ(s[9], "Textos;Cu%3BAl 100%25;0,1962;0,00723;1500;2400;HV-630;12;1.100 €%3B%0Atransporte;");
+
+    // Read back whole.
+    ASSERT_TRUE(texto::escribeLineas(ruta("textos.zpr"), s));
+    ASSERT_TRUE(abre("textos.zpr"));
+    EXPECT_EQ(estado().descripcion, QStringLiteral("Vano 3\n  con cruce\n\nObstaculos"));
+    EXPECT_EQ(estado().autor, QStringLiteral("Ana Obstaculos"));
+    ASSERT_EQ(modelo().numLazos(), 1);
+    EXPECT_EQ(modelo().lazos[0].nombreConductor, QStringLiteral("Cu;Al 100%"));
+    EXPECT_EQ(modelo().lazos[0].costePoste, QStringLiteral("1.100 €;\ntransporte"));
+}
+
+TEST(Escapes, RoundTripAndUnknownEscapesStay)
+{
+    for (const char* t : {"", "a;b", "100%", "%3B", "x\r\ny", "%", "%4", "%zz"})
+        EXPECT_EQ(proyecto::desescapa(proyecto::escapa(QString::fromUtf8(t))), QString::fromUtf8(t)) << t;
+    EXPECT_EQ(proyecto::desescapa(QStringLiteral("%4;%zz%")), QStringLiteral("%4;%zz%"));
+}
+
+TEST_F(Grabacion, EmptyNameIsRefusedAndNothingIsWritten)
+{
+    for (const QString& nombre : {QString(), QStringLiteral("   ")}) {
+        mensajes.espera(QStringLiteral("El proyecto no se ha grabado."), Respuesta::Aceptar, Icono::Exclamacion);
+        EXPECT_FALSE(proyecto().grabaProyecto(nombre));
+    }
+    EXPECT_TRUE(QDir(carpeta()).entryList({"*.zpr"}, QDir::Files).isEmpty());
+}
+
+TEST_F(Grabacion, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
+{
+    ejemplo();
+    // The longest name a folder takes: the temporary file beside it cannot be made.
+    const QString largo = QString(250, QLatin1Char('p')) + QStringLiteral(".zpr");
+    escribe(largo, "el proyecto anterior\r\n");
+    for (const QString& destino : {largo, QStringLiteral("no/existe/x.zpr"), QStringLiteral("calculos")}) {
+        mensajes.esperaQueContenga(QStringLiteral("No se ha podido grabar el proyecto en"));
+        EXPECT_FALSE(graba(destino)) << destino;
+        EXPECT_EQ(mensajes.ultimo().icono, Icono::Critico);
+    }
+    EXPECT_EQ(bytes(largo), QByteArray("el proyecto anterior\r\n"));
+    EXPECT_EQ(modelo().numLazos(), 1);
+}
