@@ -90,7 +90,8 @@ struct VentanasLazos {
     Ventana<FormLazoPasivo> formLazoPasivo;
     Ventana<FormLazoActivo> formLazoActivo;
 
-    // Gives the loop dialogs' own hooks (abreLazoPasivo, abreLazoActivo, vaciaConductorLazo)
+    // Gives the loop dialogs' own hooks (abreLazoPasivo, abreLazoActivo, vaciaConductorLazo,
+    // and the candidate files of candidatosConductores, candidatosPostes)
     // to whichever of them are empty; the constructor does it once.
     void completaGanchos();
     // SelLazo's Aceptar: a fresh loop dialog with `tipo`, `conductor` and `poste` set, shown
@@ -104,6 +105,16 @@ struct VentanasLazos {
     // resistance or radius, or a full model is refused with a message and adds nothing.
     void insertaLazoPasivo();
     void insertaLazoActivo();
+
+    // Aceptar of the pickers in automatic mode, the default hooks: the candidate files, then
+    // the tower picker after the conductors, SelLazo after the towers.
+    void candidatosConductores(const QStringList& lineas);
+    void candidatosPostes(const QStringList& lineas);
+
+    // The engines' waits started from these windows: their bound, and for tests a cancel
+    // asked at every poll.
+    int limiteEsperaMs = 60000;
+    std::function<bool()> cancelaEspera;
 
     // Toolbar: manual loop design (button 21) and automatic optimisation (button 22).
     void disenoManual();
