@@ -56,11 +56,10 @@ std::optional<CorrienteSugerida> leeCorrienteSugerida(const QString& linea)
     const auto modulo = num::aFloat(linea.left(p).trimmed(), num::Punto::Acepta);
     const auto radianes = num::aFloat(linea.mid(p + 1).trimmed(), num::Punto::Acepta);
     if (!modulo || !radianes) return std::nullopt;
-    // The magnitude as the engine wrote it, with a comma; degrees from radians with pi.
-    QString m = linea.left(p).trimmed();
-    m.replace(QLatin1Char('.'), QLatin1Char(','));
+    // Both as a loop keeps them (the engine writes many more digits, so that its currents
+    // null the field); degrees from radians with pi.
     const float grados = float(double(*radianes) * 180.0 / std::numbers::pi);
-    return CorrienteSugerida{m, num::deFloat(grados)};
+    return CorrienteSugerida{num::deFloat(*modulo), num::deFloat(grados)};
 }
 
 void calculaIntensidadSugerida(Calculo& calculo, VentanasLazos& v, FormLazoActivo& f)

@@ -12,9 +12,9 @@
 
 namespace zk {
 
-// One answer line of Ioptima1.txt / Ioptima2.txt ("141.42;-0.785398"): the magnitude with a
-// decimal comma and the angle in degrees, as the dialog shows them; nothing when it is not
-// two numbers.
+// One answer line of Ioptima1.txt / Ioptima2.txt ("141.42;-0.785398"): the magnitude and the
+// angle in degrees as the dialog shows them (decimal comma, 7 significant digits); nothing
+// when it is not two numbers.
 struct CorrienteSugerida {
     QString modulo, angulo;
 };
