@@ -95,7 +95,8 @@ public:
         std::vector<Punto_> inicios = muestras(presupuesto_ * 3 / 10, referencia_);
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
         std::sort(inicios.begin(), inicios.end(), [](const Punto_& a, const Punto_& b) { return a.f < b.f; });
-        const std::vector<Punto_> elegidos = distintos(inicios, 6);
+        // The more the problem allows, the more starts are refined.
+        const std::vector<Punto_> elegidos = distintos(inicios, std::clamp<std::size_t>(presupuesto_ / 2500, 6, 16));
 
         std::vector<Punto_> refinados;
         const std::size_t porInicio = presupuesto_ / 2 / elegidos.size();
@@ -125,6 +126,7 @@ public:
         Solucion s = solucion(mejor.s.v, mejor.k);
         s.campoMaximo = mejor.s.f;
         s.campoLinea = campoLinea();
+        s.evaluaciones = usadas_;
         (void)n;
         return s;
     }

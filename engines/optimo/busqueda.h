@@ -20,6 +20,7 @@ struct Solucion {
     std::size_t candidato = 0;           // index into Problema::candidatos
     double campoMaximo = 0;              // uT, largest total field along the corridor
     double campoLinea = 0;               // uT, largest field of the line alone
+    std::size_t evaluaciones = 0;        // field profiles the search computed
 };
 
 // The calculation line: 1 m above the ground, the phases' X span plus 30 m each side.

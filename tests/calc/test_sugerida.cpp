@@ -176,8 +176,8 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
          "Ha fallado el cálculo de la intensidad sugerida: phase 2: bad"},
         {"termina_sin_nada", "exit 0\n", 60000, false,
          "Ha fallado el cálculo de la intensidad sugerida: el programa ha terminado sin dar resultados"},
-        {"no_contesta", "sleep 20\n", 300, false, "El cálculo de la intensidad sugerida no ha dado resultados en 0,3 segundos."},
-        {"cancelado", "sleep 20\n", 60000, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
+        {"no_contesta", "exec sleep 20\n", 300, false, "El cálculo de la intensidad sugerida no ha dado resultados en 0,3 segundos."},
+        {"cancelado", "exec sleep 20\n", 60000, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
         {"respuesta_mala", "printf '12;x\\r\\n' > calculos/Ioptima1.txt\n", 60000, false, "no es válida"},
     };
     for (const auto& c : casos) {
