@@ -138,7 +138,27 @@ Lazo leeActivo(LectorLazo& l, const FormLazoActivo& d)
     return r;
 }
 
+template <class F, class Lee>
+std::optional<Lazo> lee(const F& d, const EstadoPrincipal& e, QString* motivo, Lee leeLazo)
+{
+    LectorLazo l(d);
+    Lazo r = leeLazo(l, d);
+    if (l.ok()) return r;
+    if (motivo) *motivo = l.mensaje(e);
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<Lazo> lazoDeDialogo(const FormLazoPasivo& d, const EstadoPrincipal& e, QString* motivo)
+{
+    return lee(d, e, motivo, leePasivo);
+}
+
+std::optional<Lazo> lazoDeDialogo(const FormLazoActivo& d, const EstadoPrincipal& e, QString* motivo)
+{
+    return lee(d, e, motivo, leeActivo);
+}
 
 namespace {
 

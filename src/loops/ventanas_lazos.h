@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zk {
 
@@ -71,6 +72,12 @@ struct DatosSelLazo {
     QString conductor; // CadenaConductor, "" = none
     QString poste;     // CadenaPoste, "" = none
 };
+
+// The loop that a loop dialog's boxes describe, read as its insertion stores it (the active
+// loop's suggestion point and suggestions for every geometry); the editor's write-back reads
+// the same way. Nothing, with the reason in `motivo`, when a box does not convert.
+std::optional<Lazo> lazoDeDialogo(const FormLazoPasivo& d, const EstadoPrincipal& e, QString* motivo = nullptr);
+std::optional<Lazo> lazoDeDialogo(const FormLazoActivo& d, const EstadoPrincipal& e, QString* motivo = nullptr);
 
 // The catalogue pickers and the loop-type dialog, with their lasting members.
 struct VentanasLazos {
