@@ -60,8 +60,7 @@ bool Intercambio::ejecuta(const QString& programa, const QStringList& argumentos
     }
     p.listo = std::move(listo);
     p.titulo = QStringLiteral("Zelkran");
-    p.texto = estado_.texto(QStringLiteral("Esperando a %1…").arg(nombre_.es),
-                            QStringLiteral("Waiting for %1…").arg(nombre_.en));
+    p.texto = estado_.texto(nombre_.esperaEs, nombre_.esperaEn);
     p.textoCancelar = estado_.texto(QStringLiteral("Cancelar"), QStringLiteral("Cancel"));
     p.limiteMs = limiteMs_;
     p.cancelado = cancelado;

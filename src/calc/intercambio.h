@@ -13,8 +13,11 @@
 
 namespace zk {
 
+// What the engine does, in the messages' sentences ("el cálculo de la intensidad sugerida",
+// "the suggested current calculation") and in the progress window ("Calculando …").
 struct NombreMotor {
-    QString es, en; // "el cálculo de la intensidad sugerida", "the suggested current calculation"
+    QString es, en;
+    QString esperaEs, esperaEn;
 };
 
 class Intercambio {

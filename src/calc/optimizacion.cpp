@@ -157,7 +157,8 @@ void optimizaLazo(Calculo& calculo, VentanasLazos& v)
                                         QStringLiteral("Please correct lines configuration.")));
         return;
     }
-    Intercambio x(p, c.estado, {QStringLiteral("la optimización del lazo"), QStringLiteral("the loop optimisation")},
+    Intercambio x(p, c.estado, {QStringLiteral("la optimización del lazo"), QStringLiteral("the loop optimisation"),
+                   QStringLiteral("Optimizando el lazo…"), QStringLiteral("Optimising the loop…")},
                   v.limiteEsperaMs);
     x.cancelado = v.cancelaEspera;
     calculo.generaFases();

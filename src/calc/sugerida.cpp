@@ -76,7 +76,8 @@ void calculaIntensidadSugerida(Calculo& calculo, VentanasLazos& v, FormLazoActiv
     for (int i = 0; i < 2 * n; ++i) lazo += f.texto(QString::fromUtf8(puntos[i])) + QLatin1Char(';');
 
     Intercambio x(v.ctx.plataforma, v.ctx.estado,
-                  {QStringLiteral("el cálculo de la intensidad sugerida"), QStringLiteral("the suggested current calculation")},
+                  {QStringLiteral("el cálculo de la intensidad sugerida"), QStringLiteral("the suggested current calculation"),
+                   QStringLiteral("Calculando la intensidad sugerida…"), QStringLiteral("Computing the suggested current…")},
                   v.limiteEsperaMs);
     x.cancelado = v.cancelaEspera;
     const auto ruta = [&](const char* nombre) { return calculo.rutaCalculos(QString::fromUtf8(nombre)); };
