@@ -109,7 +109,10 @@ public:
             std::size_t k;
         };
         std::vector<Par> pares;
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, refinados.size()); ++i)
+        // Within a tenth of the budget however many candidates there are.
+        const std::size_t disenos =
+            std::clamp<std::size_t>(presupuesto_ / 10 / p_.candidatos.size(), 1, std::min<std::size_t>(3, refinados.size()));
+        for (std::size_t i = 0; i < disenos; ++i)
             for (std::size_t k = 0; k < p_.candidatos.size(); ++k) {
                 Punto_ s = refinados[i];
                 s.f = evalua(s.v, k);
@@ -256,22 +259,26 @@ private:
         return r;
     }
 
-    // Pattern search: each coordinate moved both ways by its step, a move kept when it lowers
-    // the field; the steps halve when no move helps, down to a centimetre.
+    // Pattern search: each coordinate and factor, each conductor diagonally and the whole loop
+    // sideways and up and down, moved both ways by the step; a move is kept when it lowers the
+    // field, and the steps halve when none does, down to a centimetre.
     Punto_ refina(Punto_ s, std::size_t k, double paso, std::size_t evaluaciones)
     {
         const std::size_t coords = 2 * std::size_t(p_.conductores);
-        std::vector<double> pasos(s.v.size());
-        for (std::size_t i = 0; i < s.v.size(); ++i) pasos[i] = i < coords ? paso : 0.25;
+        const std::vector<std::vector<double>> dirs = direcciones(s.v.size());
+        double pasoCoord = paso, pasoFactor = 0.25;
         std::size_t gastadas = 0;
-        while (gastadas < evaluaciones && pasos[0] >= 0.01) {
+        while (gastadas < evaluaciones && pasoCoord >= 0.01) {
             bool mejora = false;
-            for (std::size_t i = 0; i < s.v.size() && gastadas < evaluaciones; ++i) {
+            for (const auto& d : dirs) {
+                if (gastadas >= evaluaciones) break;
                 for (double signo : {1.0, -1.0}) {
                     std::vector<double> v = s.v;
-                    v[i] += signo * pasos[i];
-                    if (i >= coords) v[i] = std::clamp(v[i], 0.0, 1.0);
-                    if (v[i] == s.v[i]) continue;
+                    for (std::size_t i = 0; i < v.size(); ++i) {
+                        v[i] += signo * d[i] * (i < coords ? pasoCoord : pasoFactor);
+                        if (i >= coords) v[i] = std::clamp(v[i], 0.0, 1.0);
+                    }
+                    if (v == s.v) continue;
                     const double f = evalua(v, k);
                     ++gastadas;
                     if (f < s.f) {
@@ -281,10 +288,33 @@ private:
                     }
                 }
             }
-            if (!mejora)
-                for (double& q : pasos) q /= 2;
+            if (!mejora) {
+                pasoCoord /= 2;
+                pasoFactor /= 2;
+            }
         }
         return s;
+    }
+
+    std::vector<std::vector<double>> direcciones(std::size_t dim) const
+    {
+        const std::size_t n = std::size_t(p_.conductores);
+        std::vector<std::vector<double>> r;
+        for (std::size_t i = 0; i < dim; ++i) {
+            r.emplace_back(dim, 0.0);
+            r.back()[i] = 1;
+        }
+        for (std::size_t c = 0; c < n; ++c)
+            for (double dy : {1.0, -1.0}) {
+                r.emplace_back(dim, 0.0);
+                r.back()[2 * c] = 1;
+                r.back()[2 * c + 1] = dy;
+            }
+        for (std::size_t eje : {0u, 1u}) {
+            r.emplace_back(dim, 0.0);
+            for (std::size_t c = 0; c < n; ++c) r.back()[2 * c + eje] = 1;
+        }
+        return r;
     }
 
     const Problema& p_;

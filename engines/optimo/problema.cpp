@@ -160,6 +160,8 @@ std::vector<Candidato> leeCandidatos(std::string_view contenido, std::string_vie
         if (!(k.resistenciaPorMetro > 0) || !(k.radio > 0))
             falla(nombre, l.numero, "the resistance and the geometric mean radius must be above 0");
         r.push_back(std::move(k));
+        if (r.size() > maxCandidatos)
+            falla(nombre, l.numero, "more than " + std::to_string(maxCandidatos) + " candidate conductors");
     }
     if (r.empty()) throw ErrorEntrada(std::string(nombre) + " lists no conductor");
     return r;

@@ -41,6 +41,9 @@ struct Problema {
     double alturaMaxima = 0;              // the tallest candidate tower, m
 };
 
+// Far above any catalogue; each candidate costs evaluations of its own.
+inline constexpr std::size_t maxCandidatos = 1000;
+
 // Without a circles file every loop conductor keeps this far from every phase.
 inline constexpr double distanciaFaseDefecto = 1.0; // m
 
