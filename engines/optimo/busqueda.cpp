@@ -1,5 +1,7 @@
 #include "optimo/busqueda.h"
 
+#include "campo/escritura.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -48,13 +50,14 @@ private:
     std::uint64_t s_;
 };
 
-// The search space: conductor coordinates, then the compensation factors.
+// Where the loop conductors may go.
 struct Caja {
     double xMin, xMax, yMin, yMax;
 };
 
-// One design as the search moves it.
-struct Punto_ {
+// One design as the search moves it: the conductors' coordinates, then the compensation
+// factors, and its largest field.
+struct Diseno {
     std::vector<double> v;
     double f = infinito;
 };
@@ -70,8 +73,8 @@ public:
         caja_ = {d_.primero, d_.ultimo, holgura, p.alturaMaxima};
         for (double r : p.restricciones) caja_.yMin = std::max(caja_.yMin, r + holgura);
         if (caja_.yMin > caja_.yMax)
-            throw ErrorEntrada("no place for the loop: the tallest tower (" + std::to_string(p.alturaMaxima) +
-                               " m) is below the lowest height allowed (" + std::to_string(caja_.yMin) + " m)");
+            throw ErrorEntrada("no place for the loop: the tallest tower (" + campo::fijo(p.alturaMaxima, 2) +
+                               " m) is below the lowest height allowed (" + campo::fijo(caja_.yMin, 2) + " m)");
         const double coste = double(perfil_.size()) * double(p.fases.size() + 4);
         if (coste > costeMaximo)
             throw ErrorEntrada("the problem is too large for the optimiser (" + std::to_string(perfil_.size()) +
@@ -91,21 +94,20 @@ public:
 
     Solucion busca()
     {
-        const int n = p_.conductores;
-        std::vector<Punto_> inicios = muestras(presupuesto_ * 3 / 10, referencia_);
+        std::vector<Diseno> inicios = muestras(presupuesto_ * 3 / 10, referencia_);
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
-        std::sort(inicios.begin(), inicios.end(), [](const Punto_& a, const Punto_& b) { return a.f < b.f; });
+        std::sort(inicios.begin(), inicios.end(), [](const Diseno& a, const Diseno& b) { return a.f < b.f; });
         // The more the problem allows, the more starts are refined.
-        const std::vector<Punto_> elegidos = distintos(inicios, std::clamp<std::size_t>(presupuesto_ / 2500, 6, 16));
+        const std::vector<Diseno> elegidos = distintos(inicios, std::clamp<std::size_t>(presupuesto_ / 2500, 6, 16));
 
-        std::vector<Punto_> refinados;
+        std::vector<Diseno> refinados;
         const std::size_t porInicio = presupuesto_ / 2 / elegidos.size();
-        for (const Punto_& s : elegidos) refinados.push_back(refina(s, referencia_, 4.0, porInicio));
-        std::sort(refinados.begin(), refinados.end(), [](const Punto_& a, const Punto_& b) { return a.f < b.f; });
+        for (const Diseno& s : elegidos) refinados.push_back(refina(s, referencia_, 4.0, porInicio));
+        std::sort(refinados.begin(), refinados.end(), [](const Diseno& a, const Diseno& b) { return a.f < b.f; });
 
         // Every candidate conductor on the best designs, then the best pairs refined once more.
         struct Par {
-            Punto_ s;
+            Diseno s;
             std::size_t k;
         };
         std::vector<Par> pares;
@@ -114,7 +116,7 @@ public:
             std::clamp<std::size_t>(presupuesto_ / 10 / p_.candidatos.size(), 1, std::min<std::size_t>(3, refinados.size()));
         for (std::size_t i = 0; i < disenos; ++i)
             for (std::size_t k = 0; k < p_.candidatos.size(); ++k) {
-                Punto_ s = refinados[i];
+                Diseno s = refinados[i];
                 s.f = evalua(s.v, k);
                 pares.push_back({s, k});
             }
@@ -126,14 +128,15 @@ public:
             if (r.s.f < mejor.s.f) mejor = r;
         }
 
+        if (!std::isfinite(mejor.s.f)) throw ErrorEntrada("no candidate conductor gives a loop that can be solved");
         Solucion s = solucion(mejor.s.v, mejor.k);
         s.campoMaximo = mejor.s.f;
         s.campoLinea = campoLinea();
         s.evaluaciones = usadas_;
-        (void)n;
         return s;
     }
 
+private:
     double evalua(const std::vector<double>& v, std::size_t k)
     {
         ++usadas_;
@@ -171,7 +174,6 @@ public:
         return m;
     }
 
-private:
     Solucion solucion(const std::vector<double>& v, std::size_t k) const
     {
         Solucion s;
@@ -185,13 +187,13 @@ private:
 
     // Starts: each loop conductor just below, above or beside the phases it faces, then
     // places drawn evenly over the whole search space.
-    std::vector<Punto_> muestras(std::size_t cuantas, std::size_t k)
+    std::vector<Diseno> muestras(std::size_t cuantas, std::size_t k)
     {
         const int n = p_.conductores;
         const std::size_t dim = 2 * n + comps_.size();
-        std::vector<Punto_> r;
+        std::vector<Diseno> r;
         auto prueba = [&](std::vector<double> v) {
-            Punto_ s{std::move(v)};
+            Diseno s{std::move(v)};
             s.f = evalua(s.v, k);
             if (std::isfinite(s.f)) r.push_back(std::move(s));
         };
@@ -243,12 +245,12 @@ private:
     }
 
     // The best starts, no two of them within a metre of each other in every coordinate.
-    std::vector<Punto_> distintos(const std::vector<Punto_>& ordenados, std::size_t cuantos) const
+    std::vector<Diseno> distintos(const std::vector<Diseno>& ordenados, std::size_t cuantos) const
     {
         const std::size_t coords = 2 * std::size_t(p_.conductores);
-        std::vector<Punto_> r;
-        for (const Punto_& s : ordenados) {
-            const bool repetido = std::any_of(r.begin(), r.end(), [&](const Punto_& o) {
+        std::vector<Diseno> r;
+        for (const Diseno& s : ordenados) {
+            const bool repetido = std::any_of(r.begin(), r.end(), [&](const Diseno& o) {
                 for (std::size_t i = 0; i < coords; ++i)
                     if (std::abs(o.v[i] - s.v[i]) > 1.0) return false;
                 return true;
@@ -262,7 +264,7 @@ private:
     // Pattern search: each coordinate and factor, each conductor diagonally and the whole loop
     // sideways and up and down, moved both ways by the step; a move is kept when it lowers the
     // field, and the steps halve when none does, down to a centimetre.
-    Punto_ refina(Punto_ s, std::size_t k, double paso, std::size_t evaluaciones)
+    Diseno refina(Diseno s, std::size_t k, double paso, std::size_t evaluaciones)
     {
         const std::size_t coords = 2 * std::size_t(p_.conductores);
         const std::vector<std::vector<double>> dirs = direcciones(s.v.size());
@@ -367,12 +369,6 @@ bool admisible(const Problema& p, const Solucion& s)
             if (distancia(c, s.c[j]) < separacionMinima) return false;
     }
     return true;
-}
-
-double campoMaximo(const Problema& p, const Solucion& s)
-{
-    Buscador b(p);
-    return admisible(p, s) ? b.maximo(s) : infinito;
 }
 
 Solucion optimiza(const Problema& p)

@@ -29,9 +29,6 @@ campo::Datos corredor(const Problema& p);
 // Whether every conductor of `s` keeps every constraint of `p`.
 bool admisible(const Problema& p, const Solucion& s);
 
-// Largest total field (uT) along the corridor with the loop `s`; +inf when it cannot be solved.
-double campoMaximo(const Problema& p, const Solucion& s);
-
 // The global search: a grid of starts, the best of them refined, then every candidate
 // conductor tried on the best designs. Deterministic; its work is bounded by the size of the
 // problem, not by the clock. Throws campo::ErrorEntrada when no place keeps every constraint.
