@@ -165,10 +165,13 @@ void FormLazoActivo::ponSugerencia(const QString& modulo1, const QString& angulo
     d.moduloSugerido1 = modulo1;
     d.anguloSugerido1 = angulo1;
     Text2->setText(modulo1 + kSeparadorSugerencia + angulo1);
+    // A text longer than the box shows its start, the magnitude.
+    Text2->setCursorPosition(0);
     if (!modulo2.isEmpty()) {
         d.moduloSugerido2 = modulo2;
         d.anguloSugerido2 = angulo2;
         Text19->setText(modulo2 + kSeparadorSugerencia + angulo2);
+        Text19->setCursorPosition(0);
     }
     sugerenciaPropia_ = true;
 }
