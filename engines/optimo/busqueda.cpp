@@ -185,8 +185,8 @@ private:
         return s;
     }
 
-    // Starts: each loop conductor just below, above or beside the phases it faces, then
-    // places drawn evenly over the whole search space.
+    // Starts: each loop conductor just below, above or beside the phases it faces, a grid of
+    // flat loops, then places drawn evenly over the whole search space.
     std::vector<Diseno> muestras(std::size_t cuantas, std::size_t k)
     {
         const int n = p_.conductores;
@@ -220,15 +220,33 @@ private:
             }
         }
 
-        Azar azar(0x5A1C0DE5ull + std::uint64_t(n));
-        const std::size_t intentos = cuantas * 20;
-        // Half the draws over the whole corridor, half within the line's own reach.
         double fxMin = fases.front().x, fxMax = fases.front().x;
         for (const Punto& f : fases) {
             fxMin = std::min(fxMin, f.x);
             fxMax = std::max(fxMax, f.x);
         }
         const Caja cerca{std::max(caja_.xMin, fxMin - 10), std::min(caja_.xMax, fxMax + 10), caja_.yMin, caja_.yMax};
+
+        // A grid of flat loops: the conductors evenly spread over a width, at one height, for
+        // every centre, height and width of the grid within the line's reach. Up to a third of
+        // the draws.
+        const double ancho = cerca.xMax - cerca.xMin, alto = cerca.yMax - cerca.yMin;
+        const double pasoX = std::max(1.0, ancho / 16), pasoY = std::max(0.5, alto / 10);
+        const std::size_t tercio = cuantas / 3;
+        for (double y = cerca.yMin; y <= cerca.yMax + 1e-9 && r.size() < tercio; y += pasoY)
+            for (double cx = cerca.xMin; cx <= cerca.xMax + 1e-9 && r.size() < tercio; cx += pasoX)
+                for (double w = std::max(1.0, pasoX); w <= ancho / 2 + 1e-9 && r.size() < tercio; w += pasoX) {
+                    std::vector<double> v(dim, 1.0);
+                    for (int i = 0; i < n; ++i) {
+                        v[2 * i] = cx - w + 2 * w * i / (n - 1);
+                        v[2 * i + 1] = y;
+                    }
+                    if (admisible(p_, solucion(v, k))) prueba(std::move(v));
+                }
+
+        // Then places drawn evenly over the whole space, half of them within the line's reach.
+        Azar azar(0x5A1C0DE5ull + std::uint64_t(n));
+        const std::size_t intentos = cuantas * 20;
         for (std::size_t t = 0; t < intentos && r.size() < cuantas; ++t) {
             const Caja& c = (t % 2) ? cerca : caja_;
             std::vector<double> v(dim);
