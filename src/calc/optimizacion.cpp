@@ -157,6 +157,16 @@ void optimizaLazo(Calculo& calculo, VentanasLazos& v)
                                         QStringLiteral("Please correct lines configuration.")));
         return;
     }
+    // The pickers write a candidate file only for two ticks or more.
+    for (const QString& relativa : {candidatos::relativaConductores(c.modelo), candidatos::relativaPostes()})
+        if (!QFileInfo::exists(p.ruta(relativa))) {
+            p.mensajes.aviso(c.estado.texto(QStringLiteral("No hay candidatos para la optimización en %1: marque al menos "
+                                                           "dos conductores y dos postes."),
+                                            QStringLiteral("There are no candidates for the optimisation in %1: tick at "
+                                                           "least two conductors and two towers."))
+                                 .arg(p.ruta(relativa)));
+            return;
+        }
     Intercambio x(p, c.estado, {QStringLiteral("la optimización del lazo"), QStringLiteral("the loop optimisation"),
                    QStringLiteral("Optimizando el lazo…"), QStringLiteral("Optimising the loop…")},
                   v.limiteEsperaMs);

@@ -182,6 +182,21 @@ TEST_F(Optimizacion, AnythingButALoopIsToldAndAddsNothing)
     }
 }
 
+TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
+{
+    linea();
+    for (bool conductores : {false, true}) {
+        SCOPED_TRACE(conductores);
+        candidatos();
+        QFile::remove(ruta(conductores ? candidatos::relativaConductores(modelo) : candidatos::relativaPostes()));
+        mensajes.esperaQueContenga(QStringLiteral("No hay candidatos para la optimización"));
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_TRUE(motores.inicios.empty());
+        EXPECT_EQ(modelo.numLazos(), 0);
+    }
+}
+
 TEST(LeeOptimo, EachKindAndItsFields)
 {
     const auto l2 = leeOptimo(QStringLiteral(" 2 ; -3,5 ; 5 ; 3 ; 5,25 ; 1 ; 0,75 ; :Hawk ; 0,1194 ; 0,00881 ;"));
