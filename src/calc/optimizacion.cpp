@@ -190,13 +190,7 @@ void optimizaLazo(Calculo& calculo, VentanasLazos& v)
     const QString primera = lineas && !lineas->isEmpty() ? lineas->first() : QString();
     auto lazo = leeOptimo(primera);
     if (!lazo) return x.avisaRespuesta(optimo, primera);
-    if (!c.modelo.inserta(std::move(*lazo))) {
-        p.mensajes.aviso(c.estado.texto(QStringLiteral("El diseño no admite más lazos: se ha alcanzado el máximo de %1."),
-                                        QStringLiteral("The design takes no more loops: the limit of %1 has been reached."))
-                             .arg(Modelo::kLimite),
-                         Icono::Critico);
-        return;
-    }
+    if (!anadeLazo(c, std::move(*lazo))) return;
     c.dibujo.dibujaTodo();
     p.mensajes.aviso(QStringLiteral("La funcion de optimización ha devuelto el óptimo."), Icono::Informacion);
 }

@@ -73,6 +73,9 @@ struct DatosSelLazo {
     QString poste;     // CadenaPoste, "" = none
 };
 
+// Appends the loop, taking the next id; a full model is told and changes nothing.
+bool anadeLazo(ContextoLazos& c, Lazo lazo);
+
 // The loop that a loop dialog's boxes describe, read as its insertion stores it (the active
 // loop's suggestion point and suggestions for every geometry); the editor's write-back reads
 // the same way. Nothing, with the reason in `motivo`, when a box does not convert.
