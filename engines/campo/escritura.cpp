@@ -88,7 +88,8 @@ std::string lineaSugerida(Complejo i)
 {
     const double m = std::abs(i);
     const double a = m > 0 ? std::arg(i) : 0.0;
-    return conPunto(m, 4) + ";" + conPunto(a, 7) + "\r\n";
+    // Enough digits that the currents read back null the field at the point.
+    return conPunto(m, 10) + ";" + conPunto(a, 12) + "\r\n";
 }
 
 ArchivoAtomico::ArchivoAtomico(std::filesystem::path ruta) : ruta_(std::move(ruta))

@@ -1,6 +1,10 @@
 #include "formlazoactivo.h"
 
 #include "loops/ventanas_lazos.h"
+#include "platform/numeros.h"
+
+#include <optional>
+#include <utility>
 
 namespace zk {
 
@@ -138,20 +142,65 @@ void FormLazoActivo::intensidadSugerida()
     gancho(v_, *this);
 }
 
+namespace {
+
+const QString kSeparadorSugerencia = QStringLiteral(" |_");
+
+// "141,42 |_-45" as the suggestion boxes show it: magnitude and angle, both numbers.
+std::optional<std::pair<QString, QString>> partesSugerencia(const QString& caja)
+{
+    const int p = caja.indexOf(kSeparadorSugerencia);
+    if (p < 0) return std::nullopt;
+    const QString m = caja.left(p).trimmed(), a = caja.mid(p + kSeparadorSugerencia.size()).trimmed();
+    if (!num::esNumero(m) || !num::esNumero(a)) return std::nullopt;
+    return std::pair{m, a};
+}
+
+} // namespace
+
+void FormLazoActivo::ponSugerencia(const QString& modulo1, const QString& angulo1, const QString& modulo2,
+                                   const QString& angulo2)
+{
+    DatosLazoActivo& d = datos();
+    d.moduloSugerido1 = modulo1;
+    d.anguloSugerido1 = angulo1;
+    Text2->setText(modulo1 + kSeparadorSugerencia + angulo1);
+    // A text longer than the box shows its start, the magnitude.
+    Text2->setCursorPosition(0);
+    if (!modulo2.isEmpty()) {
+        d.moduloSugerido2 = modulo2;
+        d.anguloSugerido2 = angulo2;
+        Text19->setText(modulo2 + kSeparadorSugerencia + angulo2);
+        Text19->setCursorPosition(0);
+    }
+    sugerenciaPropia_ = true;
+}
+
 void FormLazoActivo::usaIntensidadSugerida()
 {
-    if (Text19->text() == kNA && Text2->text() == kNA) {
+    const DatosLazoActivo& d = datos();
+    std::pair<QString, QString> s1{d.moduloSugerido1, d.anguloSugerido1}, s2{d.moduloSugerido2, d.anguloSugerido2};
+    bool hay = sugerenciaPropia_;
+    if (!hay && Editando->text() != QLatin1String("NO")) {
+        const auto g1 = partesSugerencia(Text2->text());
+        const auto g2 = partesSugerencia(Text19->text());
+        if (g1) {
+            s1 = *g1;
+            s2 = g2.value_or(std::pair<QString, QString>{});
+            hay = true;
+        }
+    }
+    if (!hay || (Text19->text() == kNA && Text2->text() == kNA)) {
         v_.ctx.plataforma.mensajes.aviso(v_.ctx.estado.texto(QStringLiteral("Obtenga primero la(s) intendidad(es) sugeridas"),
                                                              QStringLiteral("First you need to get suggested current(s)")));
         return;
     }
-    const DatosLazoActivo& d = datos();
-    Text3->setText(d.moduloSugerido1);
-    Text13->setText(d.anguloSugerido1);
+    Text3->setText(s1.first);
+    Text13->setText(s1.second);
     // The second current only where the boxes show a loop that has one.
-    if (conductores() == 2) return;
-    Text14->setText(d.moduloSugerido2);
-    Text15->setText(d.anguloSugerido2);
+    if (conductores() == 2 || s2.first.isEmpty()) return;
+    Text14->setText(s2.first);
+    Text15->setText(s2.second);
 }
 
 } // namespace zk

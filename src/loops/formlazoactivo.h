@@ -53,7 +53,16 @@ public:
 
     DatosLazoActivo& datos() { return static_cast<DatosLazoActivo&>(datos_); }
 
+    // A suggestion just computed for this loop: the lasting members and the suggestion boxes
+    // ("141,42 |_-45"); the second pair is left alone when `modulo2` is empty.
+    void ponSugerencia(const QString& modulo1, const QString& angulo1, const QString& modulo2 = {},
+                       const QString& angulo2 = {});
+
 private:
+    // Only a suggestion of this loop is ever copied: one computed in this opening, or the
+    // stored one that the editor shows in the boxes.
+    bool sugerenciaPropia_ = false;
+
     void intensidadSugerida();
     void usaIntensidadSugerida();
 };

@@ -138,7 +138,38 @@ Lazo leeActivo(LectorLazo& l, const FormLazoActivo& d)
     return r;
 }
 
+template <class F, class Lee>
+std::optional<Lazo> lee(const F& d, const EstadoPrincipal& e, QString* motivo, Lee leeLazo)
+{
+    LectorLazo l(d);
+    Lazo r = leeLazo(l, d);
+    if (l.ok()) return r;
+    if (motivo) *motivo = l.mensaje(e);
+    return std::nullopt;
+}
+
 } // namespace
+
+bool anadeLazo(ContextoLazos& c, Lazo lazo)
+{
+    if (c.modelo.inserta(std::move(lazo))) return true;
+    c.plataforma.mensajes.aviso(
+        c.estado.texto(QStringLiteral("El diseño no admite más lazos: se ha alcanzado el máximo de %1."),
+                       QStringLiteral("The design takes no more loops: the limit of %1 has been reached."))
+            .arg(Modelo::kLimite),
+        Icono::Critico);
+    return false;
+}
+
+std::optional<Lazo> lazoDeDialogo(const FormLazoPasivo& d, const EstadoPrincipal& e, QString* motivo)
+{
+    return lee(d, e, motivo, leePasivo);
+}
+
+std::optional<Lazo> lazoDeDialogo(const FormLazoActivo& d, const EstadoPrincipal& e, QString* motivo)
+{
+    return lee(d, e, motivo, leeActivo);
+}
 
 namespace {
 
@@ -149,15 +180,7 @@ bool anade(ContextoLazos& c, const LectorLazo& l, Lazo r)
         c.plataforma.mensajes.aviso(l.mensaje(c.estado), Icono::Critico);
         return false;
     }
-    if (!c.modelo.inserta(std::move(r))) {
-        c.plataforma.mensajes.aviso(
-            c.estado.texto(QStringLiteral("El diseño no admite más lazos: se ha alcanzado el máximo de %1."),
-                           QStringLiteral("The design takes no more loops: the limit of %1 has been reached."))
-                .arg(Modelo::kLimite),
-            Icono::Critico);
-        return false;
-    }
-    return true;
+    return anadeLazo(c, std::move(r));
 }
 
 // Whether every conductor of the loop stands, on the canvas as last drawn, on background or

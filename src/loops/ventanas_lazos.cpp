@@ -20,6 +20,9 @@ void VentanasLazos::completaGanchos()
         g.abreLazoPasivo = [this](std::int16_t t, const QString& c, const QString& p) { abreLazoPasivo(t, c, p); };
     if (!g.abreLazoActivo)
         g.abreLazoActivo = [this](std::int16_t t, const QString& c, const QString& p) { abreLazoActivo(t, c, p); };
+    if (!g.candidatosConductores)
+        g.candidatosConductores = [](VentanasLazos& v, const QStringList& l) { v.candidatosConductores(l); };
+    if (!g.candidatosPostes) g.candidatosPostes = [](VentanasLazos& v, const QStringList& l) { v.candidatosPostes(l); };
     if (!g.vaciaConductorLazo)
         g.vaciaConductorLazo = [this](const QString& quienLlamo) {
             (quienLlamo == QLatin1String("Activo") ? datosLazoActivo.conductor : datosLazoPasivo.conductor).clear();

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zk {
 
@@ -72,6 +73,15 @@ struct DatosSelLazo {
     QString poste;     // CadenaPoste, "" = none
 };
 
+// Appends the loop, taking the next id; a full model is told and changes nothing.
+bool anadeLazo(ContextoLazos& c, Lazo lazo);
+
+// The loop that a loop dialog's boxes describe, read as its insertion stores it (the active
+// loop's suggestion point and suggestions for every geometry); the editor's write-back reads
+// the same way. Nothing, with the reason in `motivo`, when a box does not convert.
+std::optional<Lazo> lazoDeDialogo(const FormLazoPasivo& d, const EstadoPrincipal& e, QString* motivo = nullptr);
+std::optional<Lazo> lazoDeDialogo(const FormLazoActivo& d, const EstadoPrincipal& e, QString* motivo = nullptr);
+
 // The catalogue pickers and the loop-type dialog, with their lasting members.
 struct VentanasLazos {
     explicit VentanasLazos(ContextoLazos contexto);
@@ -90,7 +100,8 @@ struct VentanasLazos {
     Ventana<FormLazoPasivo> formLazoPasivo;
     Ventana<FormLazoActivo> formLazoActivo;
 
-    // Gives the loop dialogs' own hooks (abreLazoPasivo, abreLazoActivo, vaciaConductorLazo)
+    // Gives the loop dialogs' own hooks (abreLazoPasivo, abreLazoActivo, vaciaConductorLazo,
+    // and the candidate files of candidatosConductores, candidatosPostes)
     // to whichever of them are empty; the constructor does it once.
     void completaGanchos();
     // SelLazo's Aceptar: a fresh loop dialog with `tipo`, `conductor` and `poste` set, shown
@@ -104,6 +115,16 @@ struct VentanasLazos {
     // resistance or radius, or a full model is refused with a message and adds nothing.
     void insertaLazoPasivo();
     void insertaLazoActivo();
+
+    // Aceptar of the pickers in automatic mode, the default hooks: the candidate files, then
+    // the tower picker after the conductors, SelLazo after the towers.
+    void candidatosConductores(const QStringList& lineas);
+    void candidatosPostes(const QStringList& lineas);
+
+    // The engines' waits started from these windows: their bound, and for tests a cancel
+    // asked at every poll.
+    int limiteEsperaMs = 60000;
+    std::function<bool()> cancelaEspera;
 
     // Toolbar: manual loop design (button 21) and automatic optimisation (button 22).
     void disenoManual();

@@ -22,9 +22,10 @@ public:
             p_.release()->setParent(nullptr);
         }
     }
-    bool arranca(const QString& programa, const QString& carpeta)
+    bool arranca(const QString& programa, const QStringList& argumentos, const QString& carpeta)
     {
         p_->setProgram(programa);
+        p_->setArguments(argumentos);
         p_->setWorkingDirectory(carpeta);
         p_->setProcessChannelMode(QProcess::ForwardedChannels);
         p_->start();
@@ -34,6 +35,12 @@ public:
     {
         if (p_->state() == QProcess::NotRunning) return true;
         return p_->waitForFinished(0) || p_->state() == QProcess::NotRunning;
+    }
+    void detiene() override
+    {
+        if (p_->state() == QProcess::NotRunning) return;
+        p_->kill();
+        p_->waitForFinished(2000);
     }
     bool correcto() override
     {
@@ -48,9 +55,15 @@ private:
 
 std::shared_ptr<Proceso> ProcesosQt::inicia(const QString& programa, const QString& carpeta)
 {
+    return iniciaCon(programa, {}, carpeta);
+}
+
+std::shared_ptr<Proceso> ProcesosQt::iniciaCon(const QString& programa, const QStringList& argumentos,
+                                               const QString& carpeta)
+{
     if (!QFileInfo(programa).isExecutable()) return nullptr;
     auto p = std::make_shared<ProcesoQt>();
-    if (!p->arranca(programa, carpeta)) return nullptr;
+    if (!p->arranca(programa, argumentos, carpeta)) return nullptr;
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     virtual bool terminado() = 0;
     // Meaningful once terminado(): false when it could not start, crashed or exited non-zero.
     virtual bool correcto() = 0;
+    // Ends a program the user no longer waits for.
+    virtual void detiene() {}
 };
 
 class Procesos {
@@ -23,6 +26,12 @@ public:
     // Starts `programa` (a full path) with `carpeta` as its working folder, without waiting.
     // Null when it cannot be started.
     virtual std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) = 0;
+    // The same with arguments, each handed over as it is (no shell in between).
+    virtual std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
+                                               const QString& carpeta)
+    {
+        return argumentos.isEmpty() ? inicia(programa, carpeta) : nullptr;
+    }
     // Opens a document (help page, workbook) with the desktop's application.
     virtual bool abreDocumento(const QString& ruta) = 0;
     // Whether the desktop names an application for the document's type; the desktop's
@@ -33,6 +42,8 @@ public:
 class ProcesosQt : public Procesos {
 public:
     std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) override;
+    std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
+                                       const QString& carpeta) override;
     bool abreDocumento(const QString& ruta) override;
     bool hayAplicacionPara(const QString& ruta) override;
 };

@@ -1,5 +1,8 @@
 #include "sistema.h"
 
+#include "calc/optimizacion.h"
+#include "calc/sugerida.h"
+
 namespace zk {
 
 void conectaSistema(Sistema& s)
@@ -25,6 +28,10 @@ void conectaSistema(Sistema& s)
     auto& lz = s.lazos;
     p.destinos[Orden::DisenoManual] = [&lz] { lz.disenoManual(); };
     p.destinos[Orden::DisenoAutomatico] = [&lz] { lz.disenoAutomatico(); };
+    lz.ctx.ganchos.intensidadSugerida = [&c = s.calculo](VentanasLazos& v, FormLazoActivo& f) {
+        calculaIntensidadSugerida(c, v, f);
+    };
+    lz.ctx.ganchos.optimiza = [&c = s.calculo](VentanasLazos& v) { optimizaLazo(c, v); };
 
     auto& pf = s.perfiles;
     pf.contexto.padre = &p;

@@ -232,3 +232,14 @@ TEST_F(Ordenes, EveryCommandWhosePieceExistsReachesIt)
         EXPECT_TRUE(d != principal->destinos.end() && d->second) << int(o);
     }
 }
+
+namespace {
+// The loop road reaches its engines: no loop window falls back to "not available".
+TEST_F(Ordenes, EveryLoopHookIsWired)
+{
+    const GanchosLazos& g = sistema->lazos.ctx.ganchos;
+    EXPECT_TRUE(g.abreLazoPasivo && g.abreLazoActivo && g.vaciaConductorLazo);
+    EXPECT_TRUE(g.candidatosConductores && g.candidatosPostes);
+    EXPECT_TRUE(g.optimiza && g.intensidadSugerida);
+}
+} // namespace

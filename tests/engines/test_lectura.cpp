@@ -173,7 +173,7 @@ TEST(Escritura, ValuesAreFixedWithPointAndNoExponent)
     anadeLineaCampo(s, {1.5, 2.25, 0.75, 3, 0.5});
     anadeLineaFa(s, {1.5, 2.25, 0.75, 3, 1.3333333333});
     EXPECT_EQ(s, "1.5,2.25,0.75,3,\r\n1.5,1.333333,\r\n");
-    EXPECT_EQ(lineaSugerida(std::polar(141.42, -pi / 4)), "141.42;-0.7853982\r\n");
+    EXPECT_EQ(lineaSugerida(std::polar(141.42, -pi / 4)), "141.42;-0.785398163397\r\n");
     EXPECT_EQ(lineaSugerida(0), "0.0;0.0\r\n");
-    EXPECT_EQ(lineaSugerida(-3), "3.0;3.1415927\r\n");
+    EXPECT_EQ(lineaSugerida(-3), "3.0;3.14159265359\r\n");
 }

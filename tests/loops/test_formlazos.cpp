@@ -506,16 +506,13 @@ TEST_F(EntornoFormLazos, UsarISugeridaCopiaLaSugerenciaSoloDespuesDeObtenerla)
         v.ctx.ganchos.intensidadSugerida = [&](VentanasLazos& vv, FormLazoActivo& f) {
             ++llamadas;
             EXPECT_EQ(&vv, &v);
-            DatosLazoActivo& s = f.datos();
-            s.tipo = std::int16_t(f.conductores());
-            s.moduloSugerido1 = QStringLiteral("141,42");
-            s.anguloSugerido1 = QStringLiteral("-44,9999");
-            f.Text2->setText(QStringLiteral("141,42 |_-44,9999"));
-            if (s.tipo > 2) {
-                s.moduloSugerido2 = QStringLiteral("90");
-                s.anguloSugerido2 = QStringLiteral("10");
-                f.Text19->setText(QStringLiteral("90 |_10"));
-            }
+            f.datos().tipo = std::int16_t(f.conductores());
+            if (f.conductores() > 2)
+                f.ponSugerencia(QStringLiteral("141,42"), QStringLiteral("-44,9999"), QStringLiteral("90"),
+                                QStringLiteral("10"));
+            else
+                f.ponSugerencia(QStringLiteral("141,42"), QStringLiteral("-44,9999"));
+            EXPECT_EQ(f.Text2->text(), QStringLiteral("141,42 |_-44,9999"));
         };
         d.Command1->click();
         d.Command5->click();

@@ -409,3 +409,31 @@ TEST_F(EntornoFormLazos, ConLazosPreviosQueSeConservanElNuevoVaDetras)
 }
 
 } // namespace
+
+namespace {
+
+// The editor's write-back reads the boxes as the insertion does: the suggestion point and the
+// suggestions of an active loop are kept for every geometry, three conductors included.
+TEST_F(EntornoFormLazos, LeerElDialogoGuardaElPuntoDeSugerenciaEnTodaGeometria)
+{
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        FormLazoActivo& d = activo(n);
+        completa(d);
+        aplica(d, {{"Text1", "2,5"}, {"Text4", "1,5"}, {"Text2", "120 |_-30"}});
+        const auto l = lazoDeDialogo(d, estado);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->xPunto, 2.5f);
+        EXPECT_EQ(l->yPunto, 1.5f);
+        EXPECT_EQ(l->intensidad1Sugerida, QStringLiteral("120 |_-30"));
+        EXPECT_EQ(l->conductores(), n);
+    }
+    FormLazoActivo& d = activo(3);
+    completa(d);
+    aplica(d, {{"Text10", "x"}});
+    QString motivo;
+    EXPECT_FALSE(lazoDeDialogo(d, estado, &motivo));
+    EXPECT_TRUE(motivo.contains(QStringLiteral("Text10"))) << motivo;
+}
+
+} // namespace

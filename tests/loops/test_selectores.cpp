@@ -1,5 +1,8 @@
 #include "entorno_lazos.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <QHeaderView>
 
 using namespace zk;
@@ -238,22 +241,64 @@ TEST_F(Selectores, CancelarDesdeLaBarraVaciaElConductorDelDialogoDeLazo)
     EXPECT_FALSE(v.selConductor.cargada());
 }
 
-TEST_F(Selectores, AutomaticoSinGanchoAvisaYNoCambiaNada)
+// The automatic road: the candidate files, the tower picker after the conductors, then the
+// geometry in SelLazo with the loop kind fixed to passive.
+TEST_F(Selectores, AutomaticoEscribeLosCandidatosYSigueALaGeometria)
 {
+    modelo.ultimoId = 4;
+    QDir(carpeta()).mkpath(QStringLiteral("optimiza"));
+    escribe(QStringLiteral("optimiza/optpostes.txt"), {QStringLiteral("viejo;1;1;")});
+    bool geometria = false;
     modales.cuando<SelConductor>([&](SelConductor& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Seleccione conductores para optimización"));
         EXPECT_FALSE(w.Label1->isHidden());
         pulsa(w, 1);
+        pulsa(w, 2);
         pulsa(w, 3);
-        mensajes.espera(QStringLiteral("El diseño automático de lazos todavía no está disponible."),
-                        Respuesta::Aceptar, Icono::Informacion);
         w.Command1->click();
+    });
+    modales.cuando<SelPoste>([&](SelPoste& w) {
+        EXPECT_TRUE(v.selConductor->Label1->isHidden());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Elija postes para optimización"));
+        // One tower: the old file goes, no new one, the picker stays.
+        pulsa(w, 1);
+        w.Command1->click();
+        EXPECT_FALSE(QFileInfo::exists(ruta(QStringLiteral("optimiza/optpostes.txt"))));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.marcada(1));
-        w.Command2->click();
+        pulsa(w, 2);
+        w.Command1->click();
+    });
+    modales.cuando<SelLazo>([&](SelLazo& s) {
+        geometria = true;
+        EXPECT_TRUE(s.Option5->isChecked());
+        EXPECT_FALSE(s.Option4->isEnabled());
+        s.Command2->click();
     });
     v.disenoAutomatico();
-    EXPECT_FALSE(estado.manual);
+    EXPECT_TRUE(geometria);
+    EXPECT_FALSE(v.selPoste.cargada());
+    EXPECT_FALSE(v.selConductor.cargada());
+    QFile c(ruta(QStringLiteral("optimiza/opt5.txt")));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), QByteArray("LA-110;0,3067;0,00578;\r\nLA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n"));
+    QFile p(ruta(QStringLiteral("optimiza/optpostes.txt")));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.readAll(), QByteArray("HV-630;12;1100;\r\nC-3000;18;3400;\r\n"));
+    EXPECT_TRUE(pedidos.empty());
+}
+
+TEST_F(Selectores, AutomaticoConUnConductorNoEscribeYAbreLosPostes)
+{
+    QDir(carpeta()).mkpath(QStringLiteral("optimiza"));
+    escribe(QStringLiteral("optimiza/opt1.txt"), {QStringLiteral("anterior;1;1;")});
+    modales.cuando<SelConductor>([&](SelConductor& w) {
+        pulsa(w, 2);
+        w.Command1->click();
+    });
+    modales.cuando<SelPoste>([&](SelPoste& w) { w.Command2->click(); });
+    v.disenoAutomatico();
+    EXPECT_EQ(texto::leeLineas(ruta(QStringLiteral("optimiza/opt1.txt"))), QStringList{QStringLiteral("anterior;1;1;")});
+    EXPECT_FALSE(v.selConductor.cargada());
 }
 
 TEST_F(Selectores, AutomaticoEntregaLasLineasCandidatasAlGancho)

@@ -76,8 +76,14 @@ QString DialogosGuionados::siguiente(const QString& titulo)
 
 std::shared_ptr<Proceso> ProcesosGrabados::inicia(const QString& programa, const QString& carpeta)
 {
-    inicios.push_back({programa, carpeta});
-    if (real) return ProcesosQt().inicia(programa, carpeta);
+    return iniciaCon(programa, {}, carpeta);
+}
+
+std::shared_ptr<Proceso> ProcesosGrabados::iniciaCon(const QString& programa, const QStringList& argumentos,
+                                                     const QString& carpeta)
+{
+    inicios.push_back({programa, carpeta, argumentos});
+    if (real) return ProcesosQt().iniciaCon(programa, argumentos, carpeta);
     return nullptr;
 }
 

@@ -103,12 +103,15 @@ public:
     struct Inicio {
         QString programa;
         QString carpeta;
+        QStringList argumentos;
     };
     std::vector<Inicio> inicios;
     std::vector<QString> documentos;
     bool real = false;
     bool abreOk = true;
     std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) override;
+    std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
+                                       const QString& carpeta) override;
     bool abreDocumento(const QString& ruta) override;
 };
 

@@ -1,0 +1,50 @@
+// The loop optimiser's whole search: a double-circuit line with an obstacle and a restriction,
+// 16 candidate conductors, towers up to 18 m, for each loop geometry.
+#include "optimo/busqueda.h"
+#include "optimo/problema.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace zk::optimo;
+
+Problema problema(int conductores)
+{
+    Problema p;
+    p.conductores = conductores;
+    leeOptimizar("f=50:\r\nConductores:\r\n"
+                 "-6;14;600;0;1:\r\n-6;18;600;-120;1:\r\n-6;22;600;120;1:\r\n"
+                 "6;14;600;0;2:\r\n6;18;600;-120;2:\r\n6;22;600;120;2:\r\n"
+                 "Obstaculos:\r\nHorizontal;3:\r\n10;16;0;8:\r\n",
+                 "optimizar.txt", p);
+    std::string candidatos;
+    for (int k = 0; k < 16; ++k)
+        candidatos += "C" + std::to_string(k) + ";0," + std::to_string(100 + 23 * k) + ";0,00" + std::to_string(5 + k % 5) +
+                      ";\r\n";
+    p.candidatos = leeCandidatos(candidatos, "opt.txt");
+    p.alturaMaxima = leeAlturaMaxima("HV-630;12;1100;\r\nC-3000;18;3400;\r\n", "optpostes.txt");
+    for (const auto& f : p.fases) p.circulos.push_back({f.p, 2.0});
+    return p;
+}
+
+void BM_Optimiza(benchmark::State& st)
+{
+    const Problema p = problema(int(st.range(0)));
+    double campo = 0, evaluaciones = 0;
+    for (auto _ : st) {
+        const Solucion s = optimiza(p);
+        campo = s.campoMaximo / s.campoLinea;
+        evaluaciones = double(s.evaluaciones);
+        benchmark::DoNotOptimize(campo);
+    }
+    st.counters["B_con_lazo/B_linea"] = campo;
+    st.counters["evaluaciones"] = evaluaciones;
+}
+BENCHMARK(BM_Optimiza)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

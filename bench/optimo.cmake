@@ -1,0 +1,1 @@
+zk_bench(bench_optimo SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_optimo.cpp LIBS zk_optimo)

@@ -1,0 +1,37 @@
+#pragma once
+// The search for the passive loop that makes the largest field along the corridor smallest.
+#include "optimo/problema.h"
+
+#include <array>
+#include <cstddef>
+
+namespace zk::optimo {
+
+// Distance every loop conductor keeps from each forbidden edge, the ground included, so that
+// the canvas, a pixel being about 0.1 m at the usual scales, sees it on free ground.
+inline constexpr double holgura = 0.3; // m
+// Loop conductors closer than this to each other are no design.
+inline constexpr double separacionMinima = 0.5; // m
+
+struct Solucion {
+    int conductores = 2;
+    std::array<Punto, 4> c{};            // rounded to the centimetre
+    std::array<double, 3> factores{};    // compensation factors 0..1, rounded to 0.001
+    std::size_t candidato = 0;           // index into Problema::candidatos
+    double campoMaximo = 0;              // uT, largest total field along the corridor
+    double campoLinea = 0;               // uT, largest field of the line alone
+    std::size_t evaluaciones = 0;        // field profiles the search computed
+};
+
+// The calculation line: 1 m above the ground, the phases' X span plus 30 m each side.
+campo::Datos corredor(const Problema& p);
+
+// Whether every conductor of `s` keeps every constraint of `p`.
+bool admisible(const Problema& p, const Solucion& s);
+
+// The global search: a grid of starts, the best of them refined, then every candidate
+// conductor tried on the best designs. Deterministic; its work is bounded by the size of the
+// problem, not by the clock. Throws campo::ErrorEntrada when no place keeps every constraint.
+Solucion optimiza(const Problema& p);
+
+} // namespace zk::optimo

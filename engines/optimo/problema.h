@@ -1,0 +1,62 @@
+#pragma once
+// The optimiser's problem: the line and the obstacles of optimizar.txt, the candidate
+// conductors and towers, and the forbidden circles round the phases.
+#include "campo/campo.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk::optimo {
+
+using campo::Punto;
+
+// A forbidden rectangle, metres.
+struct Rectangulo {
+    double izquierda = 0, derecha = 0, abajo = 0, arriba = 0;
+};
+
+struct Circulo {
+    Punto centro;
+    double radio = 0;
+};
+
+// A candidate loop conductor. The texts go back into the answer exactly as they came (the
+// system's code page included); the numbers are those the search uses.
+struct Candidato {
+    std::string nombre, resistencia, rgm;
+    double resistenciaPorMetro = 0; // ohm/m
+    double radio = 0;               // geometric mean radius, m
+};
+
+struct Problema {
+    int conductores = 2; // of the loop: 2, 3 or 4
+    double frecuencia = 50;
+    std::vector<campo::Fase> fases;
+    std::vector<double> restricciones;    // heights, m
+    std::vector<Rectangulo> rectangulos;  // obstacles' forbidden areas
+    std::vector<Circulo> circulos;        // phases' forbidden areas
+    std::vector<Candidato> candidatos;
+    double alturaMaxima = 0;              // the tallest candidate tower, m
+};
+
+// Far above any catalogue; each candidate costs evaluations of its own.
+inline constexpr std::size_t maxCandidatos = 1000;
+
+// Without a circles file every loop conductor keeps this far from every phase.
+inline constexpr double distanciaFaseDefecto = 1.0; // m
+
+// Parsers of each file's content; `nombre` is the file the messages name. Every refusal is a
+// campo::ErrorEntrada naming the file and the line.
+void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema& p);
+std::vector<Candidato> leeCandidatos(std::string_view contenido, std::string_view nombre);
+double leeAlturaMaxima(std::string_view contenido, std::string_view nombre);
+std::vector<Circulo> leeCirculos(std::string_view contenido, std::string_view nombre);
+
+// The whole problem: optimizar.txt in `carpeta`, the other files at the paths given (relative
+// ones from `carpeta`); an empty `circulos` means the default phase distance.
+Problema leeProblema(const std::filesystem::path& carpeta, int conductores, const std::filesystem::path& conductoresLazo,
+                     const std::filesystem::path& postes, const std::filesystem::path& circulos);
+
+} // namespace zk::optimo

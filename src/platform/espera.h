@@ -1,0 +1,37 @@
+#pragma once
+// The bounded wait for a program's result files: polls every 100 ms with the interface
+// painted, shows its progress with a Cancel button, watches the process and gives up after
+// a time-out. What to tell the user is the caller's: the wait only says how it ended.
+#include "procesos.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace zk {
+
+struct PeticionEspera {
+    std::shared_ptr<Proceso> proceso; // null: nothing was started, the wait fails at once
+    std::function<bool()> listo;      // the results are complete
+    QString titulo;                   // the progress window's caption and text
+    QString texto;
+    QString textoCancelar;
+    int limiteMs = 60000;
+    // Asked at every poll besides the window's own Cancel; true gives up.
+    std::function<bool()> cancelado;
+    // The program's one-line reason for a failure, read when it ended without results.
+    QString archivoMotivo;
+};
+
+struct FinEsperaMotor {
+    enum class Tipo { Listo, Fallido, Cancelado, Agotado };
+    Tipo tipo = Tipo::Fallido;
+    QString motivo; // Fallido: the first non-blank line of archivoMotivo, "" when there is none
+};
+
+FinEsperaMotor esperaMotor(const PeticionEspera& peticion);
+
+inline constexpr int kPasoEsperaMs = 100;
+
+} // namespace zk

@@ -1,0 +1,246 @@
+#include "entorno_intercambio.h"
+
+#include "loops/candidatos.h"
+#include "platform/numeros.h"
+#include "platform/texto.h"
+
+#include <gtest/gtest.h>
+
+namespace zk::prueba {
+namespace {
+
+const QStringList kConductores{QStringLiteral("LA-180;0,1962;0,00723;"), QStringLiteral("Hawk;0,1194;0,00881;")};
+const QStringList kPostes{QStringLiteral("HV-630;12;1100;"), QStringLiteral("C-3000;18;3400;")};
+const QString kHecho = QStringLiteral("La funcion de optimización ha devuelto el óptimo.");
+
+class Optimizacion : public EntornoIntercambio {
+protected:
+    Optimizacion()
+    {
+        estado.manual = false;
+        QDir(carpeta()).mkpath(QStringLiteral("optimiza"));
+    }
+    void linea()
+    {
+        modelo.inserta(simplex(-5, 15, 1, 500, 0));
+        modelo.inserta(simplex(0, 17, 1, 500, -120));
+        modelo.inserta(simplex(5, 15, 1, 500, 120));
+        ObstaculoNormal o;
+        o.x = 9;
+        o.anchura = 3;
+        o.altura = 4;
+        o.izda = o.dcha = o.alturaProhibida = 1;
+        modelo.inserta(o);
+        dibujo.dibujaTodo();
+    }
+    void candidatos()
+    {
+        ASSERT_TRUE(texto::escribeLineas(ruta(candidatos::relativaConductores(modelo)), kConductores));
+        ASSERT_TRUE(texto::escribeLineas(ruta(candidatos::relativaPostes()), kPostes));
+    }
+    // SelLazo in automatic mode with geometry `n`, accepted.
+    void acepta(int n)
+    {
+        SelLazo& s = *v.selLazo;
+        EXPECT_FALSE(s.Option4->isEnabled());
+        seleccionaOpcion(n == 2 ? s.Option1 : n == 3 ? s.Option2 : s.Option3);
+        s.Command1->click();
+        EXPECT_FALSE(v.selLazo.cargada());
+    }
+    // An optimiser of the test's own that answers `linea`.
+    void responde(const char* linea)
+    {
+        instalaMotor("lazopt.exe", QByteArray("printf '%s\\r\\n' '") + linea + "' > optimo.txt; : > lazocond.txt\n");
+    }
+    QString pixel(const Lazo& l) const
+    {
+        QStringList r;
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, {l.x2, l.y2}, {l.x3, l.y3}, {l.x4, l.y4}}) {
+            if (x.isEmpty()) continue;
+            const Color c = lienzo.punto(dibujo.xCanvas(*num::aFloat(x)), dibujo.yCanvas(*num::aFloat(y)));
+            if (c != colores::kFondo && c != colores::kEjes) r << x + QLatin1Char(',') + y;
+        }
+        return r.join(QLatin1Char(' '));
+    }
+};
+
+// The real optimiser: a loop of the chosen geometry that takes an id, stands where the
+// canvas's placement test accepts it, and is drawn at once.
+TEST_F(Optimizacion, TheRealOptimiserAddsAPlacedLoopWithItsOwnId)
+{
+    linea();
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        candidatos();
+        const QString conductores = candidatos::relativaConductores(modelo);
+        const std::int16_t id = std::int16_t(modelo.ultimoId + 1);
+        mensajes.espera(kHecho, Respuesta::Aceptar, Icono::Informacion);
+        acepta(n);
+        mensajes.compruebaAgotado();
+        ASSERT_EQ(modelo.numLazos(), 1);
+        const Lazo l = modelo.lazos[0];
+        EXPECT_TRUE(l.pasivo);
+        EXPECT_TRUE(l.optimizado);
+        EXPECT_TRUE(l.compensacionPorFactor);
+        EXPECT_EQ(l.conductores(), n);
+        EXPECT_EQ(l.id, id);
+        EXPECT_EQ(modelo.ultimoId, id);
+        EXPECT_EQ(l.indice, 1);
+        EXPECT_EQ(l.nombreConductor, QStringLiteral("Hawk"));
+        EXPECT_EQ(motores.inicios.back().programa, calculos(QStringLiteral("lazopt.exe")));
+        EXPECT_EQ(motores.inicios.back().carpeta, carpeta());
+        EXPECT_EQ(motores.inicios.back().argumentos,
+                  (QStringList{QString::number(n), conductores, QStringLiteral("optimiza/optpostes.txt"),
+                               QStringLiteral("optimiza/circulos.txt")}));
+        // Drawn already: the loop's green is under its first conductor.
+        EXPECT_NE(pixel(l), QString());
+        modelo.lazos.clear();
+        dibujo.dibujaTodo();
+        EXPECT_EQ(pixel(l), QString()) << "conductors on forbidden ground";
+    }
+}
+
+TEST_F(Optimizacion, ProblemFileWithDecimalCommas)
+{
+    modelo.inserta(simplex(2.5, 15.25, 1, 400, -120));
+    modelo.inserta(simplex(-2.5, 15.25, 2, 400, 0));
+    RestriccionHorizontal r;
+    r.y = 4.5;
+    modelo.inserta(r, -10, 10);
+    ObstaculoElevado e;
+    e.x = 6;
+    e.anchura = 2;
+    e.altura = 3;
+    e.distanciaSuelo = 2;
+    e.inferior = 0.5;
+    e.izda = 1;
+    e.dcha = 1.5;
+    e.alturaProhibida = 1;
+    modelo.inserta(e);
+    calculo.generaFases();
+    EXPECT_EQ(lineasOptimizar(modelo, calculo.listaFases, 50),
+              (QStringList{"f=50:", "Conductores:", "2,5;15,25;400;-120;1:", "-2,5;15,25;400;0;2:", "Obstaculos:",
+                           "Horizontal;4,5:", "5;9,5;2;6,5:"}));
+    EXPECT_EQ(lineasCirculos(modelo), (QStringList{"2,5;15,25;8;", "-2,5;15,25;8;"}));
+}
+
+// The line check counts each line's phases; nothing is written or started when it fails.
+TEST_F(Optimizacion, LineCheck)
+{
+    struct {
+        std::vector<std::int16_t> lineas;
+        bool pasa;
+    } casos[] = {{{1, 1}, true}, {{1, 1, 1, 2}, false}, {{}, false}, {{2}, false}, {{1, 1, 2, 2}, true}};
+    responde("2;-3;5;3;5;1;1;:LA;0,1;0,01;");
+    candidatos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lineas.size());
+        modelo.reset();
+        float x = -6;
+        for (std::int16_t l : c.lineas) modelo.inserta(simplex(x += 3, 15, l));
+        candidatos();
+        QFile::remove(ruta(QStringLiteral("optimizar.txt")));
+        motores.inicios.clear();
+        mensajes.espera(c.pasa ? kHecho : QStringLiteral("La configuración de las líneas no es correcta."));
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(modelo.numLazos(), c.pasa ? 1 : 0);
+        EXPECT_EQ(QFile::exists(ruta(QStringLiteral("optimizar.txt"))), c.pasa);
+        EXPECT_EQ(motores.inicios.size(), c.pasa ? 1u : 0u);
+    }
+}
+
+// Every other end of the exchange is told and leaves the design as it was; answers and a
+// marker left by an earlier run never pass for this one's.
+TEST_F(Optimizacion, AnythingButALoopIsToldAndAddsNothing)
+{
+    struct {
+        const char* nombre;
+        QByteArray guion;
+        const char* mensaje;
+    } casos[] = {
+        {"motivo_del_motor", "echo 'optimiza/opt4.txt not found' > calculos/engine-error.txt; exit 1\n",
+         "Ha fallado la optimización del lazo: optimiza/opt4.txt not found"},
+        {"sin_separador", "printf '2;-3;5;3;5;1;1:LA;0,1;0,01;\\r\\n' > optimo.txt; : > lazocond.txt\n", "no es válida"},
+        {"tipo_5", "printf '5;-3;5;3;5;1;1;:LA;0,1;0,01;\\r\\n' > optimo.txt; : > lazocond.txt\n", "no es válida"},
+        {"numero_malo", "printf '2;-3;5;3;5,5,5;1;1;:LA;0,1;0,01;\\r\\n' > optimo.txt; : > lazocond.txt\n", "no es válida"},
+        {"sin_respuesta", ": > lazocond.txt\n", "no es válida"},
+    };
+    linea();
+    candidatos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        instalaMotor("lazopt.exe", c.guion);
+        ASSERT_TRUE(texto::escribeLineas(ruta(QStringLiteral("optimo.txt")), {QStringLiteral("2;-3;5;3;5;1;1;:LA;0,1;0,01;")}));
+        ASSERT_TRUE(texto::escribeLineas(ruta(QStringLiteral("lazocond.txt")), {}));
+        const std::int16_t id = modelo.ultimoId;
+        mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(modelo.numLazos(), 0);
+        EXPECT_EQ(modelo.ultimoId, id);
+    }
+}
+
+TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
+{
+    linea();
+    for (bool conductores : {false, true}) {
+        SCOPED_TRACE(conductores);
+        candidatos();
+        QFile::remove(ruta(conductores ? candidatos::relativaConductores(modelo) : candidatos::relativaPostes()));
+        mensajes.esperaQueContenga(QStringLiteral("No hay candidatos para la optimización"));
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_TRUE(motores.inicios.empty());
+        EXPECT_EQ(modelo.numLazos(), 0);
+    }
+}
+
+TEST(LeeOptimo, EachKindAndItsFields)
+{
+    const auto l2 = leeOptimo(QStringLiteral(" 2 ; -3,5 ; 5 ; 3 ; 5,25 ; 1 ; 0,75 ; :Hawk ; 0,1194 ; 0,00881 ;"));
+    ASSERT_TRUE(l2);
+    EXPECT_EQ(l2->numConductores, QStringLiteral("2"));
+    EXPECT_EQ(l2->x1, QStringLiteral("-3,5"));
+    EXPECT_EQ(l2->y2, QStringLiteral("5,25"));
+    EXPECT_TRUE(l2->x3.isEmpty());
+    EXPECT_TRUE(l2->compensacionPorFactor);
+    EXPECT_EQ(l2->compensacion1, 0.75f);
+    EXPECT_EQ(l2->nombreConductor, QStringLiteral("Hawk"));
+    EXPECT_EQ(l2->rgm, QStringLiteral("0,00881"));
+    EXPECT_TRUE(l2->optimizado);
+    EXPECT_EQ(l2->id, 0);
+    EXPECT_TRUE(l2->nombrePoste.isEmpty());
+
+    // Text between C1's ";" and the ":" is skipped.
+    const auto otro = leeOptimo(QStringLiteral("2;-3,5;5;3;5,25;1;0,75;cualquier cosa:Hawk;0,1194;0,00881;"));
+    ASSERT_TRUE(otro);
+    EXPECT_EQ(otro->nombreConductor, l2->nombreConductor);
+    EXPECT_EQ(otro->compensacion1, l2->compensacion1);
+
+    const auto l3 = leeOptimo(QStringLiteral("3;0;5;1;5;2;5;Falso;10:20:30:LA;0,2;0,007;"));
+    ASSERT_TRUE(l3);
+    EXPECT_FALSE(l3->compensacionPorFactor);
+    EXPECT_EQ(l3->compensacion1, 10.0f);
+    EXPECT_EQ(l3->compensacion2, 20.0f);
+    EXPECT_EQ(l3->compensacion3, 30.0f);
+    EXPECT_EQ(l3->y3, QStringLiteral("5"));
+
+    const auto l4 = leeOptimo(QStringLiteral("4;0;5;1;5;2;5;3;5;1;0,5:0,25:LA;0,2;0,007;"));
+    ASSERT_TRUE(l4);
+    EXPECT_EQ(l4->compensacion1, 0.5f);
+    EXPECT_EQ(l4->compensacion2, 0.0f);
+    EXPECT_EQ(l4->compensacion3, 0.25f);
+    EXPECT_EQ(l4->x4, QStringLiteral("3"));
+
+    for (const char* malo : {"", "2", "6;0;5;1;5;1;1;:LA;0,2;0,007;", "2;0;5;1;5;quizá;1;:LA;0,2;0,007;",
+                             "4;0;5;1;5;2;5;3;5;1;0,5;0,25:LA;0,2;0,007;", "2;0;5;1;5;1;1;:LA;0;0,007;",
+                             "3;0;5;1;5;2;5;1;1:2:3;LA;0,2;0,007;"}) {
+        SCOPED_TRACE(malo);
+        EXPECT_FALSE(leeOptimo(QString::fromUtf8(malo)));
+    }
+}
+
+} // namespace
+} // namespace zk::prueba

@@ -1,0 +1,229 @@
+#include "entorno_intercambio.h"
+
+#include "campo/campo.h"
+#include "campo/lectura.h"
+#include "platform/numeros.h"
+
+#include <complex>
+#include <gtest/gtest.h>
+
+namespace zk::prueba {
+namespace {
+
+namespace cm = zk::campo;
+
+class Sugerida : public EntornoIntercambio {
+protected:
+    Sugerida()
+    {
+        modelo.inserta(simplex(-5, 15, 1, 500, 0));
+        modelo.inserta(simplex(0, 17, 1, 500, -120));
+        modelo.inserta(simplex(5, 15, 1, 500, 120));
+    }
+
+    // The engine's answer with all its digits.
+    cm::Complejo respuesta(const char* nombre)
+    {
+        const QString l = QString::fromLatin1(lee(QLatin1String(nombre))).split(QStringLiteral("\r\n")).first();
+        const QStringList p = l.split(QLatin1Char(';'));
+        return std::polar(p.value(0).toDouble(), p.value(1).toDouble());
+    }
+
+    // |B| (uT) at the dialog's point with the line and the loop carrying i1, i2.
+    double campoEnPunto(const FormLazoActivo& f, cm::Complejo i1, cm::Complejo i2)
+    {
+        std::vector<cm::Hilo> hilos;
+        for (const FaseCalculo& c : calculo.listaFases.fases())
+            hilos.push_back({{c.x, c.y}, cm::fasor(c.intensidad, c.fase)});
+        const int n = f.conductores();
+        const auto i = cm::corrientesConductores(n, i1, i2);
+        static const char* const cajas[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
+        for (int k = 0; k < n; ++k)
+            hilos.push_back({{*cm::leeNumero(f.texto(QLatin1String(cajas[2 * k])).toStdString()),
+                              *cm::leeNumero(f.texto(QLatin1String(cajas[2 * k + 1])).toStdString())},
+                             i[k]});
+        return cm::modulo(cm::campoEn(hilos, {*cm::leeNumero(f.texto(QStringLiteral("Text1")).toStdString()),
+                                              *cm::leeNumero(f.texto(QStringLiteral("Text4")).toStdString())}));
+    }
+
+};
+
+// The real engine's currents null the field at the point with 3 and 4 conductors and
+// minimise it with 2; the dialog shows them and "Usar I sug." copies them into the currents.
+TEST_F(Sugerida, TheEngineAnswerNullsOrMinimisesTheFieldAtThePoint)
+{
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        FormLazoActivo& f = activo(n);
+        f.Text1->setText(QStringLiteral("2,5"));
+        f.Command1->click();
+        ASSERT_NE(f.Text2->text(), kNA);
+        const cm::Complejo i1 = respuesta("Ioptima1.txt");
+        const cm::Complejo i2 = n == 2 ? cm::Complejo{} : respuesta("Ioptima2.txt");
+        const double b = campoEnPunto(f, i1, i2);
+        if (n == 2) {
+            for (cm::Complejo d : {cm::Complejo(1.01), cm::Complejo(0.99), std::polar(1.0, 0.01), std::polar(1.0, -0.01)})
+                EXPECT_LT(b, campoEnPunto(f, i1 * d, i2));
+            EXPECT_EQ(f.Text19->text(), kNA);
+        } else {
+            EXPECT_LT(b, 1e-9);
+            EXPECT_NE(f.Text19->text(), kNA);
+        }
+        const QString grados = num::deFloat(float(std::arg(i1) * 180 / 3.14159265358979323846));
+        const QString modulo = num::deFloat(float(std::abs(i1)));
+        EXPECT_EQ(f.Text2->text(), modulo + QStringLiteral(" |_") + grados);
+        EXPECT_EQ(v.datosLazoActivo.tipo, n);
+
+        f.Command5->click();
+        EXPECT_EQ(f.Text3->text(), modulo);
+        EXPECT_EQ(f.Text13->text(), grados);
+        EXPECT_EQ(f.Text14->text(), n == 2 ? kNA : v.datosLazoActivo.moduloSugerido2);
+        f.Text20->setText(QStringLiteral("100"));
+        f.Command2->click(); // the copied texts pass the dialog's checks
+        ASSERT_EQ(modelo.numLazos(), 1);
+        EXPECT_EQ(modelo.lazos[0].intensidad1Sugerida, modulo + QStringLiteral(" |_") + grados);
+        EXPECT_EQ(modelo.lazos[0].xPunto, 2.5f);
+        modelo.lazos.clear();
+        dibujo.dibujaTodo();
+    }
+}
+
+TEST_F(Sugerida, WritesTheFourFilesAsTheEngineReadsThem)
+{
+    FormLazoActivo& f = activo(2);
+    f.Text1->setText(QStringLiteral("2,5"));
+    f.Text4->setText(QStringLiteral("1,5"));
+    f.Command1->click();
+    EXPECT_EQ(lee(QStringLiteral("punto.txt")), QByteArray("2,5;1,5\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("lazoAct.txt")), QByteArray("2;-12;25;12;25;\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("fases.txt")), QByteArray("-5;15;500;0;\r\n0;17;500;-120;\r\n5;15;500;120;\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("path.txt")), (calculos(QString()) + QStringLiteral("\r\n")).toUtf8());
+}
+
+struct CasoCajas {
+    const char* nombre;
+    int conductores;
+    const char* caja;
+    const char* texto;
+    const char* mensaje;
+};
+void PrintTo(const CasoCajas& c, std::ostream* os) { *os << c.nombre; }
+
+class SugeridaCajas : public Sugerida, public ::testing::WithParamInterface<CasoCajas> {};
+
+TEST_P(SugeridaCajas, RefusedBeforeAnyFileIsWritten)
+{
+    const CasoCajas& c = GetParam();
+    FormLazoActivo& f = activo(c.conductores);
+    f.caja(QString::fromUtf8(c.caja))->setText(QString::fromUtf8(c.texto));
+    v.datosLazoActivo.tipo = 0;
+    mensajes.espera(QString::fromUtf8(c.mensaje), Respuesta::Aceptar, Icono::Exclamacion);
+    f.Command1->click();
+    EXPECT_EQ(v.datosLazoActivo.tipo, c.conductores); // recomputed all the same
+    for (const char* n : {"fases.txt", "punto.txt", "lazoAct.txt", "path.txt"}) EXPECT_FALSE(existe(QLatin1String(n))) << n;
+    EXPECT_TRUE(motores.inicios.empty());
+    EXPECT_EQ(f.Text2->text(), kNA);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SugeridaCajas,
+    ::testing::Values(CasoCajas{"x3_en_blanco", 3, "Text9", "", "Rellene todas las casillas necesarias."},
+                      CasoCajas{"punto_no_numerico", 2, "Text1", "a", "Los valores de coordenadas deben ser numéricos."},
+                      CasoCajas{"y2_no_numerico", 4, "Text8", "1,2,3", "Los valores de coordenadas deben ser numéricos."},
+                      CasoCajas{"x4_no_numerico", 4, "Text11", "x", "Las coordenadas del lazo deben ser valores numéricos."},
+                      CasoCajas{"y3_no_numerico", 3, "Text10", "?", "Las coordenadas del lazo deben ser valores numéricos."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(CorrienteSugerida, DegreesFromRadiansWithPi)
+{
+    struct {
+        const char* linea;
+        const char* modulo;
+        const char* angulo; // nullptr: refused
+    } casos[] = {
+        {"141.42;0.7853982", "141,42", "45"},
+        {"100.0;-1.5707964", "100", "-90"},
+        {" 3.5 ; 0.0 ", "3,5", "0"},
+        {"141.42", nullptr, nullptr},
+        {"abc;0.5", nullptr, nullptr},
+        {"1.5;", nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const auto r = leeCorrienteSugerida(QString::fromLatin1(c.linea));
+        if (!c.angulo) {
+            EXPECT_FALSE(r);
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->modulo, QString::fromLatin1(c.modulo));
+        EXPECT_EQ(r->angulo, QString::fromLatin1(c.angulo));
+    }
+}
+
+// Every way the engine can fail to answer is told; the dialog keeps "N/A" and stale results
+// never pass for this run's.
+TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
+{
+    struct {
+        const char* nombre;
+        QByteArray guion;
+        int limiteMs;
+        bool cancela;
+        const char* mensaje;
+    } casos[] = {
+        {"falla_con_motivo", "echo 'phase 2: bad' > calculos/engine-error.txt; exit 1\n", 60000, false,
+         "Ha fallado el cálculo de la intensidad sugerida: phase 2: bad"},
+        {"termina_sin_nada", "exit 0\n", 60000, false,
+         "Ha fallado el cálculo de la intensidad sugerida: el programa ha terminado sin dar resultados"},
+        {"no_contesta", "exec sleep 20\n", 300, false, "El cálculo de la intensidad sugerida no ha dado resultados en 0,3 segundos."},
+        {"cancelado", "exec sleep 20\n", 60000, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
+        {"respuesta_mala", "printf '12;x\\r\\n' > calculos/Ioptima1.txt\n", 60000, false, "no es válida"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        instalaMotor("dornel.exe", c.guion);
+        escribe(QStringLiteral("Ioptima1.txt"), "9.0;1.0\r\n");
+        v.limiteEsperaMs = c.limiteMs;
+        v.cancelaEspera = c.cancela ? std::function<bool()>([] { return true; }) : nullptr;
+        FormLazoActivo& f = activo(2);
+        mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
+        f.Command1->click();
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(f.Text2->text(), kNA);
+        EXPECT_TRUE(v.datosLazoActivo.moduloSugerido1.isEmpty());
+    }
+}
+
+// "Usar I sug." copies only a suggestion of this loop: one computed in this opening, or the
+// stored one the editor shows; never what an earlier dialog left in the lasting members.
+TEST_F(Sugerida, UsarCopiesOnlyThisLoopsSuggestion)
+{
+    FormLazoActivo& antes = activo(3);
+    antes.Command1->click();
+    ASSERT_FALSE(v.datosLazoActivo.moduloSugerido1.isEmpty());
+    v.formLazoActivo.descarga();
+
+    FormLazoActivo& f = activo(3);
+    mensajes.espera(QStringLiteral("Obtenga primero la(s) intendidad(es) sugeridas"));
+    f.Command5->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("100"));
+    // A box filled by someone else (the project reader) is not this opening's suggestion.
+    f.Text2->setText(QStringLiteral("5 |_6"));
+    mensajes.espera(QStringLiteral("Obtenga primero la(s) intendidad(es) sugeridas"));
+    f.Command5->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("100"));
+
+    // Editing a stored loop: its own suggestion, as the boxes show it.
+    f.Editando->setText(QStringLiteral("SI"));
+    f.Text2->setText(QStringLiteral("120,5 |_-30"));
+    f.Text19->setText(QStringLiteral("80 |_15,5"));
+    f.Command5->click();
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("120,5"));
+    EXPECT_EQ(f.Text13->text(), QStringLiteral("-30"));
+    EXPECT_EQ(f.Text14->text(), QStringLiteral("80"));
+    EXPECT_EQ(f.Text15->text(), QStringLiteral("15,5"));
+}
+
+} // namespace
+} // namespace zk::prueba

@@ -1,0 +1,229 @@
+// The loop optimiser: its answer keeps every constraint and lowers the corridor's largest
+// field; the program leaves the same bytes for the same input and nothing but a reason on
+// bad input.
+#include "campo/campo.h"
+#include "optimo/busqueda.h"
+#include "optimo/problema.h"
+#include "optimo/respuesta.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace zk;
+using namespace zk::optimo;
+
+namespace {
+
+const char* const kConductores = "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\nLA-110;0,3067;0,00578;\r\n";
+const char* const kPostes = "HV-630;12;1100;\r\nC-3000;18;3400;\r\n";
+
+struct Caso {
+    const char* nombre;
+    int conductores;
+    const char* optimizar;
+    const char* postes;
+    const char* circulos; // nullptr: the default distance from the phases
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+const Caso kCasos[] = {
+    {"dos_conductores_linea_plana", 2, "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n0;20;500;-120;1:\r\n5;20;500;120;1:\r\nObstaculos:\r\n",
+     kPostes, nullptr},
+    {"tres_con_restriccion_y_obstaculo", 3,
+     "f=50:\r\nConductores:\r\n-4;15;400;0;1:\r\n4;15;400;-120;1:\r\n0;21;400;120;1:\r\nObstaculos:\r\nHorizontal;5:\r\n"
+     "6;12;0;9:\r\n",
+     kPostes, nullptr},
+    {"cuatro_doble_circuito_con_obstaculos", 4,
+     "f=50:\r\nConductores:\r\n-6;14;600;0;1:\r\n-6;18;600;-120;1:\r\n-6;22;600;120;1:\r\n6;14;600;0;2:\r\n"
+     "6;18;600;-120;2:\r\n6;22;600;120;2:\r\nObstaculos:\r\n8;14;0;7:\r\n-16;-9;3;10:\r\n",
+     kPostes, nullptr},
+    {"dos_con_postes_bajos", 2, "f=60:\r\nConductores:\r\n-3;10;300;0;1:\r\n0;10;300;-120;1:\r\n3;10;300;120;1:\r\nObstaculos:\r\n",
+     "P1;6;100;\r\nP2;8;200;\r\n", nullptr},
+    {"tres_con_circulos", 3, "f=50:\r\nConductores:\r\n-5;12;500;0;1:\r\n0;12;500;-120;1:\r\n5;12;500;120;1:\r\nObstaculos:\r\n",
+     kPostes, "-5;12;6;\r\n0;12;6;\r\n5;12;6;\r\n"},
+};
+
+Problema problema(const Caso& c)
+{
+    Problema p;
+    p.conductores = c.conductores;
+    leeOptimizar(c.optimizar, "optimizar.txt", p);
+    p.candidatos = leeCandidatos(kConductores, "opt.txt");
+    p.alturaMaxima = leeAlturaMaxima(c.postes, "optpostes.txt");
+    if (c.circulos) p.circulos = leeCirculos(c.circulos, "circulos.txt");
+    else
+        for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+    return p;
+}
+
+// The field of the line with the answer's loop, through the library as the field engine does.
+double maximoCon(const Problema& p, const Solucion& s, bool conLazo)
+{
+    campo::Entrada e;
+    e.fases = p.fases;
+    e.datos = corredor(p);
+    if (conLazo) {
+        campo::LazoPasivo l;
+        l.g.conductores = s.conductores;
+        l.g.c = s.c;
+        l.resistencia = p.candidatos[s.candidato].resistenciaPorMetro;
+        l.rgm = p.candidatos[s.candidato].radio;
+        l.compensacion = s.factores;
+        l.porFactor = true;
+        e.pasivos.push_back(l);
+    }
+    double m = 0;
+    for (const auto& q : campo::perfil(e)) m = std::max(m, q.bTotal);
+    return m;
+}
+
+class Optimo : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Optimo, KeepsEveryConstraintAndLowersTheLargestField)
+{
+    const Problema p = problema(GetParam());
+    const Solucion s = optimiza(p);
+    ASSERT_EQ(s.conductores, GetParam().conductores);
+    for (int i = 0; i < s.conductores; ++i) {
+        SCOPED_TRACE(i);
+        const campo::Punto c = s.c[i];
+        EXPECT_GE(c.y, 0.0);
+        EXPECT_LE(c.y, p.alturaMaxima);
+        for (double r : p.restricciones) EXPECT_GT(c.y, r);
+        for (const Rectangulo& r : p.rectangulos)
+            EXPECT_FALSE(c.x >= r.izquierda && c.x <= r.derecha && c.y >= r.abajo && c.y <= r.arriba)
+                << c.x << ", " << c.y;
+        for (const Circulo& k : p.circulos) EXPECT_GT(std::hypot(c.x - k.centro.x, c.y - k.centro.y), k.radio);
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_GE(s.factores[j], 0.0);
+            EXPECT_LE(s.factores[j], 1.0);
+        }
+    }
+    const double linea = maximoCon(p, s, false), total = maximoCon(p, s, true);
+    EXPECT_NEAR(s.campoLinea, linea, 1e-9 * linea);
+    EXPECT_NEAR(s.campoMaximo, total, 1e-9 * linea);
+    EXPECT_LT(total, 0.6 * linea) << "line " << linea << " uT, with the loop " << total << " uT";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Optimo, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(OptimoRespuesta, LineOfEachKindAsTheSystemReadsIt)
+{
+    Problema p;
+    p.candidatos = leeCandidatos("Cóndor;0,05;0,012;\r\n", "opt.txt");
+    Solucion s;
+    s.c = {{{-3.5, 8}, {2.25, 8.1}, {4, 9}, {6, 9.5}}};
+    s.factores = {0.5, 0.25, 1};
+    s.conductores = 2;
+    EXPECT_EQ(lineaOptimo(p, s), "2;-3,5;8;2,25;8,1;1;0,5;:Cóndor;0,05;0,012;\r\n");
+    s.conductores = 3;
+    EXPECT_EQ(lineaOptimo(p, s), "3;-3,5;8;2,25;8,1;4;9;1;0,5:0,25:1:Cóndor;0,05;0,012;\r\n");
+    s.conductores = 4;
+    EXPECT_EQ(lineaOptimo(p, s), "4;-3,5;8;2,25;8,1;4;9;6;9,5;1;0,5:1:Cóndor;0,05;0,012;\r\n");
+}
+
+// The real program in a program folder of its own.
+class Lazopt : public ::testing::Test {
+protected:
+    Lazopt()
+    {
+        QDir(dir.path()).mkpath("calculos");
+        QDir(dir.path()).mkpath("optimiza");
+        const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/lazopt.exe");
+        QFile::copy(origen, carpeta() + "/calculos/lazopt.exe");
+        QFile::setPermissions(carpeta() + "/calculos/lazopt.exe", QFile::permissions(origen));
+        escribe("optimiza/opt1.txt", kConductores);
+        escribe("optimiza/optpostes.txt", kPostes);
+        escribe("optimizar.txt", kCasos[2].optimizar);
+    }
+    QString carpeta() const { return dir.path(); }
+    void escribe(const std::string& nombre, const std::string& contenido)
+    {
+        std::ofstream(fs::path(carpeta().toStdString()) / nombre, std::ios::binary) << contenido;
+    }
+    std::string lee(const std::string& nombre) const
+    {
+        std::ifstream f(fs::path(carpeta().toStdString()) / nombre, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    bool existe(const std::string& nombre) const { return fs::exists(fs::path(carpeta().toStdString()) / nombre); }
+    int ejecuta(const QStringList& args)
+    {
+        QProcess p;
+        p.setWorkingDirectory(carpeta());
+        p.start(carpeta() + "/calculos/lazopt.exe", args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        error = p.readAllStandardError().toStdString();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QTemporaryDir dir;
+    std::string error;
+};
+
+TEST_F(Lazopt, SameInputSameAnswerThenTheMarker)
+{
+    const QStringList args{"4", "optimiza/opt1.txt", "optimiza/optpostes.txt"};
+    ASSERT_EQ(ejecuta(args), 0) << error;
+    ASSERT_TRUE(existe("lazocond.txt"));
+    const std::string primera = lee("optimo.txt");
+    EXPECT_EQ(primera.rfind("4;", 0), 0u) << primera;
+    EXPECT_EQ(primera.substr(primera.size() - 2), "\r\n");
+    EXPECT_FALSE(existe("optimo.txt.tmp"));
+    ASSERT_EQ(ejecuta(args), 0) << error;
+    EXPECT_EQ(lee("optimo.txt"), primera);
+}
+
+struct CasoMalo {
+    const char* nombre;
+    const char* optimizar; // nullptr: the fixture's
+    QStringList args;
+    const char* motivo;    // part of the reason
+};
+void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
+
+class LazoptMalo : public Lazopt, public ::testing::WithParamInterface<CasoMalo> {};
+
+TEST_P(LazoptMalo, WritesNeitherAnswerAndGivesItsReason)
+{
+    const CasoMalo& c = GetParam();
+    if (c.optimizar) escribe("optimizar.txt", c.optimizar);
+    // Left by an earlier run: they must not pass for this one's.
+    escribe("optimo.txt", "2;0;1;1;1;1;1;:x;1;1;\r\n");
+    escribe("lazocond.txt", "");
+    EXPECT_EQ(ejecuta(c.args), 1);
+    EXPECT_FALSE(existe("optimo.txt"));
+    EXPECT_FALSE(existe("lazocond.txt"));
+    EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
+    EXPECT_EQ(lee("calculos/engine-error.txt"), error.substr(0, error.size() - 1) + "\r\n");
+}
+
+const QStringList kArgs{"2", "optimiza/opt1.txt", "optimiza/optpostes.txt"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LazoptMalo,
+    ::testing::Values(
+        CasoMalo{"tipo_5", nullptr, {"5", "optimiza/opt1.txt", "optimiza/optpostes.txt"}, "2, 3 or 4"},
+        CasoMalo{"sin_argumentos", nullptr, {}, "usage"},
+        CasoMalo{"sin_candidatos", nullptr, {"2", "optimiza/opt9.txt", "optimiza/optpostes.txt"}, "opt9.txt not found"},
+        CasoMalo{"numero_malo", "f=50:\r\nConductores:\r\n-5;2x0;500;0;1:\r\nObstaculos:\r\n", kArgs, "line 3"},
+        CasoMalo{"sin_fases", "f=50:\r\nConductores:\r\nObstaculos:\r\n", kArgs, "no phases"},
+        CasoMalo{"sin_obstaculos", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n", kArgs, "Obstaculos"},
+        CasoMalo{"restriccion_sobre_los_postes", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n5;20;500;120;1:\r\n"
+                 "Obstaculos:\r\nHorizontal;25:\r\n", kArgs, "no place for the loop"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
