@@ -43,13 +43,14 @@ Principal::Principal(Nucleo& nucleo) : s_(nucleo)
     connect(Picturedef, &PictureBox::ratonPulsado, this, [this](double x, double y, Qt::MouseButton b) {
         if (b == Qt::RightButton) menuContextual(x, y);
     });
-    connect(Picturedef, &PictureBox::ratonMovido, this, [this](double x, double y, Qt::MouseButtons) {
-        s_.estado.XRaton = float(x);
-        s_.estado.YRaton = float(y);
-        const double xm = s_.dibujo.xMetros(x), ym = s_.dibujo.yMetros(y);
-        StatusBar1->setPanel(5, QStringLiteral("X = %1 m, Y = %2 m")
-                                    .arg(num::deFloat(float(num::corta(xm, 2))),
-                                         num::deFloat(float(num::corta(ym, 2)))));
+    connect(Picturedef, &PictureBox::ratonMovido, this,
+            [this](double x, double y, Qt::MouseButtons) { ratonMovido(x, y); });
+    connect(Picturedef, &PictureBox::dobleClic, this, [this](double, double) { ejecuta(Orden::Modificar); });
+    connect(Picturedef, &PictureBox::teclaPulsada, this, [this](int tecla) {
+        if (tecla == Qt::Key_Delete && teclaSuprimir) {
+            teclaSuprimir();
+            Picturedef->update();
+        }
     });
 
     StatusBar1 = new BarraEstado(this);
@@ -265,8 +266,32 @@ void Principal::sinDestino(Orden)
                                  Icono::Informacion);
 }
 
-void Principal::menuContextual(double, double)
+void Principal::ratonMovido(double x, double y)
 {
+    s_.estado.XRaton = float(x);
+    s_.estado.YRaton = float(y);
+    StatusBar1->setPanel(5, textoPosicion(x, y));
+}
+
+QString Principal::textoPosicion(double x, double y) const
+{
+    const auto& e = s_.estado;
+    const double W = s_.lienzo.anchoTwips(), H = s_.lienzo.altoTwips();
+    if (!(W > 0 && H > 0)) return QString();
+    const float xm = float((e.xmaxima - e.xminima) * x / W + e.xminima);
+    const float ym = float((s_.transformacion.fraccionSuelo * H - y) * (e.ymaxima - e.yminima) / H);
+    const auto corta = [](float v) { return num::deFloat(float(num::corta(v, 2))); };
+    return QStringLiteral("X: ") + corta(xm) + QStringLiteral("  Y: ") + corta(ym);
+}
+
+// Edit and delete are offered over anything but the background and a forbidden area, the
+// options over those two only.
+void Principal::menuContextual(double x, double y)
+{
+    const Color c = s_.lienzo.punto(x, y);
+    const bool libre = c == colores::kFondo || c == colores::kProhibido;
+    for (const char* n : {"Modificar", "ModifyItem", "borrar", "DeleteItem"}) accion(QString::fromUtf8(n))->setEnabled(!libre);
+    for (const char* n : {"Properties", "ConfigureMe"}) accion(QString::fromUtf8(n))->setEnabled(libre);
     QMenu* m = menu(s_.estado.enEspanol() ? QStringLiteral("Edicion") : QStringLiteral("Edit"));
     if (m) m->popup(QCursor::pos());
 }

@@ -37,6 +37,8 @@ public:
 
     // Targets that later pieces of the system provide; a command without one says so.
     std::map<Orden, std::function<void()>> destinos;
+    // The Delete key on the canvas.
+    std::function<void()> teclaSuprimir;
 
     QToolBar* Toolbar1 = nullptr;
     BarraEstado* StatusBar1 = nullptr;
@@ -67,6 +69,12 @@ private:
     void sinDestino(Orden orden);
     void ejecutaOrden(Orden orden);
     void menuContextual(double xTwips, double yTwips);
+    void ratonMovido(double xTwips, double yTwips);
+    // "X: …  Y: …" of the status bar for a canvas point.
+public:
+    QString textoPosicion(double xTwips, double yTwips) const;
+
+private:
 
     Nucleo& s_;
     QHash<QString, QAction*> acciones_;

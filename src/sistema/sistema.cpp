@@ -2,6 +2,11 @@
 
 namespace zk {
 
-Sistema::Sistema(Plataforma p) : Nucleo(p), principal(*this) { conectaSistema(*this); }
+Sistema::Sistema(Plataforma p)
+    : Nucleo(p), principal(*this),
+      edicion(ContextoEdicion{plataforma, modelo, estado, transformacion, dibujo, elementos, lazos})
+{
+    conectaSistema(*this);
+}
 
 } // namespace zk

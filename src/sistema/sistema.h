@@ -1,6 +1,7 @@
 #pragma once
 #include "app/nucleo.h"
 #include "app/principal.h"
+#include "editing/edicion.h"
 
 namespace zk {
 
@@ -12,6 +13,7 @@ public:
     explicit Sistema(Plataforma p);
 
     Principal principal;
+    Edicion edicion;
 };
 
 // Hands every piece the targets and hooks it needs of the others.
