@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 namespace zk {
 
 // Every modal show goes through here: on screen it runs the window's event loop; in tests a
@@ -15,6 +18,9 @@ public:
 class ModalesQt : public Modales {
 public:
     void muestra(QWidget& ventana) override;
+    // Where a window without an owner goes (its top-left corner on the screen), given its
+    // size; without an answer it is centred on the active window or the screen.
+    std::function<std::optional<QPoint>(const QSize&)> coloca;
 };
 
 } // namespace zk
