@@ -80,14 +80,39 @@ void Principal::disponCanvas()
                             std::max(0, Frame1->height() - 2 * kMargen));
 }
 
+// The language is not chosen yet: the start-up messages are Spanish, as the refusal of a
+// second copy always was.
+bool Principal::tomaInstancia()
+{
+    const QString titulo = QStringLiteral("Aplicación.");
+    const QString carpeta = QDir::toNativeSeparators(s_.instancia.carpeta());
+    switch (s_.instancia.adquiere()) {
+    case InstanciaUnica::Resultado::Tomado: return true;
+    case InstanciaUnica::Resultado::OtraInstancia:
+        s_.plataforma.mensajes.aviso(QStringLiteral("No puede ejecutar dos instancias de Zelkran a la vez."),
+                                     Icono::Informacion, titulo);
+        return false;
+    case InstanciaUnica::Resultado::SinPermiso:
+        s_.plataforma.mensajes.aviso(
+            QStringLiteral("Zelkran no puede arrancar: no tiene permiso para escribir en la carpeta del programa (%1), "
+                           "donde trabaja y comprueba que no haya otra instancia en marcha.")
+                .arg(carpeta),
+            Icono::Critico, titulo);
+        return false;
+    case InstanciaUnica::Resultado::Fallo: break;
+    }
+    s_.plataforma.mensajes.aviso(
+        QStringLiteral("Zelkran no puede arrancar: no se ha podido crear el fichero %1, con el que comprueba que no "
+                       "haya otra instancia en marcha. Compruebe que la carpeta del programa existe y admite ficheros.")
+            .arg(QDir::toNativeSeparators(s_.instancia.fichero())),
+        Icono::Critico, titulo);
+    return false;
+}
+
 bool Principal::arranca()
 {
     auto& e = s_.estado;
-    if (!s_.instancia.adquiere()) {
-        s_.plataforma.mensajes.aviso(QStringLiteral("No puede ejecutar dos instancias de Zelkran a la vez."),
-                                     Icono::Informacion, QStringLiteral("Aplicación."));
-        return false;
-    }
+    if (!tomaInstancia()) return false;
     s_.ficheroAyuda = s_.plataforma.ruta(QStringLiteral("zelhelp.html"));
     e.resuelto = false;
     QFile::remove(s_.plataforma.ruta(kCalculos + QStringLiteral("fa.txt")));

@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool tomaInstancia();
     void creaMenus();
     void creaBarraHerramientas();
     void disponCanvas();
