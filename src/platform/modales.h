@@ -6,6 +6,10 @@
 
 namespace zk {
 
+// Where a window goes: its top-left corner on the screen for its size, or nothing to let it
+// take its usual place.
+using Colocador = std::function<std::optional<QPoint>(const QSize&)>;
+
 // Every modal show goes through here: on screen it runs the window's event loop; in tests a
 // script fills the window's controls and presses its buttons instead.
 class Modales {
@@ -20,7 +24,7 @@ public:
     void muestra(QWidget& ventana) override;
     // Where a window without an owner goes (its top-left corner on the screen), given its
     // size; without an answer it is centred on the active window or the screen.
-    std::function<std::optional<QPoint>(const QSize&)> coloca;
+    Colocador coloca;
 };
 
 } // namespace zk
