@@ -1,5 +1,6 @@
 #include "principal.h"
 
+#include "colocacion.h"
 #include "iconos.h"
 #include "lineas.h"
 
@@ -43,13 +44,14 @@ Principal::Principal(Nucleo& nucleo) : s_(nucleo)
     connect(Picturedef, &PictureBox::ratonPulsado, this, [this](double x, double y, Qt::MouseButton b) {
         if (b == Qt::RightButton) menuContextual(x, y);
     });
-    connect(Picturedef, &PictureBox::ratonMovido, this, [this](double x, double y, Qt::MouseButtons) {
-        s_.estado.XRaton = float(x);
-        s_.estado.YRaton = float(y);
-        const double xm = s_.dibujo.xMetros(x), ym = s_.dibujo.yMetros(y);
-        StatusBar1->setPanel(5, QStringLiteral("X = %1 m, Y = %2 m")
-                                    .arg(num::deFloat(float(num::corta(xm, 2))),
-                                         num::deFloat(float(num::corta(ym, 2)))));
+    connect(Picturedef, &PictureBox::ratonMovido, this,
+            [this](double x, double y, Qt::MouseButtons) { ratonMovido(x, y); });
+    connect(Picturedef, &PictureBox::dobleClic, this, [this](double, double) { ejecuta(Orden::Modificar); });
+    connect(Picturedef, &PictureBox::teclaPulsada, this, [this](int tecla) {
+        if (tecla == Qt::Key_Delete && teclaSuprimir) {
+            teclaSuprimir();
+            Picturedef->update();
+        }
     });
 
     StatusBar1 = new BarraEstado(this);
@@ -78,14 +80,39 @@ void Principal::disponCanvas()
                             std::max(0, Frame1->height() - 2 * kMargen));
 }
 
+// The language is not chosen yet: the start-up messages are Spanish, as the refusal of a
+// second copy always was.
+bool Principal::tomaInstancia()
+{
+    const QString titulo = QStringLiteral("Aplicación.");
+    const QString carpeta = QDir::toNativeSeparators(s_.instancia.carpeta());
+    switch (s_.instancia.adquiere()) {
+    case InstanciaUnica::Resultado::Tomado: return true;
+    case InstanciaUnica::Resultado::OtraInstancia:
+        s_.plataforma.mensajes.aviso(QStringLiteral("No puede ejecutar dos instancias de Zelkran a la vez."),
+                                     Icono::Informacion, titulo);
+        return false;
+    case InstanciaUnica::Resultado::SinPermiso:
+        s_.plataforma.mensajes.aviso(
+            QStringLiteral("Zelkran no puede arrancar: no tiene permiso para escribir en la carpeta del programa (%1), "
+                           "donde trabaja y comprueba que no haya otra instancia en marcha.")
+                .arg(carpeta),
+            Icono::Critico, titulo);
+        return false;
+    case InstanciaUnica::Resultado::Fallo: break;
+    }
+    s_.plataforma.mensajes.aviso(
+        QStringLiteral("Zelkran no puede arrancar: no se ha podido crear el fichero %1, con el que comprueba que no "
+                       "haya otra instancia en marcha. Compruebe que la carpeta del programa existe y admite ficheros.")
+            .arg(QDir::toNativeSeparators(s_.instancia.fichero())),
+        Icono::Critico, titulo);
+    return false;
+}
+
 bool Principal::arranca()
 {
     auto& e = s_.estado;
-    if (!s_.instancia.adquiere()) {
-        s_.plataforma.mensajes.aviso(QStringLiteral("No puede ejecutar dos instancias de Zelkran a la vez."),
-                                     Icono::Informacion, QStringLiteral("Aplicación."));
-        return false;
-    }
+    if (!tomaInstancia()) return false;
     s_.ficheroAyuda = s_.plataforma.ruta(QStringLiteral("zelhelp.html"));
     e.resuelto = false;
     QFile::remove(s_.plataforma.ruta(kCalculos + QStringLiteral("fa.txt")));
@@ -265,8 +292,46 @@ void Principal::sinDestino(Orden)
                                  Icono::Informacion);
 }
 
-void Principal::menuContextual(double, double)
+void Principal::ratonMovido(double x, double y)
 {
+    s_.estado.XRaton = float(x);
+    s_.estado.YRaton = float(y);
+    StatusBar1->setPanel(5, textoPosicion(x, y));
+}
+
+QString Principal::textoPosicion(double x, double y) const
+{
+    const auto& e = s_.estado;
+    const double W = s_.lienzo.anchoTwips(), H = s_.lienzo.altoTwips();
+    if (!(W > 0 && H > 0)) return QString();
+    const float xm = float((e.xmaxima - e.xminima) * x / W + e.xminima);
+    const float ym = float((s_.transformacion.fraccionSuelo * H - y) * (e.ymaxima - e.yminima) / H);
+    const auto corta = [](float v) { return num::deFloat(float(num::corta(v, 2))); };
+    return QStringLiteral("X: ") + corta(xm) + QStringLiteral("  Y: ") + corta(ym);
+}
+
+std::optional<QPoint> Principal::lugarParaDialogo(const QSize& tamano) const
+{
+    if (!isVisible() || !Picturedef->isVisible()) return std::nullopt;
+    const QRect r = lugarMenosTapado(s_.lienzo, tamano);
+    // Kept on the screen when the dialog is larger than the canvas.
+    QPoint p = Picturedef->mapToGlobal(r.topLeft());
+    if (screen()) {
+        const QRect pantalla = screen()->availableGeometry();
+        p.setX(std::clamp(p.x(), pantalla.left(), std::max(pantalla.left(), pantalla.right() - tamano.width())));
+        p.setY(std::clamp(p.y(), pantalla.top(), std::max(pantalla.top(), pantalla.bottom() - tamano.height())));
+    }
+    return p;
+}
+
+// Edit and delete are offered over anything but the background and a forbidden area, the
+// options over those two only.
+void Principal::menuContextual(double x, double y)
+{
+    const Color c = s_.lienzo.punto(x, y);
+    const bool libre = c == colores::kFondo || c == colores::kProhibido;
+    for (const char* n : {"Modificar", "ModifyItem", "borrar", "DeleteItem"}) accion(QString::fromUtf8(n))->setEnabled(!libre);
+    for (const char* n : {"Properties", "ConfigureMe"}) accion(QString::fromUtf8(n))->setEnabled(libre);
     QMenu* m = menu(s_.estado.enEspanol() ? QStringLiteral("Edicion") : QStringLiteral("Edit"));
     if (m) m->popup(QCursor::pos());
 }

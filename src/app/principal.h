@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace zk {
 
@@ -37,6 +38,8 @@ public:
 
     // Targets that later pieces of the system provide; a command without one says so.
     std::map<Orden, std::function<void()>> destinos;
+    // The Delete key on the canvas.
+    std::function<void()> teclaSuprimir;
 
     QToolBar* Toolbar1 = nullptr;
     BarraEstado* StatusBar1 = nullptr;
@@ -53,6 +56,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool tomaInstancia();
     void creaMenus();
     void creaBarraHerramientas();
     void disponCanvas();
@@ -67,6 +71,15 @@ private:
     void sinDestino(Orden orden);
     void ejecutaOrden(Orden orden);
     void menuContextual(double xTwips, double yTwips);
+    void ratonMovido(double xTwips, double yTwips);
+    // "X: …  Y: …" of the status bar for a canvas point.
+public:
+    QString textoPosicion(double xTwips, double yTwips) const;
+    // Top-left corner on the screen for a dialog of `tamano` that hides the least of the
+    // design; nothing while the window is not shown.
+    std::optional<QPoint> lugarParaDialogo(const QSize& tamano) const;
+
+private:
 
     Nucleo& s_;
     QHash<QString, QAction*> acciones_;

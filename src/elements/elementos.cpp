@@ -1,5 +1,7 @@
 #include "elementos.h"
 
+#include "campos.h"
+
 #include "platform/numeros.h"
 
 namespace zk {
@@ -27,30 +29,16 @@ FaseDuplex leeDuplex(Elementos::Lector& l, D& d, const char* tipo)
 {
     FaseDuplex f;
     f.tipoElemento = QString::fromLatin1(tipo);
-    f.x = l("Text1");
-    f.y = l("Text2");
-    f.separacion = l("Text3");
-    f.diametro1 = l("Text4");
-    f.diametro2 = l("Text5");
-    f.intensidad = l("Text6");
-    f.fase = l("Text8");
+    leeCampos(l, f, camposDuplex());
     f.linea = lineaDe(d);
     return f;
 }
 
 template <class D>
-FaseTriplex leeTriplex(Elementos::Lector& l, D& d, const char* primerDiametro, bool tipoII)
+FaseTriplex leeTriplex(Elementos::Lector& l, D& d, bool tipoII)
 {
     FaseTriplex f;
-    f.x = l("Text1");
-    f.y = l("Text2");
-    f.separacion = l("Text3");
-    f.altura = l("Text4");
-    f.diametro1 = l(primerDiametro);
-    f.diametro2 = l("Text6");
-    f.diametro3 = l("Text7");
-    f.intensidad = l("Text8");
-    f.fase = l("Text9");
+    leeCampos(l, f, camposTriplex(tipoII));
     f.linea = lineaDe(d);
     f.tipoII = tipoII;
     return f;
@@ -61,14 +49,8 @@ template <class D>
 ObstaculoElevado leeElevado(Elementos::Lector& l, D&, bool apoyado)
 {
     ObstaculoElevado o;
-    o.x = l("Text1");
-    o.altura = l("Text2");
-    o.anchura = l("Text3");
-    o.distanciaSuelo = apoyado ? 0.0f : l("Text4");
-    o.alturaProhibida = l("Text5");
-    o.inferior = l("Text6");
-    o.izda = l("Text7");
-    o.dcha = l("Text8");
+    leeCampos(l, o, camposObstElevado(apoyado));
+    if (apoyado) o.distanciaSuelo = 0;
     o.apoyado = apoyado;
     return o;
 }
@@ -109,11 +91,7 @@ void Elementos::insertaSimplex()
 {
     insertaDesde(formConductor, [](Lector& l, FormConductor& d) {
         FaseSimplex f;
-        f.x = l("Text1");
-        f.y = l("Text2");
-        f.diametro = l("Text3");
-        f.intensidad = l("Text4");
-        f.fase = l("Text5");
+        leeCampos(l, f, camposSimplex());
         f.linea = d.Option1->isChecked() ? 1 : 2;
         return f;
     });
@@ -132,25 +110,16 @@ void Elementos::insertaDuplexVert()
 void Elementos::insertaTriplex(bool tipoII)
 {
     if (tipoII)
-        insertaDesde(form3cond2, [](Lector& l, Form3cond2& d) { return leeTriplex(l, d, "Text5", true); });
+        insertaDesde(form3cond2, [](Lector& l, Form3cond2& d) { return leeTriplex(l, d, true); });
     else
-        insertaDesde(form3cond1, [](Lector& l, Form3cond1& d) { return leeTriplex(l, d, "text5", false); });
+        insertaDesde(form3cond1, [](Lector& l, Form3cond1& d) { return leeTriplex(l, d, false); });
 }
 
 void Elementos::insertaCuadruplex()
 {
     insertaDesde(form4cond, [](Lector& l, Form4cond& d) {
         FaseCuadruplex f;
-        f.x = l("Text1");
-        f.y = l("Text2");
-        f.separacion = l("Text3");
-        f.altura = l("Text4");
-        f.diametro1 = l("text5");
-        f.diametro2 = l("Text6");
-        f.diametro3 = l("Text7");
-        f.diametro4 = l("Text8");
-        f.intensidad = l("Text9");
-        f.fase = l("Text13");
+        leeCampos(l, f, camposCuadruplex());
         f.linea = lineaDe(d);
         return f;
     });
@@ -160,7 +129,7 @@ void Elementos::insertaRestriccion()
 {
     insertaDesde(formLineaHorizontal, [](Lector& l, FormLineaHorizontal&) {
         RestriccionHorizontal r;
-        r.y = l("Text1");
+        leeCampos(l, r, camposRestriccion());
         return r;
     });
 }
@@ -169,12 +138,7 @@ void Elementos::insertaObstNormal()
 {
     insertaDesde(formObstaculoNormal, [](Lector& l, FormObstaculoNormal&) {
         ObstaculoNormal o;
-        o.x = l("Text2");
-        o.altura = l("Text3");
-        o.anchura = l("Text4");
-        o.alturaProhibida = l("Text5");
-        o.izda = l("Text6");
-        o.dcha = l("Text1");
+        leeCampos(l, o, camposObstNormal());
         return o;
     });
 }

@@ -1,7 +1,7 @@
 #include "dialogos_comunes.h"
 
 #include <QFileDialog>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
 
@@ -53,10 +53,20 @@ QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
     return conExtension(d.selectedFiles().front(), extension);
 }
 
+std::unique_ptr<QPrintDialog> creaDialogoImpresora(QPrinter& impresora, QWidget* padre)
+{
+    auto d = std::make_unique<QPrintDialog>(&impresora, padre);
+    d->setWindowTitle(QStringLiteral("Seleccionar impresora"));
+    // One page: the window's image. The printer list includes printing to a PDF file.
+    d->setOption(QAbstractPrintDialog::PrintToFile, true);
+    d->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    d->setOption(QAbstractPrintDialog::PrintSelection, false);
+    return d;
+}
+
 bool DialogosComunesQt::configuraImpresora(QPrinter& impresora)
 {
-    QPageSetupDialog dialogo(&impresora, padre_);
-    return dialogo.exec() == QDialog::Accepted;
+    return creaDialogoImpresora(impresora, padre_)->exec() == QDialog::Accepted;
 }
 
 } // namespace zk

@@ -1,12 +1,15 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
 namespace zk {
 
-// The open, save and printer set-up dialogs. Filters come in the "text|pattern|..." form
+// The open, save and printer dialogs. Filters come in the "text|pattern|..." form
 // the system's windows use; an empty result means the user cancelled.
 class DialogosComunes {
 public:
@@ -15,6 +18,9 @@ public:
     virtual QString guardar(const QString& titulo, const QString& filtro, const QString& extension) = 0;
     virtual bool configuraImpresora(QPrinter& impresora) = 0;
 };
+
+// The printer choice, "Seleccionar impresora": any installed printer or a PDF file.
+std::unique_ptr<QPrintDialog> creaDialogoImpresora(QPrinter& impresora, QWidget* padre);
 
 // "Ficheros (*.zpr)|*.zpr|Todos (*.*)|*.*" -> "Ficheros (*.zpr);;Todos (*.*)"
 QString filtroQt(const QString& filtro);

@@ -9,10 +9,20 @@ namespace zk {
 // One running copy per program folder; a lock left by a copy that died is taken over.
 class InstanciaUnica {
 public:
+    enum class Resultado {
+        Tomado,        // this copy runs
+        OtraInstancia, // a living copy holds the lock
+        SinPermiso,    // the program folder cannot be written
+        Fallo,         // the lock file could not be made for another reason
+    };
+
     explicit InstanciaUnica(const QString& carpetaPrograma);
-    bool adquiere();
+    Resultado adquiere();
+    const QString& carpeta() const { return carpeta_; }
+    QString fichero() const;
 
 private:
+    QString carpeta_;
     std::unique_ptr<QLockFile> cerrojo_;
 };
 

@@ -19,8 +19,13 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
     case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
     }
     const bool es = enEspanol_ ? enEspanol_() : true;
+    const auto colocaCaja = [this, &caja] {
+        caja.ensurePolished();
+        if (const auto lugar = coloca ? coloca(caja.sizeHint()) : std::nullopt) caja.move(*lugar);
+    };
     if (botones == Botones::Aceptar) {
         caja.addButton(es ? QStringLiteral("Aceptar") : QStringLiteral("OK"), QMessageBox::AcceptRole);
+        colocaCaja();
         caja.exec();
         return Respuesta::Aceptar;
     }
@@ -28,6 +33,7 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
     QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     caja.setDefaultButton(si);
     caja.setEscapeButton(no);
+    colocaCaja();
     caja.exec();
     return caja.clickedButton() == si ? Respuesta::Si : Respuesta::No;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "mensajes.h"
+#include "modales.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +13,8 @@ class MensajesQt : public Mensajes {
 public:
     explicit MensajesQt(std::function<bool()> enEspanol) : enEspanol_(std::move(enEspanol)) {}
     void setPadre(QWidget* padre) { padre_ = padre; }
+    // Where a box goes; without an answer it is centred on its owner.
+    Colocador coloca;
     Respuesta muestra(const QString& texto, Botones botones, Icono icono,
                       const QString& titulo) override;
 

@@ -32,8 +32,11 @@ void ModalesQt::muestra(QWidget& ventana)
     QObject::connect(&ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
     ventana.setWindowModality(Qt::ApplicationModal);
     ventana.adjustSize();
-    // A window without an owner is centred on the active window, or on the screen.
-    if (!ventana.parentWidget()) {
+    const std::optional<QPoint> lugar = !ventana.parentWidget() && coloca ? coloca(ventana.size()) : std::nullopt;
+    if (lugar) {
+        ventana.move(*lugar);
+    } else if (!ventana.parentWidget()) {
+        // Otherwise a window without an owner is centred on the active window, or the screen.
         const QWidget* activa = QApplication::activeWindow();
         const QRect zona = activa && activa != &ventana ? activa->frameGeometry()
                            : ventana.screen()                ? ventana.screen()->availableGeometry()

@@ -1,7 +1,14 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 namespace zk {
+
+// Where a window goes: its top-left corner on the screen for its size, or nothing to let it
+// take its usual place.
+using Colocador = std::function<std::optional<QPoint>(const QSize&)>;
 
 // Every modal show goes through here: on screen it runs the window's event loop; in tests a
 // script fills the window's controls and presses its buttons instead.
@@ -15,6 +22,9 @@ public:
 class ModalesQt : public Modales {
 public:
     void muestra(QWidget& ventana) override;
+    // Where a window without an owner goes (its top-left corner on the screen), given its
+    // size; without an answer it is centred on the active window or the screen.
+    Colocador coloca;
 };
 
 } // namespace zk

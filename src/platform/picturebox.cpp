@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,7 @@ constexpr double kT = Lienzo::kTwipsPorPixel;
 PictureBox::PictureBox(Lienzo& lienzo, QWidget* padre) : QWidget(padre), lienzo_(lienzo)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -46,6 +48,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
     emit dobleClic(e->position().x() * kT, e->position().y() * kT);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e)
+{
+    emit teclaPulsada(e->key());
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace zk

@@ -6,7 +6,8 @@
 
 namespace zk {
 
-// The widget that shows a Lienzo and reports the mouse in twips. A resize re-allocates the
+// The widget that shows a Lienzo and reports the mouse in twips and the keys pressed while
+// it has the focus, which a click gives it. A resize re-allocates the
 // image and asks for a redraw through `alRedimensionar`.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -21,6 +22,7 @@ signals:
     void ratonPulsado(double xTwips, double yTwips, Qt::MouseButton boton);
     void ratonSoltado(double xTwips, double yTwips, Qt::MouseButton boton);
     void dobleClic(double xTwips, double yTwips);
+    void teclaPulsada(int tecla);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     Lienzo& lienzo_;

@@ -21,6 +21,9 @@ int ejecutaPrograma(const QString& carpetaPrograma)
     Principal& principal = sistema.principal;
     mensajes.setPadre(&principal);
     dialogos.setPadre(&principal);
+    // Dialogs stand where they hide the least of the design, which stays in sight behind them.
+    modales.coloca = [&principal](const QSize& tamano) { return principal.lugarParaDialogo(tamano); };
+    mensajes.coloca = modales.coloca;
     if (!principal.arranca()) return 0;
     return QApplication::exec();
 }

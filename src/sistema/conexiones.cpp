@@ -33,6 +33,13 @@ void conectaSistema(Sistema& s)
     };
     lz.ctx.ganchos.optimiza = [&c = s.calculo](VentanasLazos& v) { optimizaLazo(c, v); };
 
+    // What lies under the last mouse position on the canvas.
+    auto& ed = s.edicion;
+    auto& e = s.estado;
+    p.destinos[Orden::Modificar] = [&ed, &e] { ed.editor.editaElementos(e.XRaton, e.YRaton); };
+    p.destinos[Orden::Borrar] = [&ed, &e] { ed.borrado.borraBajoPunto(e.XRaton, e.YRaton); };
+    p.teclaSuprimir = [&ed, &e] { ed.borrado.teclaSuprimir(e.XRaton, e.YRaton); };
+
     auto& pf = s.perfiles;
     pf.contexto.padre = &p;
     pf.contexto.acciones = AccionesPrincipal{

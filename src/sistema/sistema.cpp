@@ -2,7 +2,10 @@
 
 namespace zk {
 
-Sistema::Sistema(Plataforma p) : Nucleo(p), principal(*this), informe(plataforma, modelo, estado, calculo)
+Sistema::Sistema(Plataforma p)
+    : Nucleo(p), principal(*this),
+      edicion(ContextoEdicion{plataforma, modelo, estado, transformacion, dibujo, elementos, lazos}),
+      informe(plataforma, modelo, estado, calculo)
 {
     conectaSistema(*this);
 }

@@ -2,6 +2,7 @@
 #include "app/nucleo.h"
 #include "app/principal.h"
 #include "project/proyecto.h"
+#include "editing/edicion.h"
 #include "report/informe.h"
 
 namespace zk {
@@ -15,6 +16,7 @@ public:
 
     Principal principal;
     Proyecto proyecto{*this, principal};
+    Edicion edicion;
     Informe informe;
 };
 

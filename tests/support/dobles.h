@@ -89,9 +89,14 @@ public:
     std::deque<QString> respuestas; // one per open/save dialog; "" is a cancel
     std::vector<QString> titulos;
     bool impresoraAcepta = true;
+    std::function<void(QPrinter&)> eligeImpresora; // what the user picks in the printer dialog
     QString abrir(const QString& titulo, const QString&, const QString&) override { return siguiente(titulo); }
     QString guardar(const QString& titulo, const QString&, const QString&) override { return siguiente(titulo); }
-    bool configuraImpresora(QPrinter&) override { return impresoraAcepta; }
+    bool configuraImpresora(QPrinter& p) override
+    {
+        if (eligeImpresora) eligeImpresora(p);
+        return impresoraAcepta;
+    }
 
 private:
     QString siguiente(const QString& titulo);

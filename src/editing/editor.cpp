@@ -1,0 +1,155 @@
+#include "editor.h"
+
+#include "platform/numeros.h"
+
+namespace zk {
+
+namespace {
+
+void ponLinea(DialogoElemento& d, std::int16_t linea) { (linea != 1 ? d.Option2 : d.Option1)->setChecked(true); }
+void ponLinea(DialogoElemento& d, const QString& linea)
+{
+    (linea != QLatin1String("1") ? d.Option2 : d.Option1)->setChecked(true);
+}
+void leeLinea(const DialogoElemento& d, std::int16_t& linea) { linea = d.Option1->isChecked() ? 1 : 2; }
+void leeLinea(const DialogoElemento& d, QString& linea)
+{
+    linea = d.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+template <class R>
+constexpr bool conLinea = requires(R r) { r.linea; };
+
+Rectangulo rectanguloNuevo(const RestriccionHorizontal& r, const EstadoPrincipal& e)
+{
+    return rectanguloDe(r, e.xminima, e.xmaxima);
+}
+template <class R>
+Rectangulo rectanguloNuevo(const R& r, const EstadoPrincipal&)
+{
+    return rectanguloDe(r);
+}
+
+// Visits an array from its last record to its first, each record once.
+template <class R, class F>
+void deUltimoAPrimero(std::vector<R>& v, F f)
+{
+    for (std::size_t i = v.size(); i-- > 0;)
+        if (i < v.size()) f(v[i]);
+}
+
+} // namespace
+
+void Editor::refusaCasilla(const QString& tipo, const QString& casilla, const QString& texto)
+{
+    c_.plataforma.mensajes.aviso(
+        c_.estado
+            .texto(QStringLiteral("%1 no se ha modificado: la casilla %2 no contiene un número válido (\"%3\")."),
+                   QStringLiteral("%1 was not changed: box %2 does not hold a valid number (\"%3\")."))
+            .arg(tipo, casilla, texto),
+        Icono::Critico);
+}
+
+template <class R>
+void Editor::reconstruyeRectangulo(const R& registro)
+{
+    Rectangulo nuevo = rectanguloNuevo(registro, c_.estado);
+    nuevo.solapado = false;
+    nuevo.indice = registro.indice;
+    nuevo.id = registro.id;
+    auto& rs = c_.modelo.rectangulos;
+    for (std::size_t i = rs.size(); i-- > 0;) {
+        if (rs[i].id == registro.id) {
+            rs[i] = nuevo;
+            return;
+        }
+    }
+    // Every element owns one rectangle; one that lost it gets it back.
+    rs.push_back(nuevo);
+}
+
+template <class R, class T>
+void Editor::editaElemento(R& registro, Ventana<T>& ventana, const std::vector<Campo<R>>& campos, const char* tituloEs,
+                           const char* tituloEn)
+{
+    if (ventana.cargada()) ventana.descarga();
+    T& d = *ventana;
+    ponCampos(d, registro, campos);
+    if constexpr (conLinea<R>) ponLinea(d, registro.linea);
+    const QString titulo = c_.estado.texto(QString::fromUtf8(tituloEs), QString::fromUtf8(tituloEn));
+    if (muestraEnEdicion(ventana, titulo)) {
+        R nuevo = registro;
+        Elementos::Lector l(*ventana);
+        leeCampos(l, nuevo, campos);
+        if constexpr (conLinea<R>) leeLinea(*ventana, nuevo.linea);
+        if constexpr (std::is_same_v<R, ObstaculoElevado>)
+            if (nuevo.apoyado) nuevo.distanciaSuelo = 0;
+        if (l.ok()) {
+            registro = nuevo;
+            reconstruyeRectangulo(registro);
+        } else {
+            refusaCasilla(c_.estado.texto(QStringLiteral("El elemento"), QStringLiteral("The element")), l.casillaFallida(),
+                          l.textoFallido());
+        }
+    }
+    c_.modelo.edicionCancelada = false;
+    ventana.descarga();
+    c_.dibujo.dibujaTodo();
+}
+
+void Editor::editaElementos(double x, double y)
+{
+    Modelo& m = c_.modelo;
+    Elementos& el = c_.elementos;
+    m.edicionCancelada = false;
+    const PuntoLienzo p = c_.punto(x, y);
+    using aciertos::toca;
+
+    deUltimoAPrimero(m.restricciones, [&](RestriccionHorizontal& r) {
+        if (toca(p, r))
+            editaElemento(r, el.formLineaHorizontal, camposRestriccion(), "Editar Restricción Horizontal",
+                          "Edit Horizontal Restriction");
+    });
+    deUltimoAPrimero(m.simplex, [&](FaseSimplex& f) {
+        if (toca(p, f)) editaElemento(f, el.formConductor, camposSimplex(), "Edite Conductor", "Edit Conductor");
+    });
+    deUltimoAPrimero(m.duplex, [&](FaseDuplex& f) {
+        if (!toca(p, f)) return;
+        if (f.tipoElemento == QLatin1String("2condhoriz"))
+            editaElemento(f, el.form2condhoriz, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
+        else
+            editaElemento(f, el.form2condvert, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
+    });
+    deUltimoAPrimero(m.triplex, [&](FaseTriplex& f) {
+        if (!toca(p, f)) return;
+        if (f.tipoII)
+            editaElemento(f, el.form3cond2, camposTriplex(true), "Editar Fase Tríplex", "Edit Triplex Phase");
+        else
+            editaElemento(f, el.form3cond1, camposTriplex(false), "Editar Fase Tríplex", "Edit Triplex Phase");
+    });
+    deUltimoAPrimero(m.cuadruplex, [&](FaseCuadruplex& f) {
+        if (toca(p, f))
+            editaElemento(f, el.form4cond, camposCuadruplex(), "Editar Fase Cuádruplex", "Edit Cuadruplex Phase");
+    });
+    deUltimoAPrimero(m.obstNormales, [&](ObstaculoNormal& o) {
+        if (toca(p, o))
+            editaElemento(o, el.formObstaculoNormal, camposObstNormal(), "Editar Obstáculo Normal",
+                          "Edit Normal Restriction");
+    });
+    deUltimoAPrimero(m.obstElevados, [&](ObstaculoElevado& o) {
+        if (!toca(p, o)) return;
+        if (o.apoyado)
+            editaElemento(o, el.formObstaculoElevadoI, camposObstElevado(true), "Editar Obstáculo Elevado",
+                          "Edit Lifted Restriction");
+        else
+            editaElemento(o, el.formObstaculoElevado, camposObstElevado(false), "Editar Obstáculo Elevado",
+                          "Edit Lifted Obstacle");
+    });
+    deUltimoAPrimero(m.lazos, [&](Lazo& l) {
+        if (!aciertos::tocaLazoParaEditar(p, l)) return;
+        if (l.pasivo) editaLazoPasivo(l);
+        else editaLazoActivo(l);
+    });
+}
+
+} // namespace zk

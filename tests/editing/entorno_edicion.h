@@ -1,0 +1,135 @@
+#pragma once
+// The whole system started, with helpers to place records, point at them on the canvas and
+// count the redraws.
+#include "sistema_prueba.h"
+
+#include <algorithm>
+
+namespace zk::prueba {
+
+class EntornoEdicion : public SistemaPrueba {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(arranca());
+        Lienzo& l = sistema->lienzo;
+        auto previo = l.alCambiar;
+        l.alCambiar = [this, previo] {
+            ++redibujos;
+            if (previo) previo();
+        };
+    }
+    void TearDown() override
+    {
+        if (sistema) sistema->lienzo.alCambiar = nullptr;
+        SistemaPrueba::TearDown();
+    }
+
+    Modelo& modelo() { return sistema->modelo; }
+    Dibujo& dibujo() { return sistema->dibujo; }
+    EstadoPrincipal& estado() { return sistema->estado; }
+
+    // Inserts and redraws, as the insertion procedures do.
+    template <class R>
+    void pon(R r)
+    {
+        ASSERT_TRUE(modelo().inserta(std::move(r)));
+        dibujo().dibujaTodo();
+    }
+    void pon(RestriccionHorizontal r)
+    {
+        ASSERT_TRUE(modelo().inserta(r, estado().xminima, estado().xmaxima));
+        dibujo().dibujaTodo();
+    }
+
+    // The canvas point, in twips, of a point in metres, with the transform now in force.
+    double xc(double xm) { return dibujo().xCanvas(xm); }
+    double yc(double ym) { return dibujo().yCanvas(ym); }
+
+    void edita(double xm, double ym) { sistema->edicion.editor.editaElementos(xc(xm), yc(ym)); }
+
+    static FaseSimplex simplex(float x, float y, std::int16_t linea = 1)
+    {
+        FaseSimplex f;
+        f.x = x;
+        f.y = y;
+        f.diametro = 2;
+        f.intensidad = 500;
+        f.linea = linea;
+        return f;
+    }
+    static RestriccionHorizontal restriccion(float y)
+    {
+        RestriccionHorizontal r;
+        r.y = y;
+        return r;
+    }
+    static Lazo lazo(bool pasivo, int n, float y = 20)
+    {
+        Lazo l;
+        l.pasivo = pasivo;
+        l.numConductores = QString::number(n);
+        const QString xs[4] = {QStringLiteral("-6"), QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("6")};
+        QString* cx[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
+        QString* cy[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
+        for (int i = 0; i < n; ++i) {
+            *cx[i] = xs[i];
+            *cy[i] = QString::number(y);
+        }
+        l.nombreConductor = QStringLiteral("LA-180");
+        l.resistencia = QStringLiteral("0,1962");
+        l.rgm = QStringLiteral("0,00723");
+        l.costeConductor = QStringLiteral("2400");
+        l.longitud = QStringLiteral("1000");
+        l.nombrePoste = QStringLiteral("HV-630");
+        l.alturaPoste = QStringLiteral("12");
+        l.costePoste = QStringLiteral("1100");
+        l.intensidad1 = QStringLiteral("100");
+        l.fase1 = QStringLiteral("-45");
+        if (n > 2) {
+            l.intensidad2 = QStringLiteral("105");
+            l.fase2 = QStringLiteral("-40");
+        }
+        l.intensidad1Sugerida = l.intensidad2Sugerida = QStringLiteral("N/A");
+        return l;
+    }
+
+    // Ids run 1..ultimoId over elements and loops, every indice is its position, and every
+    // element owns exactly one rectangle that carries its id, kind and position.
+    void compruebaDenso()
+    {
+        const Modelo& m = modelo();
+        std::vector<int> ids;
+        std::vector<const Rectangulo*> usados;
+        const auto dueno = [&](const QStringList& tipos, int indice, int id) {
+            int cuantos = 0;
+            for (const Rectangulo& r : m.rectangulos)
+                if (tipos.contains(r.tipoElemento) && r.indice == indice && r.id == id) ++cuantos;
+            EXPECT_EQ(cuantos, 1) << "rectangle of id " << id;
+        };
+        const auto revisa = [&](const auto& v, const QStringList& tipos) {
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                EXPECT_EQ(v[i].indice, int(i + 1)) << "id " << v[i].id;
+                ids.push_back(v[i].id);
+                if (!tipos.isEmpty()) dueno(tipos, v[i].indice, v[i].id);
+            }
+        };
+        revisa(m.restricciones, {QStringLiteral("linea")});
+        revisa(m.simplex, {QStringLiteral("conductor")});
+        revisa(m.duplex, {QStringLiteral("2condhoriz"), QStringLiteral("2condvert")});
+        revisa(m.triplex, {QStringLiteral("3cond")});
+        revisa(m.cuadruplex, {QStringLiteral("4cond")});
+        revisa(m.obstNormales, {QStringLiteral("normal")});
+        revisa(m.obstElevados, {QStringLiteral("Elevado")});
+        const std::size_t elementos = ids.size();
+        revisa(m.lazos, {});
+        EXPECT_EQ(m.rectangulos.size(), elementos);
+        std::sort(ids.begin(), ids.end());
+        ASSERT_EQ(int(ids.size()), int(m.ultimoId));
+        for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], int(i + 1));
+    }
+
+    int redibujos = 0;
+};
+
+} // namespace zk::prueba
