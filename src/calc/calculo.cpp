@@ -1,9 +1,8 @@
 #include "calculo.h"
 
+#include "platform/espera.h"
 #include "platform/texto.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 
 namespace zk {
@@ -141,7 +140,6 @@ void Calculo::vigila()
 FinEspera Calculo::esperaResultados(const std::shared_ptr<Proceso>& proceso, const OpcionesEspera& o)
 {
     if (!proceso) return FinEspera::Fallido;
-    const QString campo = rutaCalculos(QStringLiteral("campo.txt"));
     const bool propio = proceso == proceso_;
     struct Guarda {
         bool& b;
@@ -150,34 +148,31 @@ FinEspera Calculo::esperaResultados(const std::shared_ptr<Proceso>& proceso, con
     } guarda{esperando_, esperando_};
     esperando_ = true;
 
-    QElapsedTimer reloj;
-    reloj.start();
-    for (;;) {
-        // The engine renames fa.txt into place before campo.txt, so campo.txt means both.
-        if (QFile::exists(campo)) return FinEspera::Listo;
-        if (proceso->terminado()) {
-            if (QFile::exists(campo)) return FinEspera::Listo;
-            if (propio) avisado_ = true;
-            avisaFallo();
-            return FinEspera::Fallido;
-        }
-        if (o.cancelado && o.cancelado()) {
-            plataforma.mensajes.aviso(estado.texto(QStringLiteral("Se ha cancelado la espera de los resultados del cálculo."),
-                                                   QStringLiteral("The wait for the calculation results was cancelled.")));
-            return FinEspera::Cancelado;
-        }
-        if (reloj.elapsed() >= o.limiteMs) {
-            plataforma.mensajes.aviso(
-                estado.texto(QStringLiteral("El programa de cálculo no ha dado resultados en %1 segundos."),
-                             QStringLiteral("The calculation program gave no results within %1 seconds."))
-                    .arg(QString::number(o.limiteMs / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','))),
-                Icono::Critico);
-            return FinEspera::Agotado;
-        }
-        QEventLoop bucle;
-        QTimer::singleShot(kPasoMs, &bucle, &QEventLoop::quit);
-        bucle.exec();
+    PeticionEspera p;
+    p.proceso = proceso;
+    // The engine renames fa.txt into place before campo.txt, so campo.txt means both.
+    p.listo = [campo = rutaCalculos(QStringLiteral("campo.txt"))] { return QFile::exists(campo); };
+    p.limiteMs = o.limiteMs;
+    p.cancelado = o.cancelado;
+    // No caption: the caller shows its own wait window.
+    switch (esperaMotor(p).tipo) {
+    case FinEsperaMotor::Tipo::Listo: return FinEspera::Listo;
+    case FinEsperaMotor::Tipo::Fallido:
+        if (propio) avisado_ = true;
+        avisaFallo();
+        return FinEspera::Fallido;
+    case FinEsperaMotor::Tipo::Cancelado:
+        plataforma.mensajes.aviso(estado.texto(QStringLiteral("Se ha cancelado la espera de los resultados del cálculo."),
+                                               QStringLiteral("The wait for the calculation results was cancelled.")));
+        return FinEspera::Cancelado;
+    case FinEsperaMotor::Tipo::Agotado: break;
     }
+    plataforma.mensajes.aviso(
+        estado.texto(QStringLiteral("El programa de cálculo no ha dado resultados en %1 segundos."),
+                     QStringLiteral("The calculation program gave no results within %1 seconds."))
+            .arg(QString::number(o.limiteMs / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','))),
+        Icono::Critico);
+    return FinEspera::Agotado;
 }
 
 } // namespace zk

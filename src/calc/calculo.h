@@ -5,6 +5,7 @@
 
 #include "model/estado.h"
 #include "model/modelo.h"
+#include "platform/espera.h"
 #include "platform/plataforma.h"
 #include "platform/ventana.h"
 
@@ -42,7 +43,7 @@ struct OpcionesEspera {
 // the engine start, and the watch over the engine that the last calculation started.
 class Calculo {
 public:
-    static constexpr int kPasoMs = 100;
+    static constexpr int kPasoMs = kPasoEsperaMs;
 
     Calculo(Plataforma& plataforma, Modelo& modelo, EstadoPrincipal& estado);
     Calculo(const Calculo&) = delete;

@@ -21,10 +21,11 @@ QString motivoDe(const QString& archivo)
     return {};
 }
 
-// The progress window exists only where widgets can be shown.
+// The progress window exists only where widgets can be shown, and when the caller does not
+// show a wait window of its own (no caption).
 std::unique_ptr<QProgressDialog> ventanaProgreso(const PeticionEspera& p)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    if (p.titulo.isEmpty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
     auto d = std::make_unique<QProgressDialog>(p.texto, p.textoCancelar, 0, p.limiteMs);
     d->setObjectName(QStringLiteral("Espera"));
     d->setWindowTitle(p.titulo);

@@ -14,7 +14,7 @@ namespace zk {
 struct PeticionEspera {
     std::shared_ptr<Proceso> proceso; // null: nothing was started, the wait fails at once
     std::function<bool()> listo;      // the results are complete
-    QString titulo;                   // the progress window's caption and text
+    QString titulo;                   // the progress window's caption and text; no caption, no window
     QString texto;
     QString textoCancelar;
     int limiteMs = 60000;
