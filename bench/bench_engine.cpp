@@ -9,6 +9,7 @@
 // figures share one clock.
 #include "campo/campo.h"
 #include "campo/escritura.h"
+#include "campo/nucleo.h"
 #include "campo/programa.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,19 +192,32 @@ double cotaDivisor(double hilos)
     return ((hilos + 1) * div + 3 * raices) / hilos;
 }
 
-void BM_Calculo(benchmark::State& s)
+// The computation alone on a reused output, through the variant chosen at load (no argument)
+// or through each variant this processor runs.
+void calculo(benchmark::State& s, std::optional<nucleo::Variante> variante)
 {
+    const nucleo::Variante v = variante.value_or(nucleo::elegida());
+    if (!nucleo::disponible(v)) {
+        s.SkipWithError("this processor lacks the variant");
+        return;
+    }
     const Entrada e = problema();
     const Fuentes f = fuentes(e);
     const double hilos = static_cast<double>(f.linea.size() + f.lazos.size());
     const std::size_t n = numeroPuntos(e.datos);
     std::vector<PuntoPerfil> salida(n);
-    perfil(f, e.datos, salida);
+    auto calcula = [&] {
+        if (variante)
+            nucleo::perfil(v, f, e.datos, salida);
+        else
+            perfil(f, e.datos, salida);
+    };
+    calcula();
     const double cota = cotaDivisor(hilos);
     unsigned long long ticks = 0;
     for (auto _ : s) {
         const unsigned long long t0 = __rdtsc();
-        perfil(f, e.datos, salida);
+        calcula();
         ticks += __rdtsc() - t0;
         benchmark::DoNotOptimize(salida.data());
     }
@@ -211,8 +226,17 @@ void BM_Calculo(benchmark::State& s)
     s.counters["cota divisor"] = cota;
     s.counters["veces la cota"] = porPuntoHilo / cota;
     s.SetItemsProcessed(s.iterations() * static_cast<long>(n));
+    s.SetLabel(std::string(nucleo::nombre(v)) + ", " + std::to_string(nucleo::bitsVector(v)) + " bits");
 }
+
+void BM_Calculo(benchmark::State& s) { calculo(s, std::nullopt); }
 BENCHMARK(BM_Calculo)->Unit(benchmark::kMillisecond)->Apply([](auto* b) { conExtremos(b); });
+
+void BM_CalculoVariante(benchmark::State& s) { calculo(s, static_cast<nucleo::Variante>(s.range(0))); }
+BENCHMARK(BM_CalculoVariante)
+    ->ArgName("variante")
+    ->DenseRange(static_cast<int>(nucleo::Variante::base), static_cast<int>(nucleo::Variante::avx512))
+    ->Unit(benchmark::kMillisecond);
 
 // Sources, the output's allocation and the profile, as a caller with an Entrada gets them.
 void BM_Perfil(benchmark::State& s)

@@ -3,6 +3,8 @@
 #include "campo/escritura.h"
 #include "campo/lectura.h"
 
+#include <algorithm>
+
 #include <iostream>
 #include <new>
 #include <system_error>
@@ -64,21 +66,27 @@ fs::path carpetaPropia(const char* argv0)
     return fs::current_path(ec);
 }
 
-ResultadoCampo ejecutaCampo(const fs::path& carpeta)
+ResultadoCampo ejecutaCampo(const fs::path& carpeta, GuardaPerfil guarda)
 {
     ResultadoCampo r;
     borra(carpeta, {archivoError, "campo.txt", "fa.txt"});
     r.codigo = protegido(carpeta, &r.error, [&] {
         const Entrada e = leeEntrada(carpeta);
-        r.perfil = perfil(e);
-        escribeFa(carpeta / "fa.txt", r.perfil);
-        try {
-            escribeCampo(carpeta / "campo.txt", r.perfil);
-        } catch (...) {
-            // Half a result would read as a whole one.
-            borra(carpeta, {"fa.txt"});
-            throw;
+        const Fuentes f = fuentes(e);
+        const std::size_t n = numeroPuntos(e.datos);
+        // A stretch at a time, computed and written while it is in the cache; the whole
+        // profile is held only when it is returned.
+        constexpr std::size_t tramo = 4096;
+        std::vector<PuntoPerfil> puntos(guarda == GuardaPerfil::si ? n : std::min(n, tramo));
+        EscritorResultados escritor(carpeta);
+        for (std::size_t i0 = 0; i0 < n; i0 += tramo) {
+            const std::size_t m = std::min(tramo, n - i0);
+            const std::span<PuntoPerfil> s(puntos.data() + (guarda == GuardaPerfil::si ? i0 : 0), m);
+            perfil(f, e.datos, i0, s);
+            escritor.anade(s);
         }
+        escritor.cierra();
+        if (guarda == GuardaPerfil::si) r.perfil = std::move(puntos);
     });
     if (r.codigo != correcto) r.perfil.clear();
     return r;
