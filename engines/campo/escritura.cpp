@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -54,20 +55,25 @@ std::uint64_t par(std::uint64_t v)
     return p;
 }
 
-// "." and the n digits of v (n at most 7) as the bytes of one word, in the order they are
-// written. Each pair is found on its own, so they need not wait on one another, and the word
-// is stored at once: a load of small stores just made would stall.
+// "." and the n digits of v < 10^n (n from 1 to 7) as the bytes of one word, in the order
+// they are written, so that it is stored at once (a load of small stores just made would
+// stall). The digits come from v / 10^k in 52-bit fixed point, a pair per multiplication by
+// 100: the constant rounded up errs by less than 10^7 · 2^-52, which stays below the last
+// digit's weight through the three pairs.
 template <int n>
 std::uint64_t palabraFraccion(std::uint64_t v)
 {
-    static_assert(n <= 7);
+    static_assert(n >= 1 && n <= 7);
+    constexpr int bits = 52, primeras = 2 - n % 2;
+    constexpr std::uint64_t uno = std::uint64_t{1} << bits;
+    constexpr std::uint64_t divisor = potencias[n - primeras];
+    std::uint64_t y = v * ((uno + divisor - 1) / divisor);
     std::uint64_t w = '.';
-    constexpr int impar = n % 2;
-    if constexpr (impar) w |= (('0' + v / potencias[n - 1]) & 0xff) << 8;
-    [&]<int... i>(std::integer_sequence<int, i...>) {
-        // Pair i from the end: the digits 10^(2i+1) and 10^(2i).
-        ((w |= par(v / potencias[2 * i] % 100) << (8 * (1 + impar + n - impar - 2 * (i + 1)))), ...);
-    }(std::make_integer_sequence<int, n / 2>());
+    w |= (primeras == 2 ? par(y >> bits) : '0' + (y >> bits)) << 8;
+    for (int byte = 1 + primeras; byte < n + 1; byte += 2) {
+        y = (y & (uno - 1)) * 100;
+        w |= par(y >> bits) << (8 * byte);
+    }
     return w;
 }
 
@@ -87,50 +93,69 @@ char* enteroEn(char* p, std::uint64_t v)
     return p + n;
 }
 
-// The exact value of v rounded to `decimales` decimals (ties to even, as to_chars rounds),
-// written with no trailing zeros and "-0" as "0"; nullptr, writing nothing, where the scaled
-// value does not fit in 60 bits. The value is m·2^-s exactly, so m·10^d is split at bit s.
-// A template, so that the divisions by 10^d are multiplications.
-template <int decimales>
-char* fijoCorto(char* buf, double v)
+// |v|·10^d rounded to an integer, ties to even, exactly as to_chars rounds v; nothing where
+// that does not fit in 60 bits or v is not finite. |v| is m·2^-s, so m·10^d splits at bit s.
+template <int d>
+std::optional<std::uint64_t> escaladoExacto(double v)
 {
-    constexpr std::uint64_t escala = potencias[decimales];
     const auto bits = std::bit_cast<std::uint64_t>(v);
     const int exponente = static_cast<int>(bits >> 52 & 0x7ff);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
     if (exponente != 0) m |= std::uint64_t{1} << 52;
     const int s = 1075 - std::max(exponente, 1);
-    if (s <= 0) return nullptr;
-    const unsigned __int128 escalado = static_cast<unsigned __int128>(m) * escala;
-    unsigned __int128 q = 0;
+    if (s <= 0) return std::nullopt;
     // m·10^9 has fewer than 84 bits: from there on the rounding is always down to 0.
-    if (s < 84) {
-        // Rounded without branches: the bit below q, and whether any bit below that is set.
-        const unsigned __int128 t = escalado >> (s - 1);
-        const bool debajo = (escalado & ((static_cast<unsigned __int128>(1) << (s - 1)) - 1)) != 0;
-        q = t >> 1;
-        q += t & (debajo | q) & 1;
+    if (s >= 84) return 0;
+    const unsigned __int128 n = static_cast<unsigned __int128>(m) * potencias[d];
+    // The bit below q, and whether any bit below that one is set.
+    const unsigned __int128 t = n >> (s - 1);
+    const bool debajo = (n & ((static_cast<unsigned __int128>(1) << (s - 1)) - 1)) != 0;
+    const unsigned __int128 q = (t >> 1) + (t & (debajo | (t >> 1)) & 1);
+    if (q >> 60) return std::nullopt;
+    return static_cast<std::uint64_t>(q);
+}
+
+// The same, mostly in one multiplication: below 2^40 the product in doubles is within 2^-14
+// of the exact one, so it rounds the same unless its fraction is that close to one half.
+template <int d>
+std::optional<std::uint64_t> escalado(double v)
+{
+    const double y = std::abs(v) * static_cast<double>(potencias[d]);
+    if (y < 0x1p40) {
+        const auto t = static_cast<std::int64_t>(y);
+        const double f = y - static_cast<double>(t);
+        if (std::abs(f - 0.5) > 0x1p-12) return static_cast<std::uint64_t>(t + (f > 0.5));
     }
-    if (q >> 60) return nullptr;
-    const std::uint64_t entero = static_cast<std::uint64_t>(q) / escala;
-    const std::uint64_t fraccion = static_cast<std::uint64_t>(q) % escala;
+    return escaladoExacto<d>(v);
+}
+
+// v with at most `decimales` decimals, no trailing zeros, "-0" as "0"; nullptr, writing
+// nothing, outside escalado()'s range. Inlined: a call costs a tenth of it.
+template <int decimales>
+[[gnu::always_inline]] inline char* fijoCorto(char* buf, double v)
+{
+    constexpr std::uint64_t escala = potencias[decimales];
+    const auto q = escalado<decimales>(v);
+    if (!q) return nullptr;
+    const std::uint64_t entero = *q / escala;
+    const std::uint64_t fraccion = *q % escala;
     char* p = buf;
     *p = '-';
-    p += (bits >> 63) && q != 0;
+    p += std::signbit(v) && *q != 0;
     p = enteroEn(p, entero);
-    if (decimales > 0 && fraccion) {
-        if constexpr (decimales <= 7) {
+    if constexpr (decimales > 0 && decimales <= 7) {
+        if (fraccion) {
             // The word holds no more than the value; its trailing '0' bytes are counted at once.
             const std::uint64_t w = palabraFraccion<decimales>(fraccion);
             std::memcpy(p, &w, 8);
             const std::uint64_t ceros = (w ^ 0x3030303030303030) << (8 * (7 - decimales));
             p += decimales + 1 - __builtin_clzll(ceros) / 8;
-        } else {
-            *p = '.';
-            cifrasHasta(p + 1 + decimales, fraccion, decimales);
-            p += decimales + 1;
-            while (p[-1] == '0') --p;
         }
+    } else if (fraccion) {
+        *p = '.';
+        cifrasHasta(p + 1 + decimales, fraccion, decimales);
+        p += decimales + 1;
+        while (p[-1] == '0') --p;
     }
     return p;
 }
@@ -168,80 +193,76 @@ char* valorEn(char* p, double v)
     return p;
 }
 
+char* finLinea(char* p)
+{
+    std::memcpy(p, "\r\n", 2);
+    return p + 2;
+}
+
 char* lineaCampoEn(char* p, const PuntoPerfil& q)
 {
     for (double v : {q.x, q.bLinea, q.bLazos, q.bTotal}) p = valorEn(p, v);
-    *p++ = '\r';
-    *p++ = '\n';
-    return p;
+    return finLinea(p);
 }
 
-char* lineaFaEn(char* p, const PuntoPerfil& q)
-{
-    p = valorEn(valorEn(p, q.x), q.fa);
-    *p++ = '\r';
-    *p++ = '\n';
-    return p;
-}
+char* lineaFaEn(char* p, const PuntoPerfil& q) { return finLinea(valorEn(valorEn(p, q.x), q.fa)); }
 
 } // namespace
 
-// One result file's text, gathered into writes of a quarter megabyte.
-class EscritorResultados::Texto {
-public:
-    explicit Texto(const std::filesystem::path& ruta) : archivo(ruta), datos(new char[capacidad]) {}
-
-    template <std::size_t maxLinea, typename Linea>
-    void anade(std::span<const PuntoPerfil> puntos, Linea linea)
-    {
-        for (const PuntoPerfil& q : puntos) {
-            if (usado > capacidad - maxLinea) vacia();
-            usado = static_cast<std::size_t>(linea(datos.get() + usado, q) - datos.get());
-        }
+char* Texto::hueco(std::size_t n)
+{
+    if (capacidad_ - usado_ < n) {
+        capacidad_ = std::max(2 * capacidad_, usado_ + n);
+        auto nuevo = std::make_unique_for_overwrite<char[]>(capacidad_);
+        std::memcpy(nuevo.get(), datos_.get(), usado_);
+        datos_ = std::move(nuevo);
     }
+    return datos_.get() + usado_;
+}
 
-    void cierra()
-    {
-        vacia();
-        archivo.cierra();
+void textoTramo(std::span<const PuntoPerfil> puntos, TextoTramo& t)
+{
+    t.fa.vacia();
+    t.campo.vacia();
+    // Both files begin their lines with X: it is written once and copied.
+    constexpr std::size_t corto = 32;
+    for (const PuntoPerfil& q : puntos) {
+        char x[maxTexto + corto];
+        const std::size_t nx = static_cast<std::size_t>(valorEn(x, q.x) - x);
+        auto copiaX = [&](char* p) {
+            if (nx <= corto)
+                std::memcpy(p, x, corto);
+            else
+                std::memcpy(p, x, nx);
+            return p + nx;
+        };
+        t.fa.hasta(finLinea(valorEn(copiaX(t.fa.hueco(maxLineaFa + corto)), q.fa)));
+        char* c = copiaX(t.campo.hueco(maxLineaCampo + corto));
+        for (double v : {q.bLinea, q.bLazos, q.bTotal}) c = valorEn(c, v);
+        t.campo.hasta(finLinea(c));
     }
-
-    ArchivoAtomico archivo;
-
-private:
-    void vacia()
-    {
-        archivo.escribe({datos.get(), usado});
-        usado = 0;
-    }
-
-    static constexpr std::size_t capacidad = 1 << 18;
-    std::unique_ptr<char[]> datos;
-    std::size_t usado = 0;
-};
+}
 
 EscritorResultados::EscritorResultados(const std::filesystem::path& carpeta)
-    : fa_(std::make_unique<Texto>(carpeta / "fa.txt")), campo_(std::make_unique<Texto>(carpeta / "campo.txt"))
+    : fa_(carpeta / "fa.txt"), campo_(carpeta / "campo.txt")
 {
 }
 
-EscritorResultados::~EscritorResultados() = default;
-
-void EscritorResultados::anade(std::span<const PuntoPerfil> puntos)
+void EscritorResultados::anade(const TextoTramo& t)
 {
-    fa_->anade<maxLineaFa>(puntos, lineaFaEn);
-    campo_->anade<maxLineaCampo>(puntos, lineaCampoEn);
+    fa_.escribe(t.fa.texto());
+    campo_.escribe(t.campo.texto());
 }
 
 void EscritorResultados::cierra()
 {
-    fa_->cierra();
+    fa_.cierra();
     try {
-        campo_->cierra();
+        campo_.cierra();
     } catch (...) {
         // Half a result would read as a whole one.
         std::error_code ec;
-        std::filesystem::remove(fa_->archivo.ruta(), ec);
+        std::filesystem::remove(fa_.ruta(), ec);
         throw;
     }
 }
@@ -334,18 +355,34 @@ void escribeAtomico(const std::filesystem::path& ruta, std::string_view contenid
     a.cierra();
 }
 
+namespace {
+
+template <std::size_t maxLinea, typename Linea>
+void escribePerfil(const std::filesystem::path& ruta, std::span<const PuntoPerfil> perfil, Linea linea)
+{
+    ArchivoAtomico a(ruta);
+    Texto t;
+    for (const PuntoPerfil& q : perfil) {
+        t.hasta(linea(t.hueco(maxLinea), q));
+        if (t.texto().size() > (1 << 18)) {
+            a.escribe(t.texto());
+            t.vacia();
+        }
+    }
+    a.escribe(t.texto());
+    a.cierra();
+}
+
+} // namespace
+
 void escribeCampo(const std::filesystem::path& ruta, std::span<const PuntoPerfil> perfil)
 {
-    EscritorResultados::Texto t(ruta);
-    t.anade<maxLineaCampo>(perfil, lineaCampoEn);
-    t.cierra();
+    escribePerfil<maxLineaCampo>(ruta, perfil, lineaCampoEn);
 }
 
 void escribeFa(const std::filesystem::path& ruta, std::span<const PuntoPerfil> perfil)
 {
-    EscritorResultados::Texto t(ruta);
-    t.anade<maxLineaFa>(perfil, lineaFaEn);
-    t.cierra();
+    escribePerfil<maxLineaFa>(ruta, perfil, lineaFaEn);
 }
 
 } // namespace zk::campo

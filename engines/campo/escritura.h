@@ -53,23 +53,36 @@ private:
     std::FILE* f_ = nullptr;
 };
 
-// fa.txt and campo.txt of `carpeta`, given a stretch of points at a time, so that neither the
-// whole profile nor its text need be held. cierra() renames fa.txt into place, then campo.txt;
+// Text built in place: hueco(n) gives room for n bytes at its end, hasta() where they ended.
+class Texto {
+public:
+    char* hueco(std::size_t n);
+    void hasta(char* fin) { usado_ = static_cast<std::size_t>(fin - datos_.get()); }
+    std::string_view texto() const { return {datos_.get(), usado_}; }
+    void vacia() { usado_ = 0; }
+
+private:
+    std::unique_ptr<char[]> datos_;
+    std::size_t usado_ = 0, capacidad_ = 0;
+};
+
+// The lines of a stretch of points in fa.txt and in campo.txt; textoTramo() replaces them.
+struct TextoTramo {
+    Texto fa, campo;
+};
+void textoTramo(std::span<const PuntoPerfil> puntos, TextoTramo& t);
+
+// fa.txt and campo.txt of `carpeta`, given a stretch at a time, so that neither the whole
+// profile nor its text need be held. cierra() renames fa.txt into place, then campo.txt;
 // should campo.txt fail, fa.txt goes too. Unclosed, it leaves neither file.
 class EscritorResultados {
 public:
     explicit EscritorResultados(const std::filesystem::path& carpeta);
-    ~EscritorResultados();
-    EscritorResultados(const EscritorResultados&) = delete;
-    EscritorResultados& operator=(const EscritorResultados&) = delete;
-
-    void anade(std::span<const PuntoPerfil> puntos);
+    void anade(const TextoTramo& t);
     void cierra();
 
-    class Texto;
-
 private:
-    std::unique_ptr<Texto> fa_, campo_;
+    ArchivoAtomico fa_, campo_;
 };
 
 void escribeAtomico(const std::filesystem::path& ruta, std::string_view contenido);

@@ -52,6 +52,26 @@ int protegido(const fs::path& carpeta, std::string* error, Trabajo trabajo)
     }
 }
 
+// A stretch at a time, computed, turned into text and written while it is in the cache; the
+// whole profile is held only when it is returned.
+void calculaYEscribe(const fs::path& carpeta, const Entrada& e, std::vector<PuntoPerfil>* guarda)
+{
+    const Fuentes f = fuentes(e);
+    const std::size_t n = numeroPuntos(e.datos);
+    constexpr std::size_t tramo = 4096;
+    std::vector<PuntoPerfil> puntos(guarda ? n : std::min(n, tramo));
+    TextoTramo texto;
+    EscritorResultados escritor(carpeta);
+    for (std::size_t i0 = 0; i0 < n; i0 += tramo) {
+        const std::span<PuntoPerfil> s(puntos.data() + (guarda ? i0 : 0), std::min(tramo, n - i0));
+        perfil(f, e.datos, i0, s);
+        textoTramo(s, texto);
+        escritor.anade(texto);
+    }
+    escritor.cierra();
+    if (guarda) *guarda = std::move(puntos);
+}
+
 } // namespace
 
 fs::path carpetaPropia(const char* argv0)
@@ -71,22 +91,7 @@ ResultadoCampo ejecutaCampo(const fs::path& carpeta, GuardaPerfil guarda)
     ResultadoCampo r;
     borra(carpeta, {archivoError, "campo.txt", "fa.txt"});
     r.codigo = protegido(carpeta, &r.error, [&] {
-        const Entrada e = leeEntrada(carpeta);
-        const Fuentes f = fuentes(e);
-        const std::size_t n = numeroPuntos(e.datos);
-        // A stretch at a time, computed and written while it is in the cache; the whole
-        // profile is held only when it is returned.
-        constexpr std::size_t tramo = 4096;
-        std::vector<PuntoPerfil> puntos(guarda == GuardaPerfil::si ? n : std::min(n, tramo));
-        EscritorResultados escritor(carpeta);
-        for (std::size_t i0 = 0; i0 < n; i0 += tramo) {
-            const std::size_t m = std::min(tramo, n - i0);
-            const std::span<PuntoPerfil> s(puntos.data() + (guarda == GuardaPerfil::si ? i0 : 0), m);
-            perfil(f, e.datos, i0, s);
-            escritor.anade(s);
-        }
-        escritor.cierra();
-        if (guarda == GuardaPerfil::si) r.perfil = std::move(puntos);
+        calculaYEscribe(carpeta, leeEntrada(carpeta), guarda == GuardaPerfil::si ? &r.perfil : nullptr);
     });
     if (r.codigo != correcto) r.perfil.clear();
     return r;
