@@ -278,6 +278,20 @@ void BM_TextoFa(benchmark::State& s)
 }
 BENCHMARK(BM_TextoFa)->Unit(benchmark::kMillisecond);
 
+// Both files' text, as the engines build it a stretch at a time.
+void BM_TextoTramos(benchmark::State& s)
+{
+    const auto p = perfil(problema());
+    TextoTramo t;
+    for (auto _ : s)
+        for (std::size_t i0 = 0; i0 < p.size(); i0 += 4096) {
+            textoTramo(std::span(p).subspan(i0, std::min<std::size_t>(4096, p.size() - i0)), t);
+            benchmark::DoNotOptimize(t.campo.texto().data());
+        }
+    s.SetItemsProcessed(s.iterations() * static_cast<long>(p.size()));
+}
+BENCHMARK(BM_TextoTramos)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
