@@ -3,5 +3,6 @@
 
 int main(int, char** argv)
 {
-    return zk::campo::ejecutaCampo(zk::campo::carpetaPropia(argv[0])).codigo;
+    using namespace zk::campo;
+    return ejecutaCampo(carpetaPropia(argv[0]), GuardaPerfil::no).codigo;
 }

@@ -1,5 +1,7 @@
 #include "campo/campo.h"
 
+#include "campo/nucleo.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,8 +11,6 @@ namespace zk::campo {
 namespace {
 
 constexpr double dmin2 = distanciaMinima * distanciaMinima;
-// uT per ampere at one metre: mu0 / (2 pi) in T·m/A, times 1e6.
-constexpr double microteslaPorAmperio = mu0Sobre2pi * 1e6;
 
 std::string texto(double v)
 {
@@ -144,69 +144,6 @@ std::vector<std::array<Complejo, 2>> induce(const Entrada& e)
         if (e.pasivos[n].g.conductores > 2) salida[n][1] = j[k++];
     }
     return salida;
-}
-
-struct Grupo {
-    // One entry per wire, precomputed for the calculation height.
-    std::vector<double> x, dy, cr, ci;
-};
-
-Grupo agrupa(std::span<const Hilo> hilos, double altura)
-{
-    Grupo g;
-    for (const Hilo& h : hilos) {
-        g.x.push_back(h.p.x);
-        g.dy.push_back(altura - h.p.y);
-        g.cr.push_back(microteslaPorAmperio * h.i.real());
-        g.ci.push_back(microteslaPorAmperio * h.i.imag());
-    }
-    return g;
-}
-
-constexpr std::size_t bloque = 256;
-
-struct Acumulador {
-    alignas(64) double bxr[bloque];
-    alignas(64) double bxi[bloque];
-    alignas(64) double byr[bloque];
-    alignas(64) double byi[bloque];
-};
-
-// The whole block is always computed (the tail's extra X values are harmless), so the inner
-// loops have a fixed trip count and vectorise; the AVX2 clone is chosen at load time where the
-// processor has it, and is about a fifth faster than SSE2.
-__attribute__((target_clones("avx2", "default")))
-void acumula(const Grupo& g, const double* __restrict px, Acumulador& __restrict s)
-{
-    std::fill(std::begin(s.bxr), std::end(s.bxr), 0.0);
-    std::fill(std::begin(s.bxi), std::end(s.bxi), 0.0);
-    std::fill(std::begin(s.byr), std::end(s.byr), 0.0);
-    std::fill(std::begin(s.byi), std::end(s.byi), 0.0);
-    for (std::size_t k = 0; k < g.x.size(); ++k) {
-        const double xk = g.x[k], dy = g.dy[k], cr = g.cr[k], ci = g.ci[k];
-        if (std::abs(dy) >= distanciaMinima) {
-            const double dy2 = dy * dy, axr = -dy * cr, axi = -dy * ci;
-            for (std::size_t j = 0; j < bloque; ++j) {
-                const double dx = px[j] - xk;
-                const double inv = 1.0 / (dx * dx + dy2);
-                const double t = inv * dx;
-                s.bxr[j] += inv * axr;
-                s.bxi[j] += inv * axi;
-                s.byr[j] += t * cr;
-                s.byi[j] += t * ci;
-            }
-        } else {
-            // A wire at the calculation height: some points may fall inside the floor.
-            for (std::size_t j = 0; j < bloque; ++j) {
-                double fx, fy;
-                factor({xk, 0}, {px[j], dy}, fx, fy);
-                s.bxr[j] += fx * cr;
-                s.bxi[j] += fx * ci;
-                s.byr[j] += fy * cr;
-                s.byi[j] += fy * ci;
-            }
-        }
-    }
 }
 
 } // namespace
@@ -467,32 +404,54 @@ VectorB campoEn(std::span<const Hilo> hilos, Punto p)
 
 double modulo(const VectorB& b) { return std::sqrt(std::norm(b.x) + std::norm(b.y)); }
 
-void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida)
+namespace {
+
+// The X of every point computed here, as before the kernel had vectors, so they stay the same
+// to the last bit; `calcula` runs the kernel on a stretch of them.
+template <typename Calcula>
+void perfilCon(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida, Calcula calcula)
 {
     const std::size_t n = numeroPuntos(d);
-    if (salida.size() != n) throw std::invalid_argument("perfil: output size differs from the points");
-    const Grupo linea = agrupa(f.linea, d.altura);
-    const Grupo lazos = agrupa(f.lazos, d.altura);
-    alignas(64) double px[bloque];
-    Acumulador l, z;
-    for (std::size_t i0 = 0; i0 < n; i0 += bloque) {
-        for (std::size_t j = 0; j < bloque; ++j) px[j] = d.primero + static_cast<double>(i0 + j) * d.paso;
-        acumula(linea, px, l);
-        acumula(lazos, px, z);
-        const std::size_t m = std::min(bloque, n - i0);
-        for (std::size_t j = 0; j < m; ++j) {
-            PuntoPerfil& s = salida[i0 + j];
-            s.x = px[j];
-            s.bLinea = std::sqrt(l.bxr[j] * l.bxr[j] + l.bxi[j] * l.bxi[j] + l.byr[j] * l.byr[j] +
-                                 l.byi[j] * l.byi[j]);
-            s.bLazos = std::sqrt(z.bxr[j] * z.bxr[j] + z.bxi[j] * z.bxi[j] + z.byr[j] * z.byr[j] +
-                                 z.byi[j] * z.byi[j]);
-            const double txr = l.bxr[j] + z.bxr[j], txi = l.bxi[j] + z.bxi[j];
-            const double tyr = l.byr[j] + z.byr[j], tyi = l.byi[j] + z.byi[j];
-            s.bTotal = std::sqrt(txr * txr + txi * txi + tyr * tyr + tyi * tyi);
-            s.fa = s.bLinea > 0 ? s.bTotal / s.bLinea : 1.0;
-        }
+    if (desde > n || salida.size() > n - desde)
+        throw std::invalid_argument("perfil: the output reaches past the last point");
+    // Kept from call to call: the optimiser computes many short profiles.
+    thread_local std::vector<nucleo::HiloAltura> linea, lazos;
+    nucleo::Tarea t;
+    t.linea = nucleo::prepara(f.linea, d.altura, linea);
+    t.lazos = nucleo::prepara(f.lazos, d.altura, lazos);
+    constexpr std::size_t tramo = 512;
+    alignas(64) double px[tramo];
+    for (std::size_t i0 = 0; i0 < salida.size(); i0 += tramo) {
+        t.n = std::min(tramo, salida.size() - i0);
+        for (std::size_t j = 0; j < t.n; ++j) px[j] = d.primero + static_cast<double>(desde + i0 + j) * d.paso;
+        t.x = px;
+        t.salida = salida.data() + i0;
+        calcula(t);
     }
+}
+
+void exigeTodos(const Datos& d, std::span<PuntoPerfil> salida)
+{
+    if (salida.size() != numeroPuntos(d)) throw std::invalid_argument("perfil: output size differs from the points");
+}
+
+} // namespace
+
+void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida)
+{
+    exigeTodos(d, salida);
+    perfil(f, d, 0, salida);
+}
+
+void perfil(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida)
+{
+    perfilCon(f, d, desde, salida, [](const nucleo::Tarea& t) { nucleo::calcula(t); });
+}
+
+void nucleo::perfil(Variante v, const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida)
+{
+    exigeTodos(d, salida);
+    perfilCon(f, d, 0, salida, [v](const Tarea& t) { calcula(v, t); });
 }
 
 std::vector<PuntoPerfil> perfil(const Entrada& e)

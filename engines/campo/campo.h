@@ -23,6 +23,8 @@ public:
 
 inline constexpr double pi = 3.14159265358979323846;
 inline constexpr double mu0Sobre2pi = 2e-7;          // H/m
+// uT per ampere at one metre: mu0 / (2 pi) in T·m/A, times 1e6.
+inline constexpr double microteslaPorAmperio = mu0Sobre2pi * 1e6;
 inline constexpr double distanciaMinima = 1e-3;      // m; closer distances count as this
 // The counts: far beyond any real corridor, and small enough that the slowest input accepted
 // (every count at its bound, four-conductor loops, every wire at the calculation height)
@@ -164,6 +166,8 @@ double modulo(const VectorB& b);
 
 // The field profile along the calculation line. `salida` must hold numeroPuntos(d) points.
 void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida);
+// Points desde, desde + 1, ... of that profile, as many as `salida` holds, the same to the bit.
+void perfil(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida);
 std::vector<PuntoPerfil> perfil(const Entrada& e);
 
 // Mesh currents of an active loop that minimise |B| at p with the line alone: one current for

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 namespace zk::campo {
 
 // Fixed notation with at most `decimales` decimals, trailing zeros dropped, "-0" written "0".
+// The result files hold finite values (the engine checks them before writing); anything else
+// is written as 0 so a file stays readable.
 void anadeFijo(std::string& s, double v, int decimales);
 std::string fijo(double v, int decimales);
 // The same, but always with a "." and at least one decimal ("3.0"): the suggested-current
@@ -40,6 +43,7 @@ public:
 
     void escribe(std::string_view texto);
     void cierra();
+    const std::filesystem::path& ruta() const { return ruta_; }
 
 private:
     [[noreturn]] void falla();
@@ -47,6 +51,38 @@ private:
     std::filesystem::path ruta_;
     std::filesystem::path temporal_;
     std::FILE* f_ = nullptr;
+};
+
+// Text built in place: hueco(n) gives room for n bytes at its end, hasta() where they ended.
+class Texto {
+public:
+    char* hueco(std::size_t n);
+    void hasta(char* fin) { usado_ = static_cast<std::size_t>(fin - datos_.get()); }
+    std::string_view texto() const { return {datos_.get(), usado_}; }
+    void vacia() { usado_ = 0; }
+
+private:
+    std::unique_ptr<char[]> datos_;
+    std::size_t usado_ = 0, capacidad_ = 0;
+};
+
+// The lines of a stretch of points in fa.txt and in campo.txt; textoTramo() replaces them.
+struct TextoTramo {
+    Texto fa, campo;
+};
+void textoTramo(std::span<const PuntoPerfil> puntos, TextoTramo& t);
+
+// fa.txt and campo.txt of `carpeta`, given a stretch at a time, so that neither the whole
+// profile nor its text need be held. cierra() renames fa.txt into place, then campo.txt;
+// should campo.txt fail, fa.txt goes too. Unclosed, it leaves neither file.
+class EscritorResultados {
+public:
+    explicit EscritorResultados(const std::filesystem::path& carpeta);
+    void anade(const TextoTramo& t);
+    void cierra();
+
+private:
+    ArchivoAtomico fa_, campo_;
 };
 
 void escribeAtomico(const std::filesystem::path& ruta, std::string_view contenido);

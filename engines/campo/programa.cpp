@@ -3,6 +3,8 @@
 #include "campo/escritura.h"
 #include "campo/lectura.h"
 
+#include <algorithm>
+
 #include <iostream>
 #include <new>
 #include <system_error>
@@ -50,6 +52,28 @@ int protegido(const fs::path& carpeta, std::string* error, Trabajo trabajo)
     }
 }
 
+// A stretch at a time, computed, turned into text and written while it is in the cache; the
+// whole profile is held only when it is returned.
+void calculaYEscribe(const fs::path& carpeta, const Entrada& e, std::vector<PuntoPerfil>* guarda)
+{
+    const Fuentes f = fuentes(e);
+    const std::size_t n = numeroPuntos(e.datos);
+    constexpr std::size_t tramo = 4096;
+    std::vector<PuntoPerfil> puntos(guarda ? n : std::min(n, tramo));
+    TextoTramo texto;
+    EscritorResultados escritor(carpeta);
+    for (std::size_t i0 = 0; i0 < n; i0 += tramo) {
+        const std::span<PuntoPerfil> s(puntos.data() + (guarda ? i0 : 0), std::min(tramo, n - i0));
+        perfil(f, e.datos, i0, s);
+        // The writer gets finite values only: a value that is not a number is a failure, never a 0.
+        if (auto d = defectoPerfil(s)) throw ErrorEntrada(*d);
+        textoTramo(s, texto);
+        escritor.anade(texto);
+    }
+    escritor.cierra();
+    if (guarda) *guarda = std::move(puntos);
+}
+
 } // namespace
 
 fs::path carpetaPropia(const char* argv0)
@@ -64,23 +88,12 @@ fs::path carpetaPropia(const char* argv0)
     return fs::current_path(ec);
 }
 
-ResultadoCampo ejecutaCampo(const fs::path& carpeta)
+ResultadoCampo ejecutaCampo(const fs::path& carpeta, GuardaPerfil guarda)
 {
     ResultadoCampo r;
     borra(carpeta, {archivoError, "campo.txt", "fa.txt"});
     r.codigo = protegido(carpeta, &r.error, [&] {
-        const Entrada e = leeEntrada(carpeta);
-        r.perfil = perfil(e);
-        // The writer gets finite values only: a value that is not a number is a failure, never a 0.
-        if (auto d = defectoPerfil(r.perfil)) throw ErrorEntrada(*d);
-        escribeFa(carpeta / "fa.txt", r.perfil);
-        try {
-            escribeCampo(carpeta / "campo.txt", r.perfil);
-        } catch (...) {
-            // Half a result would read as a whole one.
-            borra(carpeta, {"fa.txt"});
-            throw;
-        }
+        calculaYEscribe(carpeta, leeEntrada(carpeta), guarda == GuardaPerfil::si ? &r.perfil : nullptr);
     });
     if (r.codigo != correcto) r.perfil.clear();
     return r;

@@ -23,10 +23,13 @@ struct ResultadoCampo {
     std::vector<PuntoPerfil> perfil;
 };
 
+// Whether ejecutaCampo() returns the profile besides writing it (kervat draws it).
+enum class GuardaPerfil : bool { no, si };
+
 // kervat / kervatnograf: reads fases.txt, pasivo.txt, activo.txt and datos.txt in `carpeta`,
 // writes fa.txt then campo.txt. Stale results and a stale engine-error.txt are removed first,
 // so that after a failure no result file is there to be mistaken for this run's.
-ResultadoCampo ejecutaCampo(const std::filesystem::path& carpeta);
+ResultadoCampo ejecutaCampo(const std::filesystem::path& carpeta, GuardaPerfil guarda = GuardaPerfil::si);
 
 // dornel: reads fases.txt, punto.txt and lazoAct.txt in `carpeta`, writes Ioptima2.txt (3 and
 // 4 conductors) then Ioptima1.txt, so both exist once the first one does.

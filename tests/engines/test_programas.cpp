@@ -1,7 +1,9 @@
 // The real engine programs, run as the system runs them: copied with their input files into a
 // folder of their own, since they read and write the folder they stand in.
 #include "campo/campo.h"
+#include "campo/escritura.h"
 #include "campo/lectura.h"
+#include "campo/programa.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -174,6 +176,30 @@ TEST_F(Programas, FieldEnginesWriteTheProfileInTheFormTheReportReads)
         }
         EXPECT_EQ(lc.front().substr(0, 5), "-100,");
         EXPECT_EQ(lc.back().substr(0, 4), "100,");
+    }
+}
+
+TEST_F(Programas, StreamedResultsAreThoseOfTheWholeProfile)
+{
+    // More points than one stretch, ending inside a block of the kernel.
+    auto entrada = entradaBase;
+    entrada["datos.txt"] = "50;1;-100;100;0.0199;\r\n";
+    escribe(entrada);
+    const auto esperado = perfil(leeEntrada(ruta("")));
+    ASSERT_EQ(esperado.size(), 10051u);
+    escribeCampo(ruta("campo esperado.txt"), esperado);
+    escribeFa(ruta("fa esperado.txt"), esperado);
+    for (GuardaPerfil guarda : {GuardaPerfil::si, GuardaPerfil::no}) {
+        SCOPED_TRACE(guarda == GuardaPerfil::si ? "kept" : "not kept");
+        const ResultadoCampo r = ejecutaCampo(ruta(""), guarda);
+        ASSERT_EQ(r.codigo, correcto) << r.error;
+        EXPECT_EQ(lee("campo.txt"), lee("campo esperado.txt"));
+        EXPECT_EQ(lee("fa.txt"), lee("fa esperado.txt"));
+        ASSERT_EQ(r.perfil.size(), guarda == GuardaPerfil::si ? esperado.size() : 0u);
+        for (std::size_t i = 0; i < r.perfil.size(); ++i)
+            ASSERT_TRUE(r.perfil[i].x == esperado[i].x && r.perfil[i].bTotal == esperado[i].bTotal &&
+                        r.perfil[i].fa == esperado[i].fa)
+                << i;
     }
 }
 
