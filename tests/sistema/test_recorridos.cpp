@@ -77,12 +77,10 @@ TEST_F(Recorridos, EditThenSaveWritesTheNewValues)
 // The optimiser's loop is an ordinary loop: the project file and the report hold it.
 TEST_F(Recorridos, TheOptimisedLoopIsSavedOpenedAndReported)
 {
-    for (const char* p : {"lazopt.exe"}) {
-        const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/") + QLatin1String(p);
-        const QString destino = ruta(QStringLiteral("calculos/")) + QLatin1String(p);
-        ASSERT_TRUE(QFile::copy(origen, destino));
-        QFile::setPermissions(destino, QFile::permissions(origen));
-    }
+    const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/lazopt.exe");
+    const QString destino = ruta(QStringLiteral("calculos/lazopt.exe"));
+    ASSERT_TRUE(QFile::copy(origen, destino));
+    QFile::setPermissions(destino, QFile::permissions(origen));
     procesos.real = true;
     linea();
     QDir(carpeta()).mkpath(QStringLiteral("optimiza"));
