@@ -214,7 +214,8 @@ char* Texto::hueco(std::size_t n)
     if (capacidad_ - usado_ < n) {
         capacidad_ = std::max(2 * capacidad_, usado_ + n);
         auto nuevo = std::make_unique_for_overwrite<char[]>(capacidad_);
-        std::memcpy(nuevo.get(), datos_.get(), usado_);
+        // A fresh text has no buffer yet, and memcpy may not be given a null one.
+        if (usado_ > 0) std::memcpy(nuevo.get(), datos_.get(), usado_);
         datos_ = std::move(nuevo);
     }
     return datos_.get() + usado_;

@@ -68,7 +68,8 @@ TEST(Tablas, LineBlocksGrowApartInArrayOrder)
         s.x = linea, s.linea = linea;
         m.inserta(s);
     }
-    const Hoja& h = libro(m).hojas[0];
+    const informe::Libro hecho = libro(m);
+    const Hoja& h = hecho.hojas[0];
     EXPECT_EQ(texto(h, 12, 8), "Fase símplex");
     EXPECT_EQ(numero(h, 12, 9), 2);
     EXPECT_EQ(numero(h, 14, 3), 1);
@@ -127,7 +128,8 @@ TEST(Tablas, CostTablesFollowTheLastChosenLoopAndShowNaWhereAValueIsMissing)
     disenoCompleto(m);
     m.lazos[3].considerado = true; // active, listed after the passive one
     m.lazos[3].costePoste = QStringLiteral("?");
-    const Hoja& h = libro(m, false).hojas[0];
+    const informe::Libro hecho = libro(m, false);
+    const Hoja& h = hecho.hojas[0];
     // The English tables: costs start three rows below the active table's last row.
     EXPECT_EQ(texto(h, 43, 2), "Conductor Costs");
     EXPECT_EQ(texto(h, 49, 2), "Towers cost");
@@ -147,7 +149,8 @@ TEST(Tablas, UnreadableLoopNumbersShowNa)
     l.resistencia = QStringLiteral("");
     l.x3 = QStringLiteral("x");
     m.inserta(l);
-    const Hoja& h = libro(m).hojas[0];
+    const informe::Libro hecho = libro(m);
+    const Hoja& h = hecho.hojas[0];
     EXPECT_EQ(texto(h, 19, 12), "N/A");
     EXPECT_EQ(texto(h, 19, 7), "N/A");
     EXPECT_EQ(numero(h, 19, 8), 12);
