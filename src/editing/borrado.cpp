@@ -110,9 +110,12 @@ int Borrado::borraElementos(double x, double y)
             for (std::size_t k = i + 1; k < seleccion.size(); ++k) --seleccion[k];
             --m.ultimoId;
         }
+        // Redrawn before the report, so the report never stands over the elements it says are gone.
+        c_.dibujo.dibujaTodo();
         msg.aviso(n == 1 ? QStringLiteral("Se ha borrado el elemento.")
                          : QStringLiteral("Se han borrado %1 elementos.").arg(n),
                   Icono::Informacion);
+        return n;
     }
     c_.dibujo.dibujaTodo();
     return n;

@@ -140,6 +140,12 @@ void SelLazo::aceptar()
             v_.avisaNoDisponible(true);
             return;
         }
+        // The pickers and this dialog are done once the geometry is chosen; hidden now, they no
+        // longer stand over the design while the optimiser runs and its answer is drawn. This
+        // dialog stays loaded for the optimiser to read the geometry.
+        if (SelConductor* w = v_.selConductor.siCargada()) w->hide();
+        if (SelPoste* w = v_.selPoste.siCargada()) w->hide();
+        hide();
         optimiza(v_);
         return;
     }

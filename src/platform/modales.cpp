@@ -32,7 +32,9 @@ void ModalesQt::muestra(QWidget& ventana)
     QObject::connect(&ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
     ventana.setWindowModality(Qt::ApplicationModal);
     ventana.adjustSize();
-    const std::optional<QPoint> lugar = !ventana.parentWidget() && coloca ? coloca(ventana.size()) : std::nullopt;
+    // A dialog with an owner is a window of its own too, and would otherwise stand over the
+    // owner's centre.
+    const std::optional<QPoint> lugar = ventana.isWindow() && coloca ? coloca(ventana.size()) : std::nullopt;
     if (lugar) {
         ventana.move(*lugar);
     } else if (!ventana.parentWidget()) {

@@ -22,8 +22,9 @@ public:
 class ModalesQt : public Modales {
 public:
     void muestra(QWidget& ventana) override;
-    // Where a window without an owner goes (its top-left corner on the screen), given its
-    // size; without an answer it is centred on the active window or the screen.
+    // Where a window goes (its top-left corner on the screen), given its size; without an
+    // answer one without an owner is centred on the active window or the screen, one with an
+    // owner on its owner.
     Colocador coloca;
 };
 

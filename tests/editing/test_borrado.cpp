@@ -95,6 +95,41 @@ TEST_F(Borrado_, OverlappingElementsGoTogetherAfterOneQuestion)
     compruebaDenso();
 }
 
+TEST_F(Borrado_, TheReportStandsOverACanvasWithoutTheDeletedElements)
+{
+    struct Caso {
+        const char* que;
+        int cuantos; // elements under the point
+        const char* informe;
+    };
+    const Caso casos[] = {{"one simplex", 1, "Se ha borrado el elemento."},
+                          {"a simplex over an obstacle", 2, "Se han borrado 2 elementos."}};
+    for (const Caso& c : casos) {
+        modelo().reset();
+        dibujo().dibujaTodo();
+        pon(simplex(4, 1.5));
+        if (c.cuantos == 2) {
+            ObstaculoNormal n;
+            n.x = 4, n.anchura = 4, n.altura = 3;
+            pon(n);
+        }
+        const double x = xc(4), y = yc(1.5);
+        ASSERT_EQ(sistema->lienzo.punto(x, y), colores::kCuerpo) << c.que;
+        std::optional<Color> detras;
+        mensajes.alMostrar = [&](const QString& texto) {
+            if (texto == QLatin1String(c.informe)) detras = sistema->lienzo.punto(x, y);
+        };
+        mensajes.espera(c.cuantos == 1 ? QStringLiteral("Atención, se va a borrar el elemento. ¿Desea continuar?")
+                                       : QStringLiteral("Atención, se van a borrar los elementos. ¿Desea continuar?"),
+                        Respuesta::Si);
+        mensajes.espera(QString::fromUtf8(c.informe));
+        EXPECT_EQ(borraElementos(4, 1.5), c.cuantos) << c.que;
+        mensajes.alMostrar = nullptr;
+        ASSERT_TRUE(detras) << c.que;
+        EXPECT_NE(*detras, colores::kCuerpo) << c.que << ": the report stood over the deleted body";
+    }
+}
+
 TEST_F(Borrado_, DecliningOrMissingChangesNothingAndStillRedraws)
 {
     pon(simplex(3, 11));

@@ -287,6 +287,44 @@ TEST_F(Selectores, AutomaticoEscribeLosCandidatosYSigueALaGeometria)
     EXPECT_TRUE(pedidos.empty());
 }
 
+// Once the geometry is chosen the pickers leave the screen, so the optimiser's wait and its
+// answer stand over the design rather than over them.
+TEST_F(Selectores, AutomaticoQuitaLosSelectoresAntesDeOptimizar)
+{
+    QDir(carpeta()).mkpath(QStringLiteral("optimiza"));
+    std::optional<bool> conductorALaVista, posteALaVista, geometriaALaVista;
+    std::int16_t tipo = 0;
+    v.ctx.ganchos.optimiza = [&](VentanasLazos& w) {
+        conductorALaVista = w.selConductor.cargada() && w.selConductor->isVisible();
+        posteALaVista = w.selPoste.cargada() && w.selPoste->isVisible();
+        geometriaALaVista = w.selLazo.cargada() && w.selLazo->isVisible();
+        if (w.selLazo.cargada()) tipo = w.selLazo->tipo();
+        w.selLazo.descarga();
+    };
+    modales.cuando<SelConductor>([&](SelConductor& w) {
+        pulsa(w, 1);
+        pulsa(w, 2);
+        w.Command1->click();
+    });
+    modales.cuando<SelPoste>([&](SelPoste& w) {
+        pulsa(w, 1);
+        pulsa(w, 2);
+        w.Command1->click();
+    });
+    modales.cuando<SelLazo>([&](SelLazo& s) {
+        s.Option2->setChecked(true);
+        s.Command1->click();
+    });
+    v.disenoAutomatico();
+    ASSERT_TRUE(conductorALaVista && posteALaVista && geometriaALaVista) << "the optimiser was not reached";
+    EXPECT_FALSE(*conductorALaVista);
+    EXPECT_FALSE(*posteALaVista);
+    EXPECT_FALSE(*geometriaALaVista);
+    EXPECT_EQ(tipo, 3) << "the geometry is still read from the hidden dialog";
+    EXPECT_FALSE(v.selConductor.cargada());
+    EXPECT_FALSE(v.selPoste.cargada());
+}
+
 TEST_F(Selectores, AutomaticoConUnConductorNoEscribeYAbreLosPostes)
 {
     QDir(carpeta()).mkpath(QStringLiteral("optimiza"));

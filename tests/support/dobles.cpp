@@ -16,6 +16,7 @@ Respuesta MensajesGrabados::muestra(const QString& texto, Botones botones, Icono
                                     const QString& titulo)
 {
     vistos_.push_back({texto, botones, icono, titulo});
+    if (alMostrar) alMostrar(texto);
     if (esperados_.empty()) {
         ADD_FAILURE() << "unexpected message: " << texto.toStdString();
         return botones == Botones::SiNo ? Respuesta::No : Respuesta::Aceptar;

@@ -40,6 +40,8 @@ public:
     const std::vector<MensajeVisto>& vistos() const { return vistos_; }
     const MensajeVisto& ultimo() const { return vistos_.back(); }
     void limpia() { vistos_.clear(); }
+    // Runs as each message appears, to look at what stands behind it.
+    std::function<void(const QString&)> alMostrar;
     // Fails the test for every expected message that never came.
     void compruebaAgotado();
 
