@@ -11,6 +11,7 @@
 #include "campo/escritura.h"
 #include "campo/nucleo.h"
 #include "campo/programa.h"
+#include "corredor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,33 +35,6 @@ namespace {
 
 using namespace zk::campo;
 namespace fs = std::filesystem;
-
-Entrada problema()
-{
-    Entrada e;
-    // Four three-phase circuits: two towers of two circuits each.
-    for (int t = 0; t < 2; ++t)
-        for (int c = 0; c < 2; ++c)
-            for (int f = 0; f < 3; ++f)
-                e.fases.push_back({{-30.0 + 60 * t + (c ? 4 : -4), 20.0 + 4 * f}, 800, -120.0 * f + 30 * c});
-    auto pasivo = [](int n, std::array<Punto, 4> c, std::array<double, 3> comp, bool factor) {
-        LazoPasivo l;
-        l.g = {n, c};
-        l.resistencia = 1e-4;
-        l.rgm = 0.01;
-        l.compensacion = comp;
-        l.porFactor = factor;
-        return l;
-    };
-    e.pasivos = {
-        pasivo(2, {Punto{-42, 12}, Punto{-18, 12}}, {0.5, 0, 0}, false),
-        pasivo(3, {Punto{-12, 12}, Punto{0, 12}, Punto{12, 12}}, {0.6, 0.6, 0.6}, true),
-        pasivo(4, {Punto{18, 12}, Punto{24, 12}, Punto{36, 12}, Punto{42, 12}}, {0.6, 0, 0.6}, true),
-        pasivo(2, {Punto{-60, 1}, Punto{60, 1}}, {0, 0, 0}, false),  // on the calculation line
-    };
-    e.datos = {50, 1, -500, 500 - 0.01, 0.01};
-    return e;
-}
 
 // The spread of the repetitions, beside the mean, median and deviation Google Benchmark gives.
 template <typename B>
@@ -86,7 +60,7 @@ public:
     {
         ruta_ = fs::temp_directory_path() / ("zk_bench_engine_" + std::to_string(::getpid()));
         fs::create_directories(ruta_);
-        const Entrada e = problema();
+        const Entrada e = corredor();
         std::string fases, pasivo;
         for (const Fase& f : e.fases) fases += numero(f.p.x) + numero(f.p.y) + numero(f.intensidad) + numero(f.fase) + "\r\n";
         for (const LazoPasivo& l : e.pasivos) {
@@ -201,7 +175,7 @@ void calculo(benchmark::State& s, std::optional<nucleo::Variante> variante)
         s.SkipWithError("this processor lacks the variant");
         return;
     }
-    const Entrada e = problema();
+    const Entrada e = corredor();
     const Fuentes f = fuentes(e);
     const double hilos = static_cast<double>(f.linea.size() + f.lazos.size());
     const std::size_t n = numeroPuntos(e.datos);
@@ -241,7 +215,7 @@ BENCHMARK(BM_CalculoVariante)
 // Sources, the output's allocation and the profile, as a caller with an Entrada gets them.
 void BM_Perfil(benchmark::State& s)
 {
-    const Entrada e = problema();
+    const Entrada e = corredor();
     for (auto _ : s) {
         auto p = perfil(e);
         benchmark::DoNotOptimize(p.data());
@@ -254,7 +228,7 @@ BENCHMARK(BM_Perfil)->Unit(benchmark::kMillisecond);
 
 void BM_TextoCampo(benchmark::State& s)
 {
-    const auto p = perfil(problema());
+    const auto p = perfil(corredor());
     std::string t;
     for (auto _ : s) {
         t.clear();
@@ -267,7 +241,7 @@ BENCHMARK(BM_TextoCampo)->Unit(benchmark::kMillisecond);
 
 void BM_TextoFa(benchmark::State& s)
 {
-    const auto p = perfil(problema());
+    const auto p = perfil(corredor());
     std::string t;
     for (auto _ : s) {
         t.clear();
@@ -281,7 +255,7 @@ BENCHMARK(BM_TextoFa)->Unit(benchmark::kMillisecond);
 // Both files' text, as the engines build it a stretch at a time.
 void BM_TextoTramos(benchmark::State& s)
 {
-    const auto p = perfil(problema());
+    const auto p = perfil(corredor());
     TextoTramo t;
     for (auto _ : s)
         for (std::size_t i0 = 0; i0 < p.size(); i0 += 4096) {
