@@ -57,7 +57,7 @@ std::optional<double> costeConductor(const Lazo& l)
     const auto t = longitudTransversal(l);
     if (!precio || !longitud || !t) return std::nullopt;
     // The price is per km, the lengths in metres.
-    const double v = double(float(*precio * (*longitud + *t) / 1000));
+    const double v = decimal(float(*precio * (*longitud + *t) / 1000));
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -78,7 +78,7 @@ std::optional<double> costePostes(const Lazo& l, double d)
 {
     const auto numero = numeroPostes(l, d), precio = numeroDe(l.costePoste);
     if (!numero || !precio) return std::nullopt;
-    const double v = double(float(*precio * *numero));
+    const double v = decimal(float(*precio * *numero));
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 

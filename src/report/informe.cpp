@@ -2,6 +2,7 @@
 
 #include "hoja_campo.h"
 #include "tablas.h"
+#include "texto_xml.h"
 #include "xlsx.h"
 
 #include <QDir>
@@ -42,6 +43,14 @@ Libro Informe::componeLibro(const Modelo& modelo, const EstadoPrincipal& estado,
     if (c.lazoCostes > 0) escribeCostes(c);
     RangoFa rangoFa;
     escribeHojaCampo(libro, c.espanol, campo, fa, rangoFa, avisos);
+    for (const Hoja& h : libro.hojas)
+        for (const auto& [fila, col] : h.cortadas)
+            avisos << c.t({"El texto de la celda %1 de la hoja %2 pasa de los %3 caracteres que caben en una celda: "
+                           "sólo se ha escrito su principio.",
+                           "The text of cell %1 of sheet %2 is longer than the %3 characters a cell holds: only its "
+                           "beginning was written."})
+                          .arg(letras(col) + QString::number(fila), h.nombre)
+                          .arg(kLargoCelda);
     return libro;
 }
 

@@ -1,10 +1,15 @@
 #include "libro.h"
 
+#include "texto_xml.h"
+
 namespace zk::informe {
 
 void Hoja::texto(int fila, int col, const QString& t)
 {
-    if (!t.isEmpty()) celda(fila, col).valor = t;
+    if (t.isEmpty()) return;
+    const qsizetype cabe = cabeEnCelda(t);
+    if (cabe < t.size()) cortadas.emplace_back(fila, col);
+    celda(fila, col).valor = cabe < t.size() ? t.left(cabe) : t;
 }
 
 void Hoja::numero(int fila, int col, double v, const QString& formato)

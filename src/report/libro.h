@@ -16,11 +16,14 @@ struct Formato {
     QString numero; // number format; empty: General
     bool negrita = false;
     bool centrado = false;
-    bool rojo = false; // solid red fill: a loop chosen for the calculation
+    bool rojo = false;   // solid red fill: a loop chosen for the calculation
+    bool arriba = false; // at the top of the cell, not at the bottom
+    bool ajusta = false; // wrapped at the cell's width and at each line break
     bool operator==(const Formato&) const = default;
     bool operator<(const Formato& o) const
     {
-        return std::tie(numero, negrita, centrado, rojo) < std::tie(o.numero, o.negrita, o.centrado, o.rojo);
+        return std::tie(numero, negrita, centrado, rojo, arriba, ajusta) <
+               std::tie(o.numero, o.negrita, o.centrado, o.rojo, o.arriba, o.ajusta);
     }
 };
 
@@ -73,20 +76,25 @@ public:
 
     QString nombre;
     std::map<int, double> anchos; // column -> width in characters
+    std::map<int, double> altos;  // row -> height in points
     std::vector<Rango> combinadas;
     std::vector<Grafico> graficos;
     // Printed landscape, all columns on one page across, so no chart is cut down the middle.
     bool unAncho = false;
 
     // The driver's and the tables' own texts and the user's texts alike: an empty text
-    // leaves the cell as it was.
+    // leaves the cell as it was; one longer than a cell holds is cut, and its cell noted in
+    // `cortadas`.
     void texto(int fila, int col, const QString& t);
     void numero(int fila, int col, double v, const QString& formato = {});
     void negrita(int fila, int col) { celda(fila, col).formato.negrita = true; }
     void rojo(int fila, int col) { celda(fila, col).formato.rojo = true; }
+    void arriba(int fila, int col) { celda(fila, col).formato.arriba = true; }
     void formatoNumero(int fila, int col, const QString& f) { celda(fila, col).formato.numero = f; }
     void centra(const Rango& r);
     void combina(const Rango& r) { combinadas.push_back(r); }
+
+    std::vector<std::pair<int, int>> cortadas; // (row, column) of each text cut to fit
 
     const Celda* busca(int fila, int col) const;
     const std::map<std::pair<int, int>, Celda>& celdas() const { return celdas_; }
@@ -108,6 +116,9 @@ struct Libro {
     }
     const Hoja* hoja(const QString& nombre) const;
 };
+
+// The width of a column the sheet does not set, in characters.
+inline constexpr double kAnchoPorDefecto = 8.43;
 
 // Column letters as an address shows them: 1 -> "A", 27 -> "AA".
 QString letras(int col);

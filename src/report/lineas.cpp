@@ -85,7 +85,7 @@ void escribeLineas(Contexto& c)
             if (primero) h.texto(fila, col, c.t(f.linea1 ? f.etiqueta1 : f.etiqueta2));
             primero = false;
             const float valores[] = {x, y, f.intensidad, f.fase};
-            for (int i = 0; i < 4; ++i) h.numero(fila, col + 1 + i, valores[i], QStringLiteral("0.00"));
+            for (int i = 0; i < 4; ++i) h.numero(fila, col + 1 + i, decimal(valores[i]), QStringLiteral("0.00"));
         }
     }
 }

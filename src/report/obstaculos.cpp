@@ -10,12 +10,12 @@ namespace {
 // A bound is a number, or a text ("N/A", and "0" for the ground) written as it stands.
 using Limite = std::variant<double, const char*>;
 
-// Sums in double from the 32-bit fields, kept once as a 32-bit float.
+// Sums in double from the 32-bit fields, kept once as a 32-bit float and written as its decimal.
 Limite suma(std::initializer_list<float> v)
 {
     double s = 0;
     for (float x : v) s += x;
-    return double(float(s));
+    return decimal(float(s));
 }
 
 void fila(Hoja& h, int f, const QString& etiqueta, const Limite (&limites)[8])

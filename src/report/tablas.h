@@ -33,8 +33,13 @@ struct Contexto {
 
 inline const QString kNA = QStringLiteral("N/A");
 
+// A 32-bit value as the report writes it: the shortest decimal that reads back as that
+// float, so that 0,12 typed shows 0.12 and not the float widened, 0.119999997317791.
+double decimal(float v);
+
 // Shared by the tables: a bold title, a row of headings, a number read from a record's text
-// (a text that is no number gives nullopt), and a number or "N/A" into a cell.
+// as a 32-bit float, written as its decimal (a text that is no number gives nullopt), and a
+// number or "N/A" into a cell.
 void titulo(Hoja& h, int fila, int col, const QString& texto);
 void cabeceras(Hoja& h, int fila, int col, const QStringList& textos);
 std::optional<double> numeroDe(const QString& texto);

@@ -1,5 +1,7 @@
 #include "xlsx.h"
 
+#include "texto_xml.h"
+
 #include <xlsxwriter.h>
 
 #include <deque>
@@ -47,6 +49,8 @@ private:
         textos_.push_back(std::move(b));
         return textos_.back().constData();
     }
+    // A cell's text as the library takes it: UTF-8 with no NUL, only what XML allows.
+    const char* celda(const QString& t) { return guarda(textoXml(t).toUtf8()); }
     void anota(lxw_error e)
     {
         if (error_ == LXW_NO_ERROR) error_ = e;
@@ -65,6 +69,8 @@ private:
             format_set_pattern(x, LXW_PATTERN_SOLID);
             format_set_bg_color(x, LXW_COLOR_RED);
         }
+        if (f.arriba) format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
+        if (f.ajusta) format_set_text_wrap(x);
         return formatos_[f] = x;
     }
 
@@ -74,7 +80,7 @@ private:
         const lxw_col_t k = lxw_col_t(col - 1);
         lxw_format* f = formato(c.formato);
         if (const auto* t = std::get_if<QString>(&c.valor))
-            anota(worksheet_write_string(w, r, k, guarda(t->toUtf8()), f));
+            anota(worksheet_write_string(w, r, k, celda(*t), f));
         else if (const auto* n = std::get_if<double>(&c.valor))
             anota(worksheet_write_number(w, r, k, *n, f));
         else if (f)
@@ -85,6 +91,7 @@ private:
     {
         for (const auto& [col, ancho] : h.anchos)
             anota(worksheet_set_column(w, lxw_col_t(col - 1), lxw_col_t(col - 1), ancho, nullptr));
+        for (const auto& [fila, alto] : h.altos) anota(worksheet_set_row(w, lxw_row_t(fila - 1), alto, nullptr));
         for (const auto& [pos, c] : h.celdas()) {
             bool enCombinada = false;
             for (const Rango& r : h.combinadas) enCombinada = enCombinada || r.contiene(pos.first, pos.second);
@@ -96,7 +103,7 @@ private:
             const Celda& c = primera ? *primera : vacia;
             const auto* t = std::get_if<QString>(&c.valor);
             anota(worksheet_merge_range(w, lxw_row_t(r.fila1 - 1), lxw_col_t(r.col1 - 1), lxw_row_t(r.fila2 - 1),
-                                        lxw_col_t(r.col2 - 1), t ? guarda(t->toUtf8()) : "", formato(c.formato)));
+                                        lxw_col_t(r.col2 - 1), t ? celda(*t) : "", formato(c.formato)));
             if (std::holds_alternative<double>(c.valor)) escribeCelda(w, r.fila1, r.col1, c);
         }
         for (const Grafico& g : h.graficos) insertaGrafico(w, g);

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Prints as JSON what a report .xlsx holds: every sheet's cells with their formats and
 merges (through openpyxl), and every chart with its series, axes and anchor (from the chart
-and drawing parts of the file)."""
+and drawing parts of the file). Texts are given as a spreadsheet shows them, with the
+_xHHHH_ escapes turned back into their characters; the parts that are not well-formed XML
+are listed under 'malformed'."""
 import json
 import re
 import sys
@@ -9,11 +11,27 @@ import zipfile
 import xml.etree.ElementTree as ET
 
 import openpyxl
+import openpyxl.reader.excel
+from openpyxl.cell.text import Text
 
 C = '{http://schemas.openxmlformats.org/drawingml/2006/chart}'
 A = '{http://schemas.openxmlformats.org/drawingml/2006/main}'
 XDR = '{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}'
 R = '{http://schemas.openxmlformats.org/officeDocument/2006/relationships}'
+
+
+ESCAPE = re.compile('_x([0-9A-Fa-f]{4})_')
+
+
+def cadenas(fuente):
+    """The shared strings as a spreadsheet reads them: openpyxl's own reader only drops every
+    'x005F_', which turns a typed '_x005F_' into '_'."""
+    si = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}si'
+    return [ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), Text.from_tree(e).content)
+            for e in ET.parse(fuente).getroot().iter(si)]
+
+
+openpyxl.reader.excel.read_string_table = cadenas
 
 
 def celdas(ws):
@@ -30,6 +48,10 @@ def celdas(ws):
                 d['bold'] = True
             if c.alignment.horizontal:
                 d['align'] = c.alignment.horizontal
+            if c.alignment.vertical:
+                d['valign'] = c.alignment.vertical
+            if c.alignment.wrap_text:
+                d['wrap'] = True
             if c.fill.fill_type == 'solid':
                 d['fill'] = c.fill.fgColor.rgb
             if d:
@@ -124,8 +146,24 @@ def graficos(ruta):
     return out
 
 
+def mal_formadas(ruta):
+    z = zipfile.ZipFile(ruta)
+    malas = []
+    for n in z.namelist():
+        if n.endswith('.xml') or n.endswith('.rels'):
+            try:
+                ET.fromstring(z.read(n))
+            except ET.ParseError:
+                malas.append(n)
+    return malas
+
+
 def main():
     ruta = sys.argv[1]
+    malas = mal_formadas(ruta)
+    if malas:
+        json.dump({'malformed': malas}, sys.stdout)
+        return
     wb = openpyxl.load_workbook(ruta)
     salida = {
         'sheets': wb.sheetnames,
@@ -133,6 +171,7 @@ def main():
         'cells': {ws.title: celdas(ws) for ws in wb.worksheets},
         'merges': {ws.title: sorted(str(m) for m in ws.merged_cells.ranges) for ws in wb.worksheets},
         'widths': {ws.title: {k: v.width for k, v in ws.column_dimensions.items() if v.width} for ws in wb.worksheets},
+        'heights': {ws.title: {str(k): v.height for k, v in ws.row_dimensions.items() if v.height} for ws in wb.worksheets},
         'charts': graficos(ruta),
     }
     json.dump(salida, sys.stdout, ensure_ascii=False, default=str)

@@ -3,9 +3,11 @@
 #include "fichero.h"
 
 #include "report/informe.h"
+#include "report/texto_xml.h"
 #include "report/xlsx.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +17,26 @@
 
 namespace zk::prueba {
 namespace {
+
+// Three lines as typed in the properties dialog, the second indented.
+QString descripcion() { return QStringLiteral("@SUM(A1)\n    segunda línea, sangrada\ntercera línea"); }
+
+// `fichero` converted by LibreOffice with `filtro` into `carpeta`; the path of the result
+// (a CSV of one sheet has the sheet's name after the file's).
+QString convierte(const QString& fichero, const QString& filtro, const QString& carpeta)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    EXPECT_FALSE(soffice.isEmpty()) << "install libreoffice-calc-nogui (tools/dependencias.sh)";
+    QTemporaryDir perfil;
+    QProcess p;
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + perfil.path(), QStringLiteral("--headless"),
+                      QStringLiteral("--convert-to"), filtro, QStringLiteral("--outdir"), carpeta, fichero});
+    EXPECT_TRUE(p.waitForFinished(180000)) << "LibreOffice did not finish";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString base = QFileInfo(fichero).completeBaseName(), extension = filtro.section(QLatin1Char(':'), 0, 0);
+    const QStringList hechos = QDir(carpeta).entryList({base + QStringLiteral("*.") + extension}, QDir::Files);
+    return hechos.size() == 1 ? carpeta + QLatin1Char('/') + hechos[0] : QString();
+}
 
 struct Informes {
     QTemporaryDir dir;
@@ -39,7 +61,7 @@ protected:
             e.idioma = espanol ? QStringLiteral("Español") : QStringLiteral("Inglés");
             e.autor = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
             e.fecha = QStringLiteral("+1");
-            e.descripcion = QStringLiteral("@SUM(A1)");
+            e.descripcion = descripcion();
             QStringList avisos;
             const auto libro = Informe::componeLibro(m, e, 100, campo, fa, avisos);
             ASSERT_TRUE(avisos.isEmpty());
@@ -74,7 +96,7 @@ TEST_F(Fichero, SheetsGeneralBlockAndUserTextsKeptAsText)
     EXPECT_EQ(celda(o, h, "B2"), (QJsonObject{{"v", "DATOS GENERALES DEL PROYECTO"}, {"t", "s"}, {"bold", true}}));
     EXPECT_EQ(celda(o, h, "B6")["v"].toString(), "Descripción: ");
     // Whatever they begin with, the user's texts are texts.
-    for (auto [dir, texto] : {std::pair{"C4", "=HYPERLINK(\"http://x\",\"y\")"}, {"C5", "+1"}, {"C6", "@SUM(A1)"}}) {
+    for (auto [dir, texto] : {std::pair{"C4", "=HYPERLINK(\"http://x\",\"y\")"}, {"C5", "+1"}}) {
         EXPECT_EQ(celda(o, h, dir)["v"].toString(), QString::fromUtf8(texto)) << dir;
         EXPECT_EQ(celda(o, h, dir)["t"].toString(), "s") << dir;
     }
@@ -83,6 +105,19 @@ TEST_F(Fichero, SheetsGeneralBlockAndUserTextsKeptAsText)
     EXPECT_NEAR(anchos["B"].toDouble(), 21, 1);
     EXPECT_NEAR(anchos["G"].toDouble(), 10, 1);
     EXPECT_EQ(celda(f_->en, "Configuration", "B4")["v"].toString(), "Author: ");
+}
+
+TEST_F(Fichero, TheDescriptionWrapsAcrossTheTablesInARowOfThreeLines)
+{
+    for (bool espanol : {true, false}) {
+        const QJsonObject& o = espanol ? f_->es : f_->en;
+        const QString h = espanol ? QStringLiteral("Configuración") : QStringLiteral("Configuration");
+        EXPECT_EQ(celda(o, h, "C6"),
+                  (QJsonObject{{"v", descripcion()}, {"t", "s"}, {"valign", "top"}, {"wrap", true}}));
+        EXPECT_EQ(celda(o, h, "B6")["valign"].toString(), "top");
+        EXPECT_TRUE(o["merges"][h].toArray().contains(QStringLiteral("C6:M6")));
+        EXPECT_EQ(o["heights"][h].toObject(), (QJsonObject{{"6", 45}}));
+    }
 }
 
 TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
@@ -97,8 +132,8 @@ TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
     EXPECT_EQ(celda(f_->en, "Configuration", "B13")["v"].toString(), "Dúplex Phase");
     EXPECT_EQ(celda(f_->en, "Configuration", "H13")["v"].toString(), "Duplex Phase");
     // Obstacles: Spanish group headings merged and centred; the English table has none.
-    EXPECT_EQ(o["merges"][h].toArray(), (QJsonArray{"C23:F23", "G23:J23"}));
-    EXPECT_TRUE(f_->en["merges"][QStringLiteral("Configuration")].toArray().isEmpty());
+    EXPECT_EQ(o["merges"][h].toArray(), (QJsonArray{"C23:F23", "C6:M6", "G23:J23"}));
+    EXPECT_EQ(f_->en["merges"][QStringLiteral("Configuration")].toArray(), QJsonArray{"C6:M6"});
     EXPECT_EQ(celda(o, h, "G23")["v"].toString(), "Zona prohibida");
     EXPECT_EQ(celda(o, h, "J27")["v"].toDouble(), 18);
     EXPECT_EQ(celda(o, h, "I25"), (QJsonObject{{"v", "0"}, {"t", "s"}}));
@@ -213,26 +248,66 @@ TEST_F(Fichero, ChartsAreScaledAndClearOfTheDataAndOfEachOther)
 // LibreOffice is the real client of the file: it must open it and print both sheets.
 TEST_F(Fichero, LibreOfficeConvertsTheReportToPdf)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    ASSERT_FALSE(soffice.isEmpty()) << "install libreoffice-calc-nogui (tools/dependencias.sh)";
-    QTemporaryDir perfil, salida;
-    QProcess p;
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + perfil.path(), QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), salida.path(),
-                      f_->ruta(true)});
-    ASSERT_TRUE(p.waitForFinished(180000)) << "LibreOffice did not finish";
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QFile pdf(salida.path() + QStringLiteral("/es.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << p.readAllStandardOutput().toStdString();
-    const QByteArray datos = pdf.readAll();
-    EXPECT_TRUE(datos.startsWith("%PDF"));
-    // The configuration sheet, the profile's rows and the two charts take several pages.
-    const auto paginas =
-        QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(datos));
-    int n = 0;
-    for (auto it = paginas; it.hasNext(); it.next()) ++n;
-    EXPECT_GT(n, 2);
-    if (qEnvironmentVariableIsSet("ZK_GUARDA_PDF")) QFile::copy(pdf.fileName(), qEnvironmentVariable("ZK_GUARDA_PDF"));
+    for (bool espanol : {true, false}) {
+        QTemporaryDir salida;
+        QFile pdf(convierte(f_->ruta(espanol), QStringLiteral("pdf"), salida.path()));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdf.fileName().toStdString();
+        const QByteArray datos = pdf.readAll();
+        EXPECT_TRUE(datos.startsWith("%PDF"));
+        // The configuration sheet, the profile's rows and the two charts take several pages.
+        const auto paginas =
+            QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(datos));
+        int n = 0;
+        for (auto it = paginas; it.hasNext(); it.next()) ++n;
+        EXPECT_GT(n, 2);
+        if (qEnvironmentVariableIsSet("ZK_GUARDA_PDF"))
+            QFile::copy(pdf.fileName(), qEnvironmentVariable("ZK_GUARDA_PDF") + (espanol ? "es.pdf" : "en.pdf"));
+    }
+}
+
+// Texts holding what XML forbids or what looks like an escape, a description longer than a
+// cell and numbers typed with few decimals, as LibreOffice shows them.
+TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
+{
+    const QChar nul(0);
+    const QString autor = QStringLiteral("Ana\x01 Pérez _x005F_ y _x0041_");
+    const QString conductor = QStringLiteral("LA") + nul + QStringLiteral("-180 ") + QChar(0xFFFE) + QChar(0xFFFF) +
+                              QStringLiteral(" \x1b fin");
+    Modelo m;
+    Lazo l = lazo(true, {"-12", "35", "12", "35"});
+    l.nombreConductor = conductor;
+    l.resistencia = QStringLiteral("0,12");
+    m.inserta(l);
+    EstadoPrincipal e;
+    e.idioma = QStringLiteral("Español");
+    e.autor = autor;
+    e.descripcion = QString(40000, QLatin1Char('d'));
+    QStringList avisos;
+    const auto libro = Informe::componeLibro(m, e, 100, {}, {}, avisos);
+    EXPECT_EQ(avisos.size(), 1) << "the cut description is told";
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/textos.xlsx");
+    ASSERT_EQ(informe::escribeXlsx(libro, ruta), QString());
+
+    const QJsonObject o = leeInforme(ruta);
+    EXPECT_FALSE(o.contains(QStringLiteral("malformed"))) << QJsonDocument(o).toJson().toStdString();
+    const QJsonObject celdas = o["cells"]["Configuración"].toObject();
+    EXPECT_EQ(celdas["C4"]["v"].toString(), autor);
+    EXPECT_EQ(celdas["K19"]["v"].toString(), conductor);
+    EXPECT_EQ(celdas["C6"]["v"].toString(), QString(informe::kLargoCelda, QLatin1Char('d')));
+
+    // The first sheet as values, not as shown, so that a widened float would show its digits.
+    const QString csv = convierte(ruta, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,1"),
+                                  dir.path());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << csv.toStdString();
+    const QStringList filas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(filas.size(), 19);
+    EXPECT_TRUE(filas[3].contains(autor)) << filas[3].toStdString();
+    const QString cortada(informe::kLargoCelda, QLatin1Char('d'));
+    EXPECT_TRUE(filas[5].contains(QLatin1Char(',') + cortada));
+    EXPECT_FALSE(filas[5].contains(cortada + QLatin1Char('d')));
+    EXPECT_TRUE(filas[18].contains(QLatin1Char(',') + conductor + QStringLiteral(",0.12,"))) << filas[18].toStdString();
 }
 
 } // namespace

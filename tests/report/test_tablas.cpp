@@ -5,6 +5,7 @@
 #include "report/hoja_campo.h"
 #include "report/informe.h"
 #include "report/resultados.h"
+#include "report/texto_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,9 @@ double numero(const Hoja& h, int f, int c)
     return std::holds_alternative<double>(v) ? std::get<double>(v) : NAN;
 }
 
-informe::Libro libro(const Modelo& m, bool espanol = true, float postes = 100, int puntos = 0)
+informe::Libro libro(const Modelo& m, const EstadoPrincipal& e, QStringList& avisos, float postes = 100,
+                     int puntos = 0)
 {
-    EstadoPrincipal e;
-    e.idioma = espanol ? QStringLiteral("Español") : QStringLiteral("English");
-    QStringList avisos;
     informe::Resultado campo, fa;
     campo.existe = fa.existe = puntos >= 0;
     for (int i = 0; i < puntos; ++i) {
@@ -44,6 +43,19 @@ informe::Libro libro(const Modelo& m, bool espanol = true, float postes = 100, i
         fa.filas.push_back({double(i), 0.5, 0, 0});
     }
     return Informe::componeLibro(m, e, postes, campo, fa, avisos);
+}
+
+EstadoPrincipal enIdioma(bool espanol)
+{
+    EstadoPrincipal e;
+    e.idioma = espanol ? QStringLiteral("Español") : QStringLiteral("English");
+    return e;
+}
+
+informe::Libro libro(const Modelo& m, bool espanol = true, float postes = 100, int puntos = 0)
+{
+    QStringList avisos;
+    return libro(m, enIdioma(espanol), avisos, postes, puntos);
 }
 
 TEST(Tablas, AnEmptyDesignHasHeadingsOnlyAndNoCosts)
@@ -154,6 +166,136 @@ TEST(Tablas, UnreadableLoopNumbersShowNa)
     EXPECT_EQ(texto(h, 19, 12), "N/A");
     EXPECT_EQ(texto(h, 19, 7), "N/A");
     EXPECT_EQ(numero(h, 19, 8), 12);
+}
+
+TEST(Tablas, ADescriptionOfSeveralLinesWrapsAcrossTheTablesInARowHighEnoughForThem)
+{
+    struct Caso {
+        const char* nombre;
+        QString descripcion;
+        double alto; // 0: the row keeps its height and the cell stands alone
+    };
+    QStringList cuarenta;
+    for (int i = 1; i <= 40; ++i) cuarenta << QStringLiteral("Línea %1").arg(i);
+    const Caso casos[] = {
+        {"OneLine", QStringLiteral("Tramo norte, 220 kV"), 0},
+        {"Empty", QString(), 0},
+        {"ThreeLines", QStringLiteral("Tramo norte\n  entre los apoyos 12 y 14\nrevisión 2"), 45},
+        // Wider than the cells from C to M: the wrap needs a second and third line.
+        {"OneLongLine", QString(250, QLatin1Char('a')), 45},
+        {"MoreLinesThanARowHolds", cuarenta.join(QLatin1Char('\n')), 409},
+    };
+    for (bool espanol : {true, false})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            EstadoPrincipal e = enIdioma(espanol);
+            e.descripcion = c.descripcion;
+            QStringList avisos;
+            const informe::Libro hecho = libro(Modelo(), e, avisos);
+            const Hoja& h = hecho.hojas[0];
+            if (!c.descripcion.isEmpty()) {
+                EXPECT_EQ(texto(h, 6, 3), c.descripcion) << "as typed";
+            }
+            std::vector<informe::Rango> enLaFila;
+            for (const auto& r : h.combinadas)
+                if (r.fila1 == 6) enLaFila.push_back(r);
+            if (c.alto == 0) {
+                EXPECT_TRUE(enLaFila.empty());
+                EXPECT_TRUE(h.altos.empty());
+                continue;
+            }
+            EXPECT_EQ(enLaFila, (std::vector<informe::Rango>{{6, 3, 6, 13}}));
+            EXPECT_EQ(h.altos, (std::map<int, double>{{6, c.alto}}));
+            const auto& f = h.busca(6, 3)->formato;
+            EXPECT_TRUE(f.ajusta && f.arriba);
+            EXPECT_TRUE(h.busca(6, 2)->formato.arriba) << "the label stands by the first line";
+            EXPECT_EQ(texto(h, 6, 2), espanol ? "Descripción: " : "Description: ");
+        }
+}
+
+// The texts a workbook's XML can carry, and how each reads back.
+TEST(TextoXml, OnlyWhatXmlAllowsAndEachCharacterReadsBackAsTyped)
+{
+    const QChar nul(0);
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("LA-180 (30/7)"), QStringLiteral("LA-180 (30/7)")},
+        {QStringLiteral("a\tb\nc"), QStringLiteral("a\tb\nc")},
+        {QStringLiteral("a") + nul + QStringLiteral("b"), QStringLiteral("a_x0000_b")},
+        {QStringLiteral("a\x01\x1f"), QStringLiteral("a_x0001__x001F_")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a_x000D_\nb")},
+        {QString(QChar(0xFFFE)) + QChar(0xFFFF), QStringLiteral("_xFFFE__xFFFF_")},
+        // Typed escapes stay texts: their "_" is escaped itself.
+        {QStringLiteral("_x005F_"), QStringLiteral("_x005F_x005F_")},
+        {QStringLiteral("a_X00e9_b"), QStringLiteral("a_x005F_X00e9_b")},
+        {QStringLiteral("_x12G4_ _x123_ _x"), QStringLiteral("_x12G4_ _x123_ _x")},
+        {QString::fromUtf8("€ \xF0\x9F\x98\x80"), QString::fromUtf8("€ \xF0\x9F\x98\x80")},
+        {QString(QChar(0xD800)) + QStringLiteral("a"), QString(QChar(QChar::ReplacementCharacter)) + QStringLiteral("a")},
+    };
+    for (const auto& [t, xml] : casos) EXPECT_EQ(informe::textoXml(t), xml) << t.toStdString();
+}
+
+TEST(TextoXml, ACellTakesTheLongestBeginningThatFitsOnceWritten)
+{
+    const qsizetype limite = informe::kLargoCelda;
+    const QString pareja = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const std::pair<QString, qsizetype> casos[] = {
+        {QString(limite, QLatin1Char('a')), limite},
+        {QString(limite + 1, QLatin1Char('a')), limite},
+        {QString(1, QChar(0)) + QString(limite, QLatin1Char('a')), 1 + limite - 7},
+        {QString(limite - 1, QLatin1Char('a')) + pareja, limite - 1},
+    };
+    for (const auto& [t, cabe] : casos) EXPECT_EQ(informe::cabeEnCelda(t), cabe) << t.size();
+}
+
+TEST(Tablas, ADescriptionLongerThanACellIsCutAndTheUserTold)
+{
+    for (bool espanol : {true, false}) {
+        EstadoPrincipal e = enIdioma(espanol);
+        e.descripcion = QString(40000, QLatin1Char('d'));
+        QStringList avisos;
+        const informe::Libro hecho = libro(Modelo(), e, avisos);
+        EXPECT_EQ(texto(hecho.hojas[0], 6, 3), QString(informe::kLargoCelda, QLatin1Char('d')));
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_EQ(avisos[0],
+                  espanol ? QStringLiteral("El texto de la celda C6 de la hoja Configuración pasa de los 32767 "
+                                           "caracteres que caben en una celda: sólo se ha escrito su principio.")
+                          : QStringLiteral("The text of cell C6 of sheet Configuration is longer than the 32767 "
+                                           "characters a cell holds: only its beginning was written."));
+        e.descripcion.truncate(informe::kLargoCelda);
+        avisos.clear();
+        libro(Modelo(), e, avisos);
+        EXPECT_TRUE(avisos.isEmpty()) << "a text at the limit fits whole";
+    }
+}
+
+// A 32-bit value goes in as the decimal typed, not as the float widened to double.
+TEST(Tablas, NumbersAreTheDecimalsTyped)
+{
+    Modelo m;
+    FaseSimplex s;
+    s.x = 0.12f, s.y = 20.3f, s.intensidad = 123.4f, s.fase = -0.7f;
+    m.inserta(s);
+    ObstaculoNormal o;
+    o.x = 0.1f, o.anchura = 0.2f, o.altura = 3.3f, o.izda = 0.7f, o.dcha = 1.1f, o.alturaProhibida = 4.1f;
+    m.inserta(o);
+    Lazo l = lazo(true, {"-12", "35", "12", "35"});
+    l.resistencia = QStringLiteral("0,12");
+    l.rgm = QStringLiteral("0,0085");
+    l.longitud = QStringLiteral("1000,7");
+    l.considerado = true;
+    m.inserta(l);
+    const informe::Libro hecho = libro(m);
+    const Hoja& h = hecho.hojas[0];
+    const struct {
+        int fila, col;
+        double v;
+    } casos[] = {
+        {12, 3, 0.12},   {12, 4, 20.3}, {12, 5, 123.4}, {12, 6, -0.7}, // the phase
+        {16, 3, 0.1},    {16, 4, 0.3},  {16, 6, 3.3},                  // the obstacle and a sum
+        {21, 12, 0.12},  {21, 13, 0.0085},                             // R' and rgm
+        {31, 5, 1000.7}, {31, 7, 10.247},                              // length and cost
+    };
+    for (const auto& c : casos) EXPECT_EQ(numero(h, c.fila, c.col), c.v) << c.fila << "," << c.col;
 }
 
 TEST(Campo, AxisBoundsInClosedForm)
