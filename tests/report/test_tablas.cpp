@@ -168,6 +168,38 @@ TEST(Tablas, UnreadableLoopNumbersShowNa)
     EXPECT_EQ(numero(h, 19, 8), 12);
 }
 
+// The English report has the English text wherever the tables give one: a text that stands
+// the same in both languages is one the tables keep in both, or the user's own.
+TEST(Tablas, TheEnglishReportShowsNoSpanishText)
+{
+    Modelo m;
+    disenoCompleto(m);
+    const informe::Libro es = libro(m, true, 100, 3), en = libro(m, false, 100, 3);
+    QStringList mismos{"x(m)", "y (m)", "theta (º)", "x (m)", "Conductor", "R' (ohm/km)", "rgm (m)", "Simple",
+                       "R'(ohm/km)", "RGM (m)", "L (m)", "N/A", "0", "X", "(m)", "(uT)", "FA", "[]"};
+    for (int i = 1; i <= 4; ++i) mismos << QStringLiteral("X%1 (m)").arg(i) << QStringLiteral("Y%1 (m)").arg(i);
+    for (const Lazo& l : m.lazos)
+        mismos << l.x1 << l.y1 << l.x2 << l.y2 << l.x3 << l.y3 << l.x4 << l.y4 << l.nombreConductor << l.nombrePoste
+               << l.alturaPoste;
+    ASSERT_EQ(es.hojas.size(), en.hojas.size());
+    for (std::size_t k = 0; k < en.hojas.size(); ++k) {
+        EXPECT_NE(en.hojas[k].nombre, es.hojas[k].nombre);
+        for (const auto& [pos, c] : en.hojas[k].celdas()) {
+            const QString t = texto(en.hojas[k], pos.first, pos.second);
+            if (t != texto(es.hojas[k], pos.first, pos.second)) continue;
+            EXPECT_TRUE(t == "<no text>" || mismos.contains(t)) << t.toStdString() << " at " << pos.first << ","
+                                                                  << pos.second;
+        }
+        for (std::size_t g = 0; g < en.hojas[k].graficos.size(); ++g)
+            for (std::size_t n = 0; n < en.hojas[k].graficos[g].series.size(); ++n) {
+                const QString t = en.hojas[k].graficos[g].series[n].nombre;
+                EXPECT_TRUE(t.isEmpty() || t != es.hojas[k].graficos[g].series[n].nombre) << t.toStdString();
+            }
+    }
+    // The one accented English label is the tables' own.
+    EXPECT_EQ(texto(en.hojas[0], 13, 2), "Dúplex Phase");
+}
+
 TEST(Tablas, ADescriptionOfSeveralLinesWrapsAcrossTheTablesInARowHighEnoughForThem)
 {
     struct Caso {
