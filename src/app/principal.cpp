@@ -41,12 +41,19 @@ Principal::Principal(Nucleo& nucleo) : s_(nucleo)
     central->installEventFilter(this);
     Picturedef->alRedimensionar = [this] { s_.dibujo.dibujaTodo(); };
     s_.lienzo.alCambiar = [this] { Picturedef->update(); };
+    // A click is where the pointer is: the popup's commands and the double click work on that
+    // point, even when no move reached the canvas since a dialog or a menu closed over it.
     connect(Picturedef, &PictureBox::ratonPulsado, this, [this](double x, double y, Qt::MouseButton b) {
-        if (b == Qt::RightButton) menuContextual(x, y);
+        if (b != Qt::RightButton) return;
+        ratonMovido(x, y);
+        menuContextual(x, y);
     });
     connect(Picturedef, &PictureBox::ratonMovido, this,
             [this](double x, double y, Qt::MouseButtons) { ratonMovido(x, y); });
-    connect(Picturedef, &PictureBox::dobleClic, this, [this](double, double) { ejecuta(Orden::Modificar); });
+    connect(Picturedef, &PictureBox::dobleClic, this, [this](double x, double y) {
+        ratonMovido(x, y);
+        ejecuta(Orden::Modificar);
+    });
     connect(Picturedef, &PictureBox::teclaPulsada, this, [this](int tecla) {
         if (tecla == Qt::Key_Delete && teclaSuprimir) {
             teclaSuprimir();
