@@ -41,12 +41,19 @@ Principal::Principal(Nucleo& nucleo) : s_(nucleo)
     central->installEventFilter(this);
     Picturedef->alRedimensionar = [this] { s_.dibujo.dibujaTodo(); };
     s_.lienzo.alCambiar = [this] { Picturedef->update(); };
+    // A click is where the pointer is: the popup's commands and the double click work on that
+    // point, even when no move reached the canvas since a dialog or a menu closed over it.
     connect(Picturedef, &PictureBox::ratonPulsado, this, [this](double x, double y, Qt::MouseButton b) {
-        if (b == Qt::RightButton) menuContextual(x, y);
+        if (b != Qt::RightButton) return;
+        ratonMovido(x, y);
+        menuContextual(x, y);
     });
     connect(Picturedef, &PictureBox::ratonMovido, this,
             [this](double x, double y, Qt::MouseButtons) { ratonMovido(x, y); });
-    connect(Picturedef, &PictureBox::dobleClic, this, [this](double, double) { ejecuta(Orden::Modificar); });
+    connect(Picturedef, &PictureBox::dobleClic, this, [this](double x, double y) {
+        ratonMovido(x, y);
+        ejecuta(Orden::Modificar);
+    });
     connect(Picturedef, &PictureBox::teclaPulsada, this, [this](int tecla) {
         if (tecla == Qt::Key_Delete && teclaSuprimir) {
             teclaSuprimir();
@@ -231,24 +238,36 @@ void Principal::zoomMenos()
 
 void Principal::ayuda()
 {
-    if (!QFile::exists(s_.ficheroAyuda) || !s_.plataforma.procesos.abreDocumento(s_.ficheroAyuda))
+    const auto& e = s_.estado;
+    const QString ruta = QDir::toNativeSeparators(s_.ficheroAyuda);
+    if (!QFile::exists(s_.ficheroAyuda)) {
         s_.plataforma.mensajes.aviso(
-            s_.estado.texto(QStringLiteral("No se encuentra la ayuda: "), QStringLiteral("The help file cannot be found: ")) +
-            QDir::toNativeSeparators(s_.ficheroAyuda));
+            e.texto(QStringLiteral("No se encuentra la ayuda: "), QStringLiteral("The help file cannot be found: ")) + ruta);
+        return;
+    }
+    // The desktop's opener reports success even where nothing opens the page.
+    auto& procesos = s_.plataforma.procesos;
+    if (!procesos.hayAplicacionPara(s_.ficheroAyuda) || !procesos.abreDocumento(s_.ficheroAyuda))
+        s_.plataforma.mensajes.aviso(e.texto(QStringLiteral("No se ha podido abrir la ayuda %1."),
+                                             QStringLiteral("The help file %1 could not be opened."))
+                                         .arg(ruta),
+                                     Icono::Informacion);
 }
 
 void Principal::imprime()
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(QStringLiteral("Zelkran"));
-    // The window is printed whether the set-up is confirmed or not.
-    s_.plataforma.dialogos.configuraImpresora(impresora);
+    // The window is printed whether the set-up is confirmed or not; after a cancel, a
+    // printer that cannot print is no news to the user.
+    const bool elegida = s_.plataforma.dialogos.configuraImpresora(impresora);
     impresora.setPageOrientation(QPageLayout::Landscape);
     const QPixmap imagen = grab();
     QPainter p;
     if (!p.begin(&impresora)) {
-        s_.plataforma.mensajes.aviso(s_.estado.texto(QStringLiteral("No se ha podido imprimir."),
-                                                     QStringLiteral("The window could not be printed.")));
+        if (elegida)
+            s_.plataforma.mensajes.aviso(s_.estado.texto(QStringLiteral("No se ha podido imprimir."),
+                                                         QStringLiteral("The window could not be printed.")));
         return;
     }
     const QRect area = p.viewport();

@@ -58,7 +58,9 @@ void Calculo::calculaCampo()
         return;
     }
     if (!borraResultados()) return;
-    proceso_ = iniciaMotor(QStringLiteral("kervat.exe"));
+    // Its results window speaks the interface language; Spanish is its own default.
+    proceso_ = iniciaMotor(QStringLiteral("kervat.exe"),
+                           {estado.enEspanol() ? QStringLiteral("--idioma=es") : QStringLiteral("--idioma=en")});
     if (!proceso_) return;
     estado.resuelto = true;
     ultimo_ = UltimoCalculo{rango, std::move(entradas), proceso_};
@@ -96,10 +98,10 @@ std::shared_ptr<Proceso> Calculo::calculaInforme(const RangoCalculo& rango)
     return p;
 }
 
-std::shared_ptr<Proceso> Calculo::iniciaMotor(const QString& programa)
+std::shared_ptr<Proceso> Calculo::iniciaMotor(const QString& programa, const QStringList& argumentos)
 {
     const QString ruta = rutaCalculos(programa);
-    auto p = plataforma.procesos.inicia(ruta, carpetaCalculos());
+    auto p = plataforma.procesos.iniciaCon(ruta, argumentos, carpetaCalculos());
     if (!p)
         avisaCritico(QStringLiteral("No se puede ejecutar el programa de cálculo %1."),
                      QStringLiteral("The calculation program %1 cannot be run."), ruta);

@@ -90,7 +90,7 @@ public:
 
     // Starts calculos/<programa> with calculos/ as its working folder; null (the user told)
     // when it cannot be started.
-    std::shared_ptr<Proceso> iniciaMotor(const QString& programa);
+    std::shared_ptr<Proceso> iniciaMotor(const QString& programa, const QStringList& argumentos = {});
 
     // The engine of the last successful calculaCampo, null when there is none.
     const std::shared_ptr<Proceso>& procesoCampo() const { return proceso_; }

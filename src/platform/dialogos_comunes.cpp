@@ -1,5 +1,7 @@
 #include "dialogos_comunes.h"
 
+#include "traduccion.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,14 +35,21 @@ QString conExtension(QString nombre, const QString& extension)
 }
 } // namespace
 
+void DialogosComunesQt::preparaTextos()
+{
+    if (traduccion_) traduccion_->alDia();
+}
+
 QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&)
 {
+    preparaTextos();
     return QFileDialog::getOpenFileName(padre_, titulo, carpeta_, filtroQt(filtro));
 }
 
 QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
                                    const QString& extension)
 {
+    preparaTextos();
     // The dialog adds the extension itself, so that its overwrite question is asked of the
     // file that will be written, not of the name as typed.
     QFileDialog d(padre_, titulo, carpeta_, filtroQt(filtro));
@@ -66,6 +75,7 @@ std::unique_ptr<QPrintDialog> creaDialogoImpresora(QPrinter& impresora, QWidget*
 
 bool DialogosComunesQt::configuraImpresora(QPrinter& impresora)
 {
+    preparaTextos();
     return creaDialogoImpresora(impresora, padre_)->exec() == QDialog::Accepted;
 }
 

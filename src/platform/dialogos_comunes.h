@@ -9,6 +9,8 @@ class QWidget;
 
 namespace zk {
 
+class TraduccionQt;
+
 // The open, save and printer dialogs. Filters come in the "text|pattern|..." form
 // the system's windows use; an empty result means the user cancelled.
 class DialogosComunes {
@@ -29,13 +31,18 @@ class DialogosComunesQt : public DialogosComunes {
 public:
     void setPadre(QWidget* padre) { padre_ = padre; }
     void setCarpeta(const QString& carpeta) { carpeta_ = carpeta; }
+    // Qt's texts of the dialogs, brought to the interface language before each one is built.
+    void setTraduccion(TraduccionQt* t) { traduccion_ = t; }
     QString abrir(const QString& titulo, const QString& filtro, const QString& extension) override;
     QString guardar(const QString& titulo, const QString& filtro, const QString& extension) override;
     bool configuraImpresora(QPrinter& impresora) override;
 
 private:
+    void preparaTextos();
+
     QWidget* padre_ = nullptr;
     QString carpeta_;
+    TraduccionQt* traduccion_ = nullptr;
 };
 
 } // namespace zk

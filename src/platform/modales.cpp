@@ -1,5 +1,7 @@
 #include "modales.h"
 
+#include "traduccion.h"
+
 #include <QEvent>
 #include <QApplication>
 #include <QEventLoop>
@@ -25,6 +27,7 @@ private:
 
 void ModalesQt::muestra(QWidget& ventana)
 {
+    if (traduccion) traduccion->alDia();
     QPointer<QWidget> guarda(&ventana);
     QEventLoop bucle;
     FinAlOcultar filtro(bucle);

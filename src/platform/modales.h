@@ -6,6 +6,8 @@
 
 namespace zk {
 
+class TraduccionQt;
+
 // Where a window goes: its top-left corner on the screen for its size, or nothing to let it
 // take its usual place.
 using Colocador = std::function<std::optional<QPoint>(const QSize&)>;
@@ -26,6 +28,8 @@ public:
     // answer one without an owner is centred on the active window or the screen, one with an
     // owner on its owner.
     Colocador coloca;
+    // Qt's own texts in the window (an edit box's menu) follow the interface language.
+    TraduccionQt* traduccion = nullptr;
 };
 
 } // namespace zk

@@ -1,5 +1,8 @@
 #include "picturebox.h"
 
+#include <QCursor>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,28 +33,43 @@ void PictureBox::resizeEvent(QResizeEvent*)
     update();
 }
 
+QPointF PictureBox::enTwips(const QPointF& global) const { return mapFromGlobal(global) * kT; }
+
 void PictureBox::mouseMoveEvent(QMouseEvent* e)
 {
-    emit ratonMovido(e->position().x() * kT, e->position().y() * kT, e->buttons());
+    const QPointF p = enTwips(e->globalPosition());
+    emit ratonMovido(p.x(), p.y(), e->buttons());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {
-    emit ratonPulsado(e->position().x() * kT, e->position().y() * kT, e->button());
+    const QPointF p = enTwips(e->globalPosition());
+    emit ratonPulsado(p.x(), p.y(), e->button());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    emit ratonSoltado(e->position().x() * kT, e->position().y() * kT, e->button());
+    const QPointF p = enTwips(e->globalPosition());
+    emit ratonSoltado(p.x(), p.y(), e->button());
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    emit dobleClic(e->position().x() * kT, e->position().y() * kT);
+    const QPointF p = enTwips(e->globalPosition());
+    emit dobleClic(p.x(), p.y());
+}
+
+void PictureBox::enterEvent(QEnterEvent* e)
+{
+    const QPointF p = enTwips(e->globalPosition());
+    emit ratonMovido(p.x(), p.y(), e->buttons());
+    QWidget::enterEvent(e);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e)
 {
+    const QPointF puntero = mapFromGlobal(QCursor::pos());
+    if (rect().contains(puntero.toPoint())) emit ratonMovido(puntero.x() * kT, puntero.y() * kT, QGuiApplication::mouseButtons());
     emit teclaPulsada(e->key());
     QWidget::keyPressEvent(e);
 }

@@ -9,6 +9,11 @@ namespace zk {
 // The widget that shows a Lienzo and reports the mouse in twips and the keys pressed while
 // it has the focus, which a click gives it. A resize re-allocates the
 // image and asks for a redraw through `alRedimensionar`.
+//
+// Every point it reports is the one under the pointer on the screen, mapped onto the canvas:
+// after a dialog or a menu, the window-relative position Qt hands an event can be relative to
+// a window that is no longer there. The pointer coming onto the canvas, and a key pressed
+// while it is over it, report that point too, so nothing acts on a point the canvas missed.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -32,8 +37,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void enterEvent(QEnterEvent*) override;
 
 private:
+    // The screen point in twips of this canvas.
+    QPointF enTwips(const QPointF& global) const;
+
     Lienzo& lienzo_;
 };
 

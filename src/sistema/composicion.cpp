@@ -3,6 +3,7 @@
 #include "sistema.h"
 
 #include "platform/mensajes_qt.h"
+#include "platform/traduccion.h"
 
 #include <QApplication>
 
@@ -11,11 +12,15 @@ namespace zk {
 int ejecutaPrograma(const QString& carpetaPrograma)
 {
     EstadoPrincipal* estado = nullptr;
-    MensajesQt mensajes([&estado] { return estado ? estado->enEspanol() : true; });
+    const auto enEspanol = [&estado] { return estado ? estado->enEspanol() : true; };
+    MensajesQt mensajes(enEspanol);
+    TraduccionQt traduccion(enEspanol);
     ModalesQt modales;
     DialogosComunesQt dialogos;
     ProcesosQt procesos;
     dialogos.setCarpeta(carpetaPrograma);
+    dialogos.setTraduccion(&traduccion);
+    modales.traduccion = &traduccion;
     Sistema sistema(Plataforma{mensajes, modales, dialogos, procesos, carpetaPrograma});
     estado = &sistema.estado;
     Principal& principal = sistema.principal;

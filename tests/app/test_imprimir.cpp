@@ -30,3 +30,18 @@ TEST_F(Imprimir, TheUserChoosesThePrinterAPdfFileIncludedAndTheWindowIsPrinted)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Seleccionar impresora"));
     EXPECT_TRUE(d->testOption(QAbstractPrintDialog::PrintToFile));
 }
+
+TEST_F(Imprimir, APrinterThatCannotPrintIsReportedOnlyWhenTheUserChoseIt)
+{
+    ASSERT_TRUE(arranca());
+    dialogos.eligeImpresora = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(ruta("no-existe/ventana.pdf"));
+    };
+    dialogos.impresoraAcepta = false; // a cancel is not a failure: no message
+    principal->ejecuta(Orden::Imprimir);
+    EXPECT_TRUE(mensajes.vistos().empty());
+    dialogos.impresoraAcepta = true;
+    mensajes.espera(QStringLiteral("No se ha podido imprimir."));
+    principal->ejecuta(Orden::Imprimir);
+}

@@ -30,9 +30,10 @@ public:
 class ProcesosFalsos : public ProcesosGrabados {
 public:
     std::shared_ptr<ProcesoFalso> siguiente = std::make_shared<ProcesoFalso>();
-    std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) override
+    std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
+                                       const QString& carpeta) override
     {
-        auto r = ProcesosGrabados::inicia(programa, carpeta);
+        auto r = ProcesosGrabados::iniciaCon(programa, argumentos, carpeta);
         return real ? r : siguiente;
     }
 };

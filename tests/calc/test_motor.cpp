@@ -60,6 +60,19 @@ TEST_F(Motor, StartsKervatInTheCalculosFolderAfterDeletingOldResults)
     EXPECT_TRUE(estado.resuelto);
 }
 
+// The results window speaks the interface language of the moment the engine starts.
+TEST_F(Motor, KervatIsToldTheInterfaceLanguage)
+{
+    const std::pair<const char*, const char*> casos[] = {{"Español", "--idioma=es"}, {"Inglés", "--idioma=en"}, {"", "--idioma=en"}};
+    for (const auto& [idioma, argumento] : casos) {
+        estado.idioma = QString::fromUtf8(idioma);
+        motores.inicios.clear();
+        acepta();
+        ASSERT_EQ(motores.inicios.size(), 1u) << idioma;
+        EXPECT_EQ(motores.inicios[0].argumentos, QStringList{QString::fromUtf8(argumento)}) << idioma;
+    }
+}
+
 TEST_F(Motor, AnEngineThatCannotStartIsToldAndLeavesNoCalculationLaunched)
 {
     motores.siguiente = nullptr;

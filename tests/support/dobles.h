@@ -116,6 +116,8 @@ public:
     std::vector<QString> documentos;
     bool real = false;
     bool abreOk = true;
+    bool hayAplicacion = true; // what the desktop says of a document's type
+    bool hayAplicacionPara(const QString&) override { return hayAplicacion; }
     std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) override;
     std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
                                        const QString& carpeta) override;
