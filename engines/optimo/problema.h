@@ -43,6 +43,14 @@ struct Problema {
 
 // Far above any catalogue; each candidate costs evaluations of its own.
 inline constexpr std::size_t maxCandidatos = 1000;
+// Every draw of the search is checked against each forbidden area: the counts bound its
+// time. A circle per sub-conductor of the phases the field model takes, and a restriction or
+// a rectangle per element the system's design holds (only the highest restriction counts).
+inline constexpr std::size_t maxCirculos = campo::maxFases * 4;
+inline constexpr std::size_t maxRestricciones = 32767;
+inline constexpr std::size_t maxRectangulos = 32767;
+// The calculation line runs this far beyond the outermost phases.
+inline constexpr double margenCorredor = 30; // m
 
 // Without a circles file every loop conductor keeps this far from every phase.
 inline constexpr double distanciaFaseDefecto = 1.0; // m
