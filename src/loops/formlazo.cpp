@@ -140,10 +140,11 @@ void FormLazo::centra()
 void FormLazo::anchoParaTexto(QLineEdit* caja, const QString& muestra)
 {
     if (!caja) return;
-    // The box's inner margin (2 pixels each side), its text margins, its frame and the cursor.
+    // The box's inner margin (2 pixels each side), its text margins, its frame, and room for the
+    // cursor and a few pixels to spare.
     const QMargins m = caja->textMargins();
     const int marco = caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja);
-    const int ancho = caja->fontMetrics().horizontalAdvance(muestra) + 2 * 2 + m.left() + m.right() + 2 * marco + 2;
+    const int ancho = caja->fontMetrics().horizontalAdvance(muestra) + 2 * 2 + m.left() + m.right() + 2 * marco + 6;
     caja->setMinimumWidth(ancho);
     caja->setMaximumWidth(std::max(ancho, caja->maximumWidth()));
 }
