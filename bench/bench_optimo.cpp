@@ -47,7 +47,7 @@ void BM_Optimiza(benchmark::State& st)
 BENCHMARK(BM_Optimiza)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Every count at its bound over a corridor of 2 km, the most the search's draws can meet: a
-// three-phase line, 4000 circles, 32767 rectangles and 32767 restrictions. Case 1 adds the
+// three-phase line, 4000 circles, 1000 rectangles and 32767 restrictions. Case 1 adds the
 // areas that defeat a search by position: a rectangle and a circle as wide as the corridor.
 Problema problemaEnLosLimites(bool anchas)
 {

@@ -257,7 +257,7 @@ TEST_F(Lazopt, CountsPastTheirBoundsAreRefused)
         {"restricciones", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones + 1), "", kPostes,
          "optimizar.txt line 32773: more than 32767 horizontal restrictions"},
         {"rectangulos", cabeza + repetida("20;21;0;1:\r\n", maxRectangulos + 1), "", kPostes,
-         "optimizar.txt line 32773: more than 32767 forbidden rectangles"},
+         "optimizar.txt line 1006: more than 1000 forbidden rectangles"},
         {"poste_fuera_del_modelo", cabeza, "", "P;2000000;1;\r\n",
          "optpostes.txt line 1: the tower height (2e+06 m) lies beyond the 1000000 m"},
     };
@@ -271,7 +271,8 @@ TEST_F(Lazopt, CountsPastTheirBoundsAreRefused)
         EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
     }
     // At the bounds the search runs.
-    escribe("optimizar.txt", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones));
+    escribe("optimizar.txt", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones) +
+                                 repetida("20;21;0;1:\r\n", maxRectangulos));
     escribe("optimiza/circulos.txt", repetida("-5;20;1;\r\n", maxCirculos));
     escribe("optimiza/optpostes.txt", kPostes);
     EXPECT_EQ(ejecuta({"2", "optimiza/opt1.txt", "optimiza/optpostes.txt", "optimiza/circulos.txt"}), 0) << error;
