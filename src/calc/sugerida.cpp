@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <cmath>
 #include <numbers>
 
 namespace zk {
@@ -53,7 +54,8 @@ constexpr double kMaxIntensidad = 1'000'000; // A rms
 
 bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
 {
-    if (num::aFloat(s.modulo).value_or(0) <= kMaxIntensidad) return true;
+    // A magnitude past what a float holds reads as no number: refused as well.
+    if (const auto m = num::aFloat(s.modulo); m && std::abs(*m) <= kMaxIntensidad) return true;
     v.ctx.plataforma.mensajes.aviso(
         v.ctx.estado.texto(QStringLiteral("La intensidad sugerida I%1 (%2 A) supera los 1000000 A que admite el cálculo "
                                           "del campo: el lazo está demasiado lejos del punto, o es demasiado estrecho, "
