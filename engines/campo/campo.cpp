@@ -166,8 +166,6 @@ std::array<Complejo, 4> corrientesConductores(int conductores, Complejo i1, Comp
     }
 }
 
-namespace {
-
 std::optional<std::string> defectoIntensidad(double i)
 {
     if (std::abs(i) > maxIntensidad)
@@ -183,6 +181,16 @@ std::optional<std::string> defectoCoordenadaLinea(double v, const char* que)
                " m from the origin that the field model covers";
     return std::nullopt;
 }
+
+std::optional<std::string> defectoFrecuencia(double f)
+{
+    if (!std::isfinite(f) || f <= 0) return "the frequency must be above 0 Hz, not " + texto(f);
+    if (f > maxFrecuencia)
+        return "the frequency " + texto(f) + " Hz is beyond the " + entero(maxFrecuencia) + " Hz the field model takes";
+    return std::nullopt;
+}
+
+namespace {
 
 // Points first, first + step, ... up to last inclusive, within a billionth of a step; as a
 // double, since a range can give more points than any integer holds.
@@ -239,11 +247,7 @@ std::optional<std::string> defectoActivo(const LazoActivo& l)
 
 std::optional<std::string> defectoDatos(const Datos& d)
 {
-    if (!std::isfinite(d.frecuencia) || d.frecuencia <= 0)
-        return "the frequency must be above 0 Hz, not " + texto(d.frecuencia);
-    if (d.frecuencia > maxFrecuencia)
-        return "the frequency " + texto(d.frecuencia) + " Hz is beyond the " + entero(maxFrecuencia) +
-               " Hz the field model takes";
+    if (auto f = defectoFrecuencia(d.frecuencia)) return f;
     if (!std::isfinite(d.altura)) return std::string("the height is not finite");
     if (!std::isfinite(d.primero) || !std::isfinite(d.ultimo))
         return std::string("the X range is not finite");
@@ -519,6 +523,12 @@ std::optional<std::string> defectoSugerencia(const Sugerencia& s)
         if (!std::isfinite(s.i[k].real()) || !std::isfinite(s.i[k].imag()))
             return "the suggested current I" + std::to_string(k + 1) +
                    " is not a finite number: the loop's field at the point is too weak to cancel the line's";
+    // The user copies it into the loop, which the field engine would then refuse.
+    for (int k = 0; k < s.corrientes; ++k)
+        if (std::abs(s.i[k]) > maxIntensidad)
+            return "the suggested current I" + std::to_string(k + 1) + " (" + texto(std::round(std::abs(s.i[k]))) +
+                   " A) is beyond the " + entero(maxIntensidad) +
+                   " A the field model takes: the loop is too far from the point, or too narrow, to cancel the line's field there";
     return std::nullopt;
 }
 

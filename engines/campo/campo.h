@@ -130,6 +130,11 @@ std::optional<std::string> defectoGeometria(const Geometria& g);
 std::optional<std::string> defectoPasivo(const LazoPasivo& lazo);
 std::optional<std::string> defectoActivo(const LazoActivo& lazo);
 std::optional<std::string> defectoDatos(const Datos& d);
+// The bounds on their own, for inputs that give the values in other ways (the optimiser):
+// a current, the frequency, and a coordinate of the calculation line (`que` names it).
+std::optional<std::string> defectoIntensidad(double i);
+std::optional<std::string> defectoFrecuencia(double f);
+std::optional<std::string> defectoCoordenadaLinea(double v, const char* que);
 
 // Number of points first, first + step, ... up to last inclusive; throws ErrorEntrada.
 std::size_t numeroPuntos(const Datos& d);

@@ -25,6 +25,8 @@ constexpr std::size_t evaluacionesMaximas = 40000;
 
 double redondea(double v, double paso) { return std::round(v / paso) * paso; }
 
+double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 // Compensations of each kind: C1 for 2 conductors, C1..C3 for 3, C1 and C3 for 4.
 std::vector<int> compensaciones(int n)
 {
@@ -64,7 +66,8 @@ struct Diseno {
 
 class Buscador {
 public:
-    explicit Buscador(const Problema& p) : p_(p), d_(corredor(p)), comps_(compensaciones(p.conductores))
+    explicit Buscador(const Problema& p)
+        : p_(p), zonas_(p), d_(corredor(p)), comps_(compensaciones(p.conductores))
     {
         e_.fases = p.fases;
         e_.datos = d_;
@@ -141,7 +144,7 @@ private:
     {
         ++usadas_;
         const Solucion s = solucion(v, k);
-        if (!admisible(p_, s)) return infinito;
+        if (!zonas_.admite(s)) return infinito;
         return maximo(s);
     }
 
@@ -241,7 +244,7 @@ private:
                         v[2 * i] = cx - w + 2 * w * i / (n - 1);
                         v[2 * i + 1] = y;
                     }
-                    if (admisible(p_, solucion(v, k))) prueba(std::move(v));
+                    if (zonas_.admite(solucion(v, k))) prueba(std::move(v));
                 }
 
         // Then places drawn evenly over the whole space, half of them within the line's reach.
@@ -256,7 +259,7 @@ private:
             }
             for (std::size_t j = 0; j < comps_.size(); ++j) v[2 * n + j] = azar.uniforme(0.3, 1.0);
             // A draw in a forbidden place costs no evaluation.
-            if (!admisible(p_, solucion(v, k))) continue;
+            if (!zonas_.admite(solucion(v, k))) continue;
             prueba(std::move(v));
         }
         return r;
@@ -338,6 +341,7 @@ private:
     }
 
     const Problema& p_;
+    const Zonas zonas_;
     campo::Datos d_;
     std::vector<int> comps_;
     campo::Entrada e_;
@@ -347,8 +351,6 @@ private:
     std::size_t usadas_ = 0;
     std::size_t referencia_ = 0;
 };
-
-double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 } // namespace
 
@@ -362,32 +364,62 @@ campo::Datos corredor(const Problema& p)
         xMin = std::min(xMin, f.p.x);
         xMax = std::max(xMax, f.p.x);
     }
-    d.primero = xMin - 30;
-    d.ultimo = xMax + 30;
+    d.primero = xMin - margenCorredor;
+    d.ultimo = xMax + margenCorredor;
     d.paso = 0.5;
     return d;
 }
 
-bool admisible(const Problema& p, const Solucion& s)
+Zonas::Zonas(const Problema& p) : d_(corredor(p)), techo_(p.alturaMaxima)
 {
-    const campo::Datos d = corredor(p);
+    suelo_ = holgura;
+    for (double r : p.restricciones) suelo_ = std::max(suelo_, r + holgura);
+    // Each area grown by the clearance, and only those the corridor's conductors can meet.
+    for (const Rectangulo& r : p.rectangulos) {
+        const Rectangulo g{r.izquierda - holgura, r.derecha + holgura, r.abajo - holgura, r.arriba + holgura};
+        if (g.derecha <= d_.primero || g.izquierda >= d_.ultimo || g.arriba <= suelo_ || g.abajo >= techo_) continue;
+        rectangulos_.push_back(g);
+        anchoRectangulo_ = std::max(anchoRectangulo_, g.derecha - g.izquierda);
+    }
+    for (const Circulo& c : p.circulos) {
+        const Circulo g{c.centro, c.radio + holgura};
+        if (c.centro.x + g.radio <= d_.primero || c.centro.x - g.radio >= d_.ultimo) continue;
+        circulos_.push_back(g);
+        radio_ = std::max(radio_, g.radio);
+    }
+    std::sort(rectangulos_.begin(), rectangulos_.end(),
+              [](const Rectangulo& a, const Rectangulo& b) { return a.izquierda < b.izquierda; });
+    std::sort(circulos_.begin(), circulos_.end(),
+              [](const Circulo& a, const Circulo& b) { return a.centro.x < b.centro.x; });
+}
+
+bool Zonas::libre(Punto c) const
+{
+    if (!(c.x >= d_.primero && c.x <= d_.ultimo)) return false;
+    if (!(c.y >= suelo_ && c.y <= techo_)) return false;
+    // Only the areas whose left edge (centre) lies within their widest reach of c.
+    auto r = std::lower_bound(rectangulos_.begin(), rectangulos_.end(), c.x - anchoRectangulo_,
+                              [](const Rectangulo& a, double x) { return a.izquierda < x; });
+    for (; r != rectangulos_.end() && r->izquierda < c.x; ++r)
+        if (c.x < r->derecha && c.y > r->abajo && c.y < r->arriba) return false;
+    auto k = std::lower_bound(circulos_.begin(), circulos_.end(), c.x - radio_,
+                              [](const Circulo& a, double x) { return a.centro.x < x; });
+    for (; k != circulos_.end() && k->centro.x <= c.x + radio_; ++k)
+        if (distancia(c, k->centro) < k->radio) return false;
+    return true;
+}
+
+bool Zonas::admite(const Solucion& s) const
+{
     for (int i = 0; i < s.conductores; ++i) {
-        const Punto c = s.c[i];
-        if (!(c.x >= d.primero && c.x <= d.ultimo)) return false;
-        if (!(c.y >= holgura && c.y <= p.alturaMaxima)) return false;
-        for (double r : p.restricciones)
-            if (c.y < r + holgura) return false;
-        for (const Rectangulo& r : p.rectangulos)
-            if (c.x > r.izquierda - holgura && c.x < r.derecha + holgura && c.y > r.abajo - holgura &&
-                c.y < r.arriba + holgura)
-                return false;
-        for (const Circulo& k : p.circulos)
-            if (distancia(c, k.centro) < k.radio + holgura) return false;
+        if (!libre(s.c[i])) return false;
         for (int j = 0; j < i; ++j)
-            if (distancia(c, s.c[j]) < separacionMinima) return false;
+            if (distancia(s.c[i], s.c[j]) < separacionMinima) return false;
     }
     return true;
 }
+
+bool admisible(const Problema& p, const Solucion& s) { return Zonas(p).admite(s); }
 
 Solucion optimiza(const Problema& p)
 {

@@ -26,6 +26,24 @@ struct Solucion {
 // The calculation line: 1 m above the ground, the phases' X span plus 30 m each side.
 campo::Datos corredor(const Problema& p);
 
+// Where a loop conductor may stand, gathered once from a problem: the search asks it for
+// every draw, so a check looks only at the areas near the conductor.
+class Zonas {
+public:
+    explicit Zonas(const Problema& p);
+    // Whether every conductor of `s` keeps every constraint.
+    bool admite(const Solucion& s) const;
+
+private:
+    bool libre(Punto c) const;
+
+    campo::Datos d_;
+    double suelo_ = 0, techo_ = 0;         // heights allowed: the ground or the highest restriction, the tallest tower
+    std::vector<Rectangulo> rectangulos_;  // grown by the clearance, by left edge
+    std::vector<Circulo> circulos_;        // the same, by centre
+    double anchoRectangulo_ = 0, radio_ = 0;
+};
+
 // Whether every conductor of `s` keeps every constraint of `p`.
 bool admisible(const Problema& p, const Solucion& s);
 

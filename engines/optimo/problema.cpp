@@ -103,8 +103,7 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
             const auto c = campos(l.texto.substr(2));
             exige(nombre, l, c, 1);
             p.frecuencia = numero(nombre, l, c[0], "the frequency");
-            if (!(p.frecuencia > 0 && p.frecuencia <= 1e6))
-                falla(nombre, l.numero, "the frequency must be above 0 Hz");
+            if (auto d = campo::defectoFrecuencia(p.frecuencia)) falla(nombre, l.numero, *d);
             conFrecuencia = true;
             continue;
         }
@@ -125,12 +124,19 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
             f.p = {numero(nombre, l, c[0], "x"), numero(nombre, l, c[1], "y")};
             f.intensidad = numero(nombre, l, c[2], "the current");
             f.fase = numero(nombre, l, c[3], "the angle");
+            if (auto d = campo::defectoFase(f)) falla(nombre, l.numero, *d);
+            const double extremo = f.p.x + (f.p.x < 0 ? -margenCorredor : margenCorredor);
+            if (auto d = campo::defectoCoordenadaLinea(extremo, "the calculation line 30 m beyond this phase"))
+                falla(nombre, l.numero, *d);
             p.fases.push_back(f);
-            if (p.fases.size() > campo::maxFases) falla(nombre, l.numero, "too many phases");
+            if (p.fases.size() > campo::maxFases)
+                falla(nombre, l.numero, "more than " + std::to_string(campo::maxFases) + " phases");
         } else if (s == Seccion::Obstaculos) {
             if (!c.empty() && c[0] == "Horizontal") {
                 exige(nombre, l, c, 2);
                 p.restricciones.push_back(numero(nombre, l, c[1], "the restriction's height"));
+                if (p.restricciones.size() > maxRestricciones)
+                    falla(nombre, l.numero, "more than " + std::to_string(maxRestricciones) + " horizontal restrictions");
                 continue;
             }
             exige(nombre, l, c, 4);
@@ -139,6 +145,8 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
             if (r.izquierda > r.derecha) std::swap(r.izquierda, r.derecha);
             if (r.abajo > r.arriba) std::swap(r.abajo, r.arriba);
             p.rectangulos.push_back(r);
+            if (p.rectangulos.size() > maxRectangulos)
+                falla(nombre, l.numero, "more than " + std::to_string(maxRectangulos) + " forbidden rectangles");
         } else {
             falla(nombre, l.numero, "\"Conductores:\" expected");
         }
@@ -176,6 +184,8 @@ double leeAlturaMaxima(std::string_view contenido, std::string_view nombre)
         exige(nombre, l, c, 3);
         const double v = numero(nombre, l, c[1], "the tower height");
         if (!(v > 0)) falla(nombre, l.numero, "the tower height must be above 0");
+        // The loop may go as high as the tower: where the field model still reaches.
+        if (auto d = campo::defectoCoordenadaLinea(v, "the tower height")) falla(nombre, l.numero, *d);
         h = alguna ? std::max(h, v) : v;
         alguna = true;
     }
@@ -192,6 +202,9 @@ std::vector<Circulo> leeCirculos(std::string_view contenido, std::string_view no
         const double d = numero(nombre, l, c[2], "the diameter");
         if (d < 0) falla(nombre, l.numero, "the diameter must be 0 or more");
         r.push_back({{numero(nombre, l, c[0], "x"), numero(nombre, l, c[1], "y")}, d / 2});
+        if (r.size() > maxCirculos)
+            falla(nombre, l.numero, "more than " + std::to_string(maxCirculos) + " forbidden circles (" +
+                                        std::to_string(campo::maxFases) + " phases of 4 sub-conductors)");
     }
     return r;
 }

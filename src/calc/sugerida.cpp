@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <cmath>
 #include <numbers>
 
 namespace zk {
@@ -45,6 +46,29 @@ bool compruebaCajas(const VentanasLazos& v, const FormLazoActivo& f, int n)
         if (!numerica(c))
             return aviso(v, "Las coordenadas del lazo deben ser valores numéricos.", "Loop coordinates must be valid numbers");
     return true;
+}
+
+// The field engine takes currents up to this; a suggestion beyond it would only be copied
+// into a loop that the calculation then refuses.
+constexpr double kMaxIntensidad = 1'000'000; // A rms
+
+bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
+{
+    // A magnitude past what a float holds reads as no number: refused as well.
+    if (const auto m = num::aFloat(s.modulo); m && std::abs(*m) <= kMaxIntensidad) return true;
+    v.ctx.plataforma.mensajes.aviso(
+        v.ctx.estado.texto(QStringLiteral("La intensidad sugerida I%1 (%2 A) supera los 1000000 A que admite el cálculo "
+                                          "del campo: el lazo está demasiado lejos del punto, o es demasiado estrecho, "
+                                          "para anular allí el campo de la línea. No se ha cambiado nada.")
+                               .arg(cual)
+                               .arg(s.modulo),
+                           QStringLiteral("The suggested current I%1 (%2 A) is beyond the 1000000 A the field "
+                                          "calculation takes: the loop is too far from the point, or too narrow, to "
+                                          "cancel the line's field there. Nothing was changed.")
+                               .arg(cual)
+                               .arg(s.modulo)),
+        Icono::Exclamacion);
+    return false;
 }
 
 } // namespace
@@ -96,10 +120,12 @@ void calculaIntensidadSugerida(Calculo& calculo, VentanasLazos& v, FormLazoActiv
     const QString l1 = primeraLinea(r1);
     const auto s1 = leeCorrienteSugerida(l1);
     if (!s1) return x.avisaRespuesta(r1, l1);
+    if (!admisible(v, *s1, 1)) return;
     if (n == 2) return f.ponSugerencia(s1->modulo, s1->angulo);
     const QString l2 = primeraLinea(r2);
     const auto s2 = leeCorrienteSugerida(l2);
     if (!s2) return x.avisaRespuesta(r2, l2);
+    if (!admisible(v, *s2, 2)) return;
     f.ponSugerencia(s1->modulo, s1->angulo, s2->modulo, s2->angulo);
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,6 +17,10 @@
 namespace zk {
 
 namespace {
+
+// The longest names of the shipped catalogues, which their boxes show whole.
+const QString kConductorMasLargo = QStringLiteral("ACSR LA-455 Condor (54/7)");
+const QString kPosteMasLargo = QStringLiteral("Hormigón HV-1000 15 m");
 
 bool empiezaPor(const char* nombre, const char* prefijo)
 {
@@ -74,6 +79,11 @@ FormLazo::FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos
         if (empiezaPor(c.nombre, "Text")) {
             auto* t = new QLineEdit(this);
             t->setMaximumWidth(95);
+            // A text put by the program shows from its start, as a name is read; the user's
+            // own typing keeps its cursor.
+            connect(t, &QLineEdit::cursorPositionChanged, t, [t](int, int nueva) {
+                if (nueva != 0 && !t->hasFocus()) t->setCursorPosition(0);
+            });
             cajas_.insert(nombre, t);
             w = t;
         } else if (empiezaPor(c.nombre, "Option")) {
@@ -116,8 +126,27 @@ FormLazo::FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos
     connect(boton(QString::fromUtf8(def.cambiaConductor)), &QPushButton::clicked, this, &FormLazo::cambiaConductor);
     connect(boton(QString::fromUtf8(def.cambiaPoste)), &QPushButton::clicked, this, &FormLazo::cambiaPoste);
 
+    anchoParaTexto(caja(QString::fromUtf8(def.conductor[0])), kConductorMasLargo);
+    anchoParaTexto(caja(QString::fromUtf8(def.poste[0])), kPosteMasLargo);
+    centra();
+}
+
+void FormLazo::centra()
+{
     adjustSize();
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void FormLazo::anchoParaTexto(QLineEdit* caja, const QString& muestra)
+{
+    if (!caja) return;
+    // The box's inner margin (2 pixels each side), its text margins, its frame, and room for the
+    // cursor and a few pixels to spare.
+    const QMargins m = caja->textMargins();
+    const int marco = caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja);
+    const int ancho = caja->fontMetrics().horizontalAdvance(muestra) + 2 * 2 + m.left() + m.right() + 2 * marco + 6;
+    caja->setMinimumWidth(ancho);
+    caja->setMaximumWidth(std::max(ancho, caja->maximumWidth()));
 }
 
 QGroupBox* FormLazo::construyeMarco(const MarcoLazo& m, bool es)

@@ -135,6 +135,10 @@ protected:
     void cargaComun();
     // A box's text, enabled unless it is "N/A".
     static void pon(QLineEdit* caja, const QString& texto);
+    // Widens a box so that `muestra` shows whole in it.
+    static void anchoParaTexto(QLineEdit* caja, const QString& muestra);
+    // Fits the window to its controls and puts it in the middle of the screen.
+    void centra();
     QPushButton* boton(const QString& nombre) const { return botones_.value(nombre); }
     QRadioButton* opcion(const QString& nombre) const { return opciones_.value(nombre); }
 

@@ -126,6 +126,9 @@ FormLazoActivo::FormLazoActivo(VentanasLazos& v, std::function<void()> descarga)
 {
     connect(Command1, &QPushButton::clicked, this, &FormLazoActivo::intensidadSugerida);
     connect(Command5, &QPushButton::clicked, this, &FormLazoActivo::usaIntensidadSugerida);
+    // The longest suggestion the engine gives: 7 significant digits in both numbers.
+    for (QLineEdit* t : {Text2, Text19}) anchoParaTexto(t, QStringLiteral("0,01234567 |_-179,9999"));
+    centra();
     cargaComun();
 }
 

@@ -5,10 +5,14 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +26,10 @@ constexpr int kTwipsPorLetra = 135; // 45 x the grid's font width of 3
 constexpr int kAnchoBoton = 1215;
 constexpr int kAltoBoton = 375;
 constexpr int kMargen = 120;
+// The window beyond its grid, as the resize layout leaves it.
+constexpr int kMargenAncho = 1665;
+constexpr int kMargenAlto = 720;
+constexpr int kMarcoVentana = 8; // pixels of a window manager's border, the title bar four times that
 
 QIcon casilla(bool marcada)
 {
@@ -157,6 +165,7 @@ bool SelCatalogo::Importa(const QString& FicheroEntradaDatos)
     importando_ = false;
     MSFlexGrid1->setColumnWidth(s_ + 2, 0);
     MSFlexGrid1->setColumnHidden(s_ + 2, true);
+    anchaColumnasATextos();
     ajustaTamano();
     if (!aviso.isEmpty()) p.mensajes.aviso(aviso, Icono::Exclamacion);
     return true;
@@ -201,14 +210,61 @@ void SelCatalogo::ajustaTamano()
     const int altoFila = MSFlexGrid1->verticalHeader()->defaultSectionSize() * kTwipsPorPixel;
     const int n = filas() < 15 ? filas() : 17;
     const double altoRejilla = double(altoFila) * n + margenRejilla();
-    ponTamanoTwips(int(std::lround(anchoRejilla + margenVentana())), int(std::lround(altoRejilla + 800)));
+    const QSize minimo = tamanoParaTodo();
+    const QSize pantalla = tamanoPantalla();
+    const int ancho = std::min(std::max(px(anchoRejilla + margenVentana()), minimo.width()), pantalla.width());
+    const int alto = std::min(std::max(px(altoRejilla + 800), minimo.height()), pantalla.height());
+    ponTamano(ancho, alto);
     update();
 }
 
-void SelCatalogo::ponTamanoTwips(int ancho, int alto)
+void SelCatalogo::anchaColumnasATextos()
 {
-    if (tamanoFijo()) setFixedSize(px(ancho), px(alto));
-    else resize(px(ancho), px(alto));
+    // The width rule counts letters; the font's real widths decide whether a text shows whole.
+    QHeaderView* cabecera = MSFlexGrid1->horizontalHeader();
+    for (int c = 1; c <= s_ + 1 && c < MSFlexGrid1->columnCount(); ++c) {
+        const int necesario = std::max(cabecera->sectionSizeHint(c),
+                                       static_cast<const QAbstractItemView*>(MSFlexGrid1)->sizeHintForColumn(c));
+        if (MSFlexGrid1->columnWidth(c) < necesario) MSFlexGrid1->setColumnWidth(c, necesario);
+    }
+}
+
+QSize SelCatalogo::tamanoParaTodo() const
+{
+    // The window round a grid that shows every column and every row, the title row included.
+    const QTableWidget* g = MSFlexGrid1;
+    int columnas = 0;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) columnas += g->columnWidth(c);
+    int filasAlto = 0;
+    for (int r = 0; r < g->rowCount(); ++r) filasAlto += g->rowHeight(r);
+    const int marco = 2 * g->frameWidth();
+    const int cabecera = g->horizontalHeader()->sizeHint().height();
+    const int anchoRejilla = columnas + marco, altoRejilla = cabecera + filasAlto + marco;
+    const QSize pantalla = tamanoPantalla();
+    const int ancho = anchoRejilla + px(kMargenAncho), alto = altoRejilla + px(kMargenAlto);
+    // Whichever way the screen cuts the grid, that scroll bar takes room from the other way.
+    const bool cortaAlto = alto > pantalla.height(), cortaAncho = ancho > pantalla.width();
+    const int barra = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    return {ancho + (cortaAlto ? barra : 0), alto + (cortaAncho ? barra : 0)};
+}
+
+QSize SelCatalogo::tamanoPantalla() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // The frame round the window, which the window manager adds, is known only once shown.
+    QSize marco(kMarcoVentana, kMarcoVentana * 4);
+    if (isVisible()) marco = marco.expandedTo(frameGeometry().size() - size());
+    return s->availableGeometry().size() - marco;
+}
+
+void SelCatalogo::ponTamanoTwips(int ancho, int alto) { ponTamano(px(ancho), px(alto)); }
+
+void SelCatalogo::ponTamano(int ancho, int alto)
+{
+    if (tamanoFijo()) setFixedSize(ancho, alto);
+    else resize(ancho, alto);
     disposicion();
 }
 
@@ -229,7 +285,7 @@ void SelCatalogo::disposicion()
         Command3->setGeometry(izquierda, px(alto * 2550 / 6375), px(kAnchoBoton), px(kAltoBoton));
     }
     if (alto > 1000 && ancho > 1000)
-        MSFlexGrid1->setGeometry(px(kMargen), px(kMargen), px(ancho - 1665), px(alto - 720));
+        MSFlexGrid1->setGeometry(px(kMargen), px(kMargen), px(ancho - kMargenAncho), px(alto - kMargenAlto));
 }
 
 bool SelCatalogo::eventFilter(QObject* o, QEvent* e)

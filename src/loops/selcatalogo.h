@@ -50,6 +50,7 @@ public:
     QStringList campos(int fila) const;   // columns 1 .. S + 1 of an item row
     int anchoColumnaTwips(int columna) const;
     QRect rectanguloFila(int fila) const; // where a click on an item row lands, in the grid's viewport
+    QSize tamanoPantalla() const; // the room of a window on its screen, its frame left out
 
     // The grid click: toggles the tick of the current row.
     void cambiaMarca();
@@ -61,6 +62,7 @@ protected:
     void cargaCatalogoPorDefecto();
     void ponTitulosBotones();
     void ponTamanoTwips(int ancho, int alto);
+    void ponTamano(int anchoPx, int altoPx);
 
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -86,7 +88,11 @@ protected:
 private:
     void reinicia(int separadores, int filasTotales);
     void ensancha(int columna, const QString& texto);
+    // The size the layout rules give, grown so that every column shows whole and every row
+    // shows, as far as the screen allows.
     void ajustaTamano();
+    void anchaColumnasATextos();
+    QSize tamanoParaTodo() const;
     QTableWidgetItem* celda(int filaTabla, int columna);
 
     int s_ = 0;              // S of the catalogue shown

@@ -34,7 +34,8 @@ void ModalesQt::muestra(QWidget& ventana)
     ventana.installEventFilter(&filtro);
     QObject::connect(&ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
     ventana.setWindowModality(Qt::ApplicationModal);
-    ventana.adjustSize();
+    // A window without a layout sizes itself; fitting it to its children would cut them.
+    if (ventana.layout()) ventana.adjustSize();
     // A dialog with an owner is a window of its own too, and would otherwise stand over the
     // owner's centre.
     const std::optional<QPoint> lugar = ventana.isWindow() && coloca ? coloca(ventana.size()) : std::nullopt;

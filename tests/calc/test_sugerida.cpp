@@ -195,6 +195,42 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
     }
 }
 
+// A suggestion the field calculation would refuse is refused with its reason, whether the
+// engine gives it (ours refuses it itself) or another engine does; one at the bound is taken.
+TEST_F(Sugerida, ASuggestionBeyondTheFieldModelIsRefusedWithItsReason)
+{
+    {
+        SCOPED_TRACE("the real engine, a narrow loop far from the point");
+        FormLazoActivo& f = activo(2);
+        f.Text5->setText(QStringLiteral("100"));
+        f.Text6->setText(QStringLiteral("12"));
+        f.Text7->setText(QStringLiteral("100"));
+        f.Text8->setText(QStringLiteral("12,01"));
+        mensajes.esperaQueContenga(QStringLiteral("is beyond the 1000000 A the field model takes"));
+        f.Command1->click();
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(f.Text2->text(), kNA);
+        EXPECT_TRUE(v.datosLazoActivo.moduloSugerido1.isEmpty());
+    }
+    struct {
+        const char* respuesta;
+        const char* mensaje; // nullptr: taken
+    } casos[] = {
+        {"1188371.0;0.5", "La intensidad sugerida I1 (1188371 A) supera los 1000000 A que admite el cálculo del campo"},
+        {"1000000.0;0.5", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        v.datosLazoActivo = DatosLazoActivo{};
+        instalaMotor("dornel.exe", QByteArray("printf '") + c.respuesta + "\\r\\n' > calculos/Ioptima1.txt\n");
+        FormLazoActivo& f = activo(2);
+        if (c.mensaje) mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
+        f.Command1->click();
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(f.Text2->text(), c.mensaje ? kNA : QStringLiteral("1000000 |_28,64789"));
+    }
+}
+
 // "Usar I sug." copies only a suggestion of this loop: one computed in this opening, or the
 // stored one the editor shows; never what an earlier dialog left in the lasting members.
 TEST_F(Sugerida, UsarCopiesOnlyThisLoopsSuggestion)

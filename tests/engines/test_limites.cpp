@@ -205,6 +205,13 @@ TEST(Limites, AResultThatIsNotFiniteIsNamedNeverWritten)
     EXPECT_EQ(defectoSugerencia(s).value_or("").find("the suggested current I2 is not a finite number"), 0u);
     s.corrientes = 1;
     EXPECT_FALSE(defectoSugerencia(s));
+
+    // Nor one the field engine would refuse as input; the bound itself is taken.
+    s.corrientes = 2;
+    s.i = {Complejo(0, -maxIntensidad), std::polar(1188371.3, -1.0)};
+    EXPECT_EQ(defectoSugerencia(s).value_or("").find("the suggested current I2 (1188371 A) is beyond the 1000000 A"), 0u);
+    s.corrientes = 1;
+    EXPECT_FALSE(defectoSugerencia(s));
 }
 
 TEST(Limites, SuggestedCurrentsOnlyFromWhatTheModelCarries)

@@ -223,7 +223,59 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMalo{"sin_fases", "f=50:\r\nConductores:\r\nObstaculos:\r\n", kArgs, "no phases"},
         CasoMalo{"sin_obstaculos", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n", kArgs, "Obstaculos"},
         CasoMalo{"restriccion_sobre_los_postes", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n5;20;500;120;1:\r\n"
-                 "Obstaculos:\r\nHorizontal;25:\r\n", kArgs, "no place for the loop"}),
+                 "Obstaculos:\r\nHorizontal;25:\r\n", kArgs, "no place for the loop"},
+        // The field engine's own bounds, with its reasons.
+        CasoMalo{"intensidad_fuera_del_modelo", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n5;20;1e7;120;1:\r\nObstaculos:\r\n",
+                 kArgs, "optimizar.txt line 4: the current 1e+07 A is beyond the 1000000 A the field model takes"},
+        CasoMalo{"frecuencia_fuera_del_modelo", "f=2000000:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n", kArgs,
+                 "optimizar.txt line 1: the frequency 2e+06 Hz is beyond the 1000000 Hz the field model takes"},
+        CasoMalo{"frecuencia_cero", "f=0:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n", kArgs,
+                 "optimizar.txt line 1: the frequency must be above 0 Hz, not 0"},
+        CasoMalo{"corredor_fuera_del_modelo", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n-999990;20;500;0;1:\r\nObstaculos:\r\n",
+                 kArgs, "optimizar.txt line 4: the calculation line 30 m beyond this phase (-1000020 m) lies beyond the "
+                        "1000000 m from the origin that the field model covers"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// Every count the search checks its draws against is bounded, so that every input accepted
+// answers within the system's wait; one past each bound is refused naming it.
+TEST_F(Lazopt, CountsPastTheirBoundsAreRefused)
+{
+    const auto repetida = [](const std::string& linea, std::size_t veces) {
+        std::string r;
+        for (std::size_t i = 0; i < veces; ++i) r += linea;
+        return r;
+    };
+    const std::string cabeza = "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n5;20;500;120;1:\r\nObstaculos:\r\n";
+    struct Caso {
+        const char* nombre;
+        std::string optimizar, circulos, postes;
+        const char* motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"circulos", cabeza, repetida("-5;20;1;\r\n", maxCirculos + 1), kPostes,
+         "circulos.txt line 4001: more than 4000 forbidden circles (1000 phases of 4 sub-conductors)"},
+        {"restricciones", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones + 1), "", kPostes,
+         "optimizar.txt line 32773: more than 32767 horizontal restrictions"},
+        {"rectangulos", cabeza + repetida("20;21;0;1:\r\n", maxRectangulos + 1), "", kPostes,
+         "optimizar.txt line 1006: more than 1000 forbidden rectangles"},
+        {"poste_fuera_del_modelo", cabeza, "", "P;2000000;1;\r\n",
+         "optpostes.txt line 1: the tower height (2e+06 m) lies beyond the 1000000 m"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribe("optimizar.txt", c.optimizar);
+        escribe("optimiza/circulos.txt", c.circulos);
+        escribe("optimiza/optpostes.txt", c.postes);
+        EXPECT_EQ(ejecuta({"2", "optimiza/opt1.txt", "optimiza/optpostes.txt", "optimiza/circulos.txt"}), 1);
+        EXPECT_FALSE(existe("optimo.txt"));
+        EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
+    }
+    // At the bounds the search runs.
+    escribe("optimizar.txt", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones) +
+                                 repetida("20;21;0;1:\r\n", maxRectangulos));
+    escribe("optimiza/circulos.txt", repetida("-5;20;1;\r\n", maxCirculos));
+    escribe("optimiza/optpostes.txt", kPostes);
+    EXPECT_EQ(ejecuta({"2", "optimiza/opt1.txt", "optimiza/optpostes.txt", "optimiza/circulos.txt"}), 0) << error;
+}
 
 } // namespace

@@ -335,6 +335,9 @@ TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
         {"coincident", "lazoAct.txt", "2;-12;12;-12;12;", "conductors 1 and 2 are at the same point"},
         {"current beyond the model", "fases.txt", "0;10;1e308;0;\r\n", "fases.txt, line 1: the current 1e+308 A is beyond"},
         {"loop out of reach", "lazoAct.txt", "2;0;1e308;1e308;0;", "the loop has no field at the point"},
+        // A narrow loop far from the point needs megaamperes, which the field engine refuses.
+        {"suggestion beyond the model", "lazoAct.txt", "2;100;12;100;12,01;",
+         "the suggested current I1 ("},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

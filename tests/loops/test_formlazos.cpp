@@ -1,5 +1,9 @@
 #include "entorno_formlazos.h"
 
+#include "loops/catalogo.h"
+
+#include <QSignalBlocker>
+
 #include <map>
 
 using namespace zk;
@@ -524,6 +528,64 @@ TEST_F(EntornoFormLazos, UsarISugeridaCopiaLaSugerenciaSoloDespuesDeObtenerla)
         v.ctx.ganchos.intensidadSugerida = nullptr;
         v.datosLazoActivo = DatosLazoActivo{};
     }
+}
+
+// ---- Boxes that show their whole text -------------------------------------------------
+
+// Whether the box shows all of its text from the start: its cursor at 0 and, once painted
+// with the cursor at the end, the text not scrolled.
+::testing::AssertionResult muestraEntero(QLineEdit* t)
+{
+    if (t->cursorPosition() != 0)
+        return ::testing::AssertionFailure() << t->objectName().toStdString() << ": cursor at " << t->cursorPosition();
+    t->grab(); // a paint, which scrolls the text to its cursor
+    const int inicio = t->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const QSignalBlocker b(t);
+    t->setCursorPosition(int(t->text().size()));
+    t->grab();
+    const int recorrido = t->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() - inicio;
+    t->setCursorPosition(0);
+    const int ancho = t->fontMetrics().horizontalAdvance(t->text());
+    if (recorrido >= ancho - 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << t->objectName().toStdString() << ": \"" << t->text().toStdString()
+                                         << "\" needs " << ancho << " px, shows " << recorrido;
+}
+
+// The item of a shipped catalogue whose name is widest in the box's font, as its picker
+// hands it over.
+QString masAncho(catalogo::Tipo tipo, const QFontMetrics& fm)
+{
+    const QString nombre = tipo == catalogo::Tipo::Conductores ? QStringLiteral("conductores.txt") : QStringLiteral("postes.txt");
+    const catalogo::Lectura l = catalogo::lee(QStringLiteral(ZK_CARPETA_PROGRAMA "/database/") + nombre, tipo);
+    EXPECT_FALSE(l.catalogo.items.empty());
+    QStringList mejor;
+    for (const QStringList& item : l.catalogo.items)
+        if (mejor.isEmpty() || fm.horizontalAdvance(item[0]) > fm.horizontalAdvance(mejor[0])) mejor = item;
+    return tipo == catalogo::Tipo::Conductores ? catalogo::cadenaConductor(mejor) : catalogo::cadenaPoste(mejor);
+}
+
+TEST_F(EntornoFormLazos, LosNombresMasLargosDeLosCatalogosSeVenEnteros)
+{
+    const QFontMetrics fm = pasivo(2).Text15->fontMetrics();
+    const QString conductor = masAncho(catalogo::Tipo::Conductores, fm), poste = masAncho(catalogo::Tipo::Postes, fm);
+    FormLazoPasivo& p = pasivo(3, conductor, poste);
+    EXPECT_TRUE(muestraEntero(p.Text15));
+    EXPECT_TRUE(muestraEntero(p.Text20));
+    FormLazoActivo& a = activo(4, conductor, poste);
+    EXPECT_TRUE(muestraEntero(a.Text16));
+    EXPECT_TRUE(muestraEntero(a.Text22));
+    // As the engine's answers come out: 7 significant digits, from a megaampere down.
+    const std::pair<const char*, const char*> sugerencias[] = {
+        {"5566,056", "125,1252"}, {"1000000", "-179,9998"}, {"999999,9", "-44,9999"}, {"0,1234568", "-0,1231843"}};
+    for (const auto& [modulo, angulo] : sugerencias) {
+        a.ponSugerencia(QString::fromUtf8(modulo), QString::fromUtf8(angulo), QString::fromUtf8(modulo),
+                        QString::fromUtf8(angulo));
+        EXPECT_TRUE(muestraEntero(a.Text2));
+        EXPECT_TRUE(muestraEntero(a.Text19));
+    }
+    // The editor fills the boxes from a stored loop; they show from the start as well.
+    a.Text16->setText(QStringLiteral("ACSR LA-455 Condor (54/7)"));
+    EXPECT_EQ(a.Text16->cursorPosition(), 0);
 }
 
 } // namespace

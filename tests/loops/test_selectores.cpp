@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 
 using namespace zk;
 using namespace zk::prueba;
@@ -445,13 +447,13 @@ TEST_F(Selectores, CatalogoDemasiadoAnchoSeAvisaYConservaLaRejilla)
 }
 
 // Builds a catalogue whose columns add up to `letras` + the other fields' one letter each.
-QStringList catalogoDeAncho(bool poste, int letras, int items = 1)
+QStringList catalogoDeAncho(bool poste, int letras, int items = 1, QChar letra = QLatin1Char('N'))
 {
     const int campos = poste ? 5 : 7;
     QStringList titulos(campos, QStringLiteral("T"));
     QStringList lineas{titulos.join(QLatin1Char(';'))};
     QStringList item(campos, QStringLiteral("1"));
-    item[0] = QString(letras, QLatin1Char('N'));
+    item[0] = QString(letras, letra);
     for (int i = 0; i < items; ++i) lineas.append(item.join(QLatin1Char(';')));
     return lineas;
 }
@@ -459,8 +461,10 @@ QStringList catalogoDeAncho(bool poste, int letras, int items = 1)
 struct CasoAncho {
     const char* nombre;
     bool poste;
+    char letra;
     int letras;
-    int anchoVentana; // twips
+    int anchoVentana; // twips by the width rule
+    bool reglaManda;  // the rule's width holds the columns (narrow letters, the conductor picker's margin)
 };
 
 class AnchoSelectores : public EntornoLazos, public ::testing::WithParamInterface<CasoAncho> {};
@@ -468,20 +472,36 @@ class AnchoSelectores : public EntornoLazos, public ::testing::WithParamInterfac
 TEST_P(AnchoSelectores, VentanaYRejillaSiguenAlCatalogo)
 {
     const CasoAncho& c = GetParam();
-    escribe(QStringLiteral("database/ancho.txt"), catalogoDeAncho(c.poste, c.letras));
+    escribe(QStringLiteral("database/ancho.txt"), catalogoDeAncho(c.poste, c.letras, 1, QLatin1Char(c.letra)));
     catalogosPorDefecto();
     SelCatalogo& w = c.poste ? static_cast<SelCatalogo&>(*v.selPoste) : *v.selConductor;
     ASSERT_TRUE(w.Importa(QStringLiteral("ancho.txt")));
-    EXPECT_EQ(w.width(), SelCatalogo::px(c.anchoVentana));
+    // Never wider than the screen, whose edge would hide the buttons.
+    const int pantalla = w.tamanoPantalla().width();
+    // The rule's width is the least; Qt's padding of the one-letter titles takes a little more.
+    const int regla = std::min(SelCatalogo::px(c.anchoVentana), pantalla);
+    if (c.reglaManda) {
+        EXPECT_GE(w.width(), regla);
+        EXPECT_LE(w.width(), regla + 100);
+    } else {
+        EXPECT_GT(w.width(), regla);
+    }
+    EXPECT_LE(w.width(), pantalla);
     EXPECT_EQ(w.MSFlexGrid1->width(), w.width() - 111);
     EXPECT_EQ(w.Command1->x(), w.width() - 96);
+    int columnas = 2 * w.MSFlexGrid1->frameWidth();
+    for (int k = 0; k <= w.separadores() + 1; ++k) columnas += w.MSFlexGrid1->columnWidth(k);
+    if (w.width() < pantalla) EXPECT_GE(w.MSFlexGrid1->width(), columnas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AnchoSelectores,
-    ::testing::Values(CasoAncho{"conductor_estrecho", false, 45, 135 * 51 + 300 + 2000},
-                      CasoAncho{"conductor_pasado_9000_toma_12000", false, 61, 12000 + 300 + 2000},
-                      CasoAncho{"poste_sin_tope", true, 63, 135 * 67 + 300 + 500}),
+    ::testing::Values(CasoAncho{"conductor_estrecho", false, 'i', 45, 135 * 51 + 300 + 2000, true},
+                      CasoAncho{"conductor_pasado_9000_toma_12000", false, 'i', 61, 12000 + 300 + 2000, true},
+                      // The tower picker's rule leaves its grid 865 twips short of its columns.
+                      CasoAncho{"poste_sin_tope", true, 'i', 63, 135 * 67 + 300 + 500, false},
+                      // Wide letters need more than the rule gives: the grid holds them whole.
+                      CasoAncho{"poste_letras_anchas", true, 'W', 40, 135 * 44 + 300 + 500, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoAlto {
@@ -511,5 +531,81 @@ INSTANTIATE_TEST_SUITE_P(Casos, AltoSelectores,
                                            CasoAlto{"dieciseis_filas", true, 15, 17},
                                            CasoAlto{"pocas_filas_poste", true, 2, 3}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---- Every column whole, every row shown ----------------------------------------------
+
+// Whether the shown picker's grid holds each column's title and texts whole, scrolls neither
+// way, and shows every row (those the screen has room for when it has not for all).
+void muestraTodo(SelCatalogo& w)
+{
+    QTableWidget* g = w.MSFlexGrid1;
+    QHeaderView* h = g->horizontalHeader();
+    int columnas = 0;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        columnas += g->columnWidth(c);
+        if (c == 0) continue;
+        SCOPED_TRACE(g->horizontalHeaderItem(c)->text().toStdString());
+        EXPECT_GE(g->columnWidth(c), h->sectionSizeHint(c));
+        EXPECT_GE(g->columnWidth(c), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(c));
+    }
+    int filas = 0;
+    for (int r = 0; r < g->rowCount(); ++r) filas += g->rowHeight(r);
+    // On a screen narrower or lower than the catalogue the window takes the whole screen.
+    const QSize pantalla = w.tamanoPantalla();
+    EXPECT_LE(w.width(), pantalla.width());
+    EXPECT_LE(w.height(), pantalla.height());
+    if (w.width() < pantalla.width()) {
+        EXPECT_GE(g->viewport()->width(), columnas);
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+    }
+    if (w.height() < pantalla.height()) {
+        EXPECT_GE(g->viewport()->height(), filas);
+        EXPECT_EQ(g->verticalScrollBar()->maximum(), 0);
+    }
+    // The buttons stand beside the grid.
+    EXPECT_GE(w.Command1->x(), g->x() + g->width());
+    EXPECT_LE(w.Command1->x() + w.Command1->width(), w.width());
+}
+
+class SelectoresEnteros : public EntornoLazos {
+protected:
+    void SetUp() override
+    {
+        for (const char* n : {"conductores.txt", "postes.txt"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZK_CARPETA_PROGRAMA "/database/") + QString::fromUtf8(n),
+                                    ruta(QStringLiteral("database/") + QString::fromUtf8(n))));
+    }
+};
+
+TEST_F(SelectoresEnteros, LosCatalogosDistribuidosSeVenEnteros)
+{
+    modales.cuando<SelConductor>([](SelConductor& w) {
+        EXPECT_EQ(w.filas(), 11);
+        muestraTodo(w);
+        w.Command2->click();
+    });
+    v.muestra(v.selConductor);
+    modales.cuando<SelPoste>([](SelPoste& w) {
+        EXPECT_EQ(w.filas(), 7);
+        muestraTodo(w);
+        w.Command2->click();
+    });
+    v.muestra(v.selPoste);
+}
+
+TEST_F(SelectoresEnteros, MasFilasQueLaPantallaSeQuedanEnElla)
+{
+    for (int items : {20, 200}) {
+        SCOPED_TRACE(items);
+        escribe(QStringLiteral("database/postes.txt"), catalogoDeAncho(true, 30, items));
+        modales.cuando<SelPoste>([&](SelPoste& w) {
+            EXPECT_EQ(w.filas(), items + 1);
+            muestraTodo(w);
+            w.Command2->click();
+        });
+        v.muestra(v.selPoste);
+    }
+}
 
 } // namespace
