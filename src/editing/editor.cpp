@@ -7,15 +7,7 @@ namespace zk {
 namespace {
 
 void ponLinea(DialogoElemento& d, std::int16_t linea) { (linea != 1 ? d.Option2 : d.Option1)->setChecked(true); }
-void ponLinea(DialogoElemento& d, const QString& linea)
-{
-    (linea != QLatin1String("1") ? d.Option2 : d.Option1)->setChecked(true);
-}
 void leeLinea(const DialogoElemento& d, std::int16_t& linea) { linea = d.Option1->isChecked() ? 1 : 2; }
-void leeLinea(const DialogoElemento& d, QString& linea)
-{
-    linea = d.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
-}
 
 template <class R>
 constexpr bool conLinea = requires(R r) { r.linea; };
@@ -115,7 +107,7 @@ void Editor::editaElementos(double x, double y)
     });
     deUltimoAPrimero(m.duplex, [&](FaseDuplex& f) {
         if (!toca(p, f)) return;
-        if (f.tipoElemento == QLatin1String("2condhoriz"))
+        if (!f.vertical())
             editaElemento(f, el.form2condhoriz, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
         else
             editaElemento(f, el.form2condvert, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
