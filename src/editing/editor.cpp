@@ -7,27 +7,20 @@ namespace zk {
 namespace {
 
 void ponLinea(DialogoElemento& d, std::int16_t linea) { (linea != 1 ? d.Option2 : d.Option1)->setChecked(true); }
-void ponLinea(DialogoElemento& d, const QString& linea)
-{
-    (linea != QLatin1String("1") ? d.Option2 : d.Option1)->setChecked(true);
-}
 void leeLinea(const DialogoElemento& d, std::int16_t& linea) { linea = d.Option1->isChecked() ? 1 : 2; }
-void leeLinea(const DialogoElemento& d, QString& linea)
-{
-    linea = d.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
-}
 
 template <class R>
 constexpr bool conLinea = requires(R r) { r.linea; };
 
-Rectangulo rectanguloNuevo(const RestriccionHorizontal& r, const EstadoPrincipal& e)
+// A restriction's band spans the design window as last drawn.
+bool reemplaza(Modelo& m, const RestriccionHorizontal& r, const EstadoPrincipal& e)
 {
-    return rectanguloDe(r, e.xminima, e.xmaxima);
+    return m.reemplaza(r, e.xminima, e.xmaxima);
 }
 template <class R>
-Rectangulo rectanguloNuevo(const R& r, const EstadoPrincipal&)
+bool reemplaza(Modelo& m, const R& r, const EstadoPrincipal&)
 {
-    return rectanguloDe(r);
+    return m.reemplaza(r);
 }
 
 // Visits an array from its last record to its first, each record once.
@@ -50,24 +43,6 @@ void Editor::refusaCasilla(const QString& tipo, const QString& casilla, const QS
         Icono::Critico);
 }
 
-template <class R>
-void Editor::reconstruyeRectangulo(const R& registro)
-{
-    Rectangulo nuevo = rectanguloNuevo(registro, c_.estado);
-    nuevo.solapado = false;
-    nuevo.indice = registro.indice;
-    nuevo.id = registro.id;
-    auto& rs = c_.modelo.rectangulos;
-    for (std::size_t i = rs.size(); i-- > 0;) {
-        if (rs[i].id == registro.id) {
-            rs[i] = nuevo;
-            return;
-        }
-    }
-    // Every element owns one rectangle; one that lost it gets it back.
-    rs.push_back(nuevo);
-}
-
 template <class R, class T>
 void Editor::editaElemento(R& registro, Ventana<T>& ventana, const std::vector<Campo<R>>& campos, const char* tituloEs,
                            const char* tituloEn)
@@ -85,8 +60,7 @@ void Editor::editaElemento(R& registro, Ventana<T>& ventana, const std::vector<C
         if constexpr (std::is_same_v<R, ObstaculoElevado>)
             if (nuevo.apoyado) nuevo.distanciaSuelo = 0;
         if (l.ok()) {
-            registro = nuevo;
-            reconstruyeRectangulo(registro);
+            reemplaza(c_.modelo, nuevo, c_.estado);
         } else {
             refusaCasilla(c_.estado.texto(QStringLiteral("El elemento"), QStringLiteral("The element")), l.casillaFallida(),
                           l.textoFallido());
@@ -115,7 +89,7 @@ void Editor::editaElementos(double x, double y)
     });
     deUltimoAPrimero(m.duplex, [&](FaseDuplex& f) {
         if (!toca(p, f)) return;
-        if (f.tipoElemento == QLatin1String("2condhoriz"))
+        if (!f.vertical())
             editaElemento(f, el.form2condhoriz, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
         else
             editaElemento(f, el.form2condvert, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");

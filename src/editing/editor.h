@@ -36,8 +36,6 @@ private:
     template <class R, class T>
     void editaElemento(R& registro, Ventana<T>& ventana, const std::vector<Campo<R>>& campos, const char* tituloEs,
                        const char* tituloEn);
-    template <class R>
-    void reconstruyeRectangulo(const R& registro);
     void editaLazoPasivo(Lazo& lazo);
     void editaLazoActivo(Lazo& lazo);
 

@@ -22,13 +22,13 @@ Elementos::Elementos(Plataforma& p, Modelo& m, EstadoPrincipal& e, Dibujo& d)
 }
 
 namespace {
-QString lineaDe(const DialogoElemento& d) { return d.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("2"); }
+std::int16_t lineaDe(const DialogoElemento& d) { return d.Option1->isChecked() ? 1 : 2; }
 
 template <class D>
-FaseDuplex leeDuplex(Elementos::Lector& l, D& d, const char* tipo)
+FaseDuplex leeDuplex(Elementos::Lector& l, D& d, TipoElemento tipo)
 {
     FaseDuplex f;
-    f.tipoElemento = QString::fromLatin1(tipo);
+    f.tipoElemento = tipo;
     leeCampos(l, f, camposDuplex());
     f.linea = lineaDe(d);
     return f;
@@ -92,19 +92,19 @@ void Elementos::insertaSimplex()
     insertaDesde(formConductor, [](Lector& l, FormConductor& d) {
         FaseSimplex f;
         leeCampos(l, f, camposSimplex());
-        f.linea = d.Option1->isChecked() ? 1 : 2;
+        f.linea = lineaDe(d);
         return f;
     });
 }
 
 void Elementos::insertaDuplexHoriz()
 {
-    insertaDesde(form2condhoriz, [](Lector& l, Form2condhoriz& d) { return leeDuplex(l, d, "2condhoriz"); });
+    insertaDesde(form2condhoriz, [](Lector& l, Form2condhoriz& d) { return leeDuplex(l, d, TipoElemento::DuplexHoriz); });
 }
 
 void Elementos::insertaDuplexVert()
 {
-    insertaDesde(form2condvert, [](Lector& l, Form2condvert& d) { return leeDuplex(l, d, "2condvert"); });
+    insertaDesde(form2condvert, [](Lector& l, Form2condvert& d) { return leeDuplex(l, d, TipoElemento::DuplexVert); });
 }
 
 void Elementos::insertaTriplex(bool tipoII)

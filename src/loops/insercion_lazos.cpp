@@ -71,7 +71,7 @@ Lazo leePasivo(LectorLazo& l, const FormLazoPasivo& d)
     Lazo r;
     r.pasivo = true;
     const int n = d.conductores();
-    r.numConductores = QString::number(n);
+    r.numConductores = n;
     r.x1 = l.numero("Text1");
     r.y1 = l.numero("Text2");
     r.x2 = l.numero("Text3");
@@ -105,7 +105,7 @@ Lazo leeActivo(LectorLazo& l, const FormLazoActivo& d)
     Lazo r;
     r.pasivo = false;
     const int n = d.conductores();
-    r.numConductores = QString::number(n);
+    r.numConductores = n;
     r.nombreConductor = l.texto("Text16");
     r.resistencia = l.positivo("Text17");
     r.rgm = l.positivo("Text18");
@@ -193,7 +193,7 @@ bool enZonaLibre(Dibujo& dibujo, const Lazo& l)
     const Lienzo& lienzo = dibujo.lienzo();
     const QString* xs[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
     const QString* ys[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
-    for (int i = 0; i < std::min(l.conductores(), 4); ++i) {
+    for (int i = 0; i < l.conductores(); ++i) {
         const auto x = num::aFloat(*xs[i]), y = num::aFloat(*ys[i]);
         if (!x || !y) return false;
         const double xc = num::redondea(dibujo.xCanvas(*x)), yc = num::redondea(dibujo.yCanvas(*y));

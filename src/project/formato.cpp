@@ -2,6 +2,9 @@
 
 #include "platform/numeros.h"
 
+#include <array>
+#include <utility>
+
 namespace zk::proyecto {
 
 namespace {
@@ -26,27 +29,28 @@ QString elemento(const char* codigo, const QStringList& campos)
 
 void anadeElementos(QStringList& s, const Modelo& m)
 {
-    for (const auto& r : m.restricciones) s << elemento("1", {n(r.y), e(r.id), r.tipoElemento});
+    using enum TipoElemento;
+    for (const auto& r : m.restricciones) s << elemento("1", {n(r.y), e(r.id), textoDe(Restriccion)});
     for (const auto& f : m.simplex)
         s << elemento("2", {n(f.y), n(f.x), n(f.diametro), e(f.linea), e(f.indice), e(f.id), n(f.intensidad),
-                            n(f.fase), f.tipoElemento});
+                            n(f.fase), textoDe(Simplex)});
     for (const auto& f : m.duplex)
-        s << elemento("3", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), enCampo(f.linea), e(f.id),
-                            n(f.separacion), f.tipoElemento, n(f.intensidad), n(f.fase)});
+        s << elemento("3", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), e(f.linea), e(f.id),
+                            n(f.separacion), textoDe(f.tipoElemento), n(f.intensidad), n(f.fase)});
     for (const auto& f : m.triplex)
         s << elemento("7", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), n(f.diametro3), n(f.separacion),
-                            n(f.altura), enCampo(f.linea), e(f.id), f.tipoElemento, n(f.intensidad), n(f.fase),
+                            n(f.altura), e(f.linea), e(f.id), textoDe(Triplex), n(f.intensidad), n(f.fase),
                             booleano(f.tipoII)});
     for (const auto& f : m.cuadruplex)
         s << elemento("4", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), n(f.diametro3), n(f.diametro4),
-                            n(f.separacion), n(f.altura), enCampo(f.linea), e(f.id), f.tipoElemento,
+                            n(f.separacion), n(f.altura), e(f.linea), e(f.id), textoDe(Cuadruplex),
                             n(f.intensidad), n(f.fase)});
     for (const auto& o : m.obstNormales)
         s << elemento("5", {n(o.altura), n(o.alturaProhibida), n(o.x), n(o.dcha), n(o.izda), e(o.indice), e(o.id),
-                            o.tipoElemento, n(o.anchura)});
+                            textoDe(Normal), n(o.anchura)});
     for (const auto& o : m.obstElevados)
         s << elemento("6", {n(o.altura), n(o.alturaProhibida), n(o.anchura), booleano(o.apoyado), n(o.x), n(o.dcha),
-                            n(o.distanciaSuelo), n(o.inferior), n(o.izda), e(o.id), o.tipoElemento});
+                            n(o.distanciaSuelo), n(o.inferior), n(o.izda), e(o.id), textoDe(Elevado)});
 }
 
 QStringList cola(const Lazo& l)
@@ -65,7 +69,7 @@ QString conPuntoYComa(const QStringList& campos)
 
 void anadeLazo(QStringList& s, const Lazo& l)
 {
-    const int c = l.numConductores == QLatin1String("2") ? 2 : l.numConductores == QLatin1String("3") ? 3 : 4;
+    const int c = l.numConductores == 2 || l.numConductores == 3 ? l.numConductores : 4;
     QStringList f{QString::number(c), l.x1, l.y1, l.x2, l.y2};
     if (c >= 3) f << l.x3 << l.y3;
     if (c == 4) f << l.x4 << l.y4;
@@ -162,6 +166,33 @@ QString desescapa(const QString& texto)
         }
     }
     return r;
+}
+
+namespace {
+constexpr std::array<std::pair<TipoElemento, const char*>, 8> kTextosTipo = {{
+    {TipoElemento::Restriccion, "Horizontal"},
+    {TipoElemento::Simplex, "conductor"},
+    {TipoElemento::DuplexHoriz, "2condhoriz"},
+    {TipoElemento::DuplexVert, "2condvert"},
+    {TipoElemento::Triplex, "3conductores"},
+    {TipoElemento::Cuadruplex, "4conductores"},
+    {TipoElemento::Normal, "Normal"},
+    {TipoElemento::Elevado, "Elevado"},
+}};
+} // namespace
+
+QString textoDe(TipoElemento tipo)
+{
+    for (const auto& [t, texto] : kTextosTipo)
+        if (t == tipo) return QString::fromLatin1(texto);
+    return {};
+}
+
+std::optional<TipoElemento> tipoDe(const QString& texto)
+{
+    for (const auto& [t, palabra] : kTextosTipo)
+        if (texto == QLatin1String(palabra)) return t;
+    return std::nullopt;
 }
 
 QString booleano(bool valor) { return num::deBooleano(valor); }

@@ -86,7 +86,7 @@ void Proyecto::reproduceElemento(const QStringList& c)
         return;
     case '3': {
         const Cajas cajas = {{"Text1", 1}, {"Text2", 2}, {"Text3", 7}, {"Text4", 3}, {"Text5", 4}, {"Text6", 9}, {"Text8", 10}};
-        if (c[8] == QLatin1String("2condhoriz")) {
+        if (proyecto::tipoDe(c[8]) == TipoElemento::DuplexHoriz) {
             llena(el.form2condhoriz, c, cajas, 5);
             el.insertaDuplexHoriz();
         } else {

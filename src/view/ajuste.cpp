@@ -43,7 +43,7 @@ void Dibujo::ajustaVentana()
     v.margen = 0;
     for (const auto& f : modelo_.duplex) {
         const float M = mayor(f.diametro1, f.diametro2);
-        if (f.tipoElemento == QLatin1String("2condhoriz")) {
+        if (!f.vertical()) {
             v.xBajo(f.x - f.diametro1 / 2);
             v.xAlto(f.x + f.separacion + f.diametro2 / 2);
             v.yBajo(f.y - M / 2);
