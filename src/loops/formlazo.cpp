@@ -278,7 +278,7 @@ void FormLazo::aceptar()
         v_.ctx.plataforma.mensajes.aviso(p.mensaje.de(es), es ? p.iconoEs : p.iconoEn);
         return;
     }
-    if (Editando->text() == QLatin1String("NO")) (v_.*def_.inserta)();
+    if (Editando->text() == QLatin1String("NO")) v_.insertaDesdeDialogo(def_.pasivo);
     else hide(); // edit mode: the editor reads the boxes back
 }
 

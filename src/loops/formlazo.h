@@ -98,7 +98,7 @@ struct DefinicionLazo {
     const char* quienLlamoConductor; // the pickers' `quienLlamo` for "Cambiar"
     const char* quienLlamoPoste;
     bool cancelarVaciaConductor;
-    void (VentanasLazos::*inserta)();
+    bool pasivo; // which loop type's field table its boxes follow
 };
 
 // A loop dialog built from its table: boxes by name, the hidden label `Editando`, the load

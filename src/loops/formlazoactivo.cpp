@@ -116,7 +116,7 @@ const DefinicionLazo& defFormLazoActivo()
         "Activo",
         "Activo",
         false,
-        &VentanasLazos::insertaLazoActivo,
+        false,
     };
     return d;
 }

@@ -116,7 +116,7 @@ const DefinicionLazo& defFormLazoPasivo()
         "",
         "Pasivo",
         true,
-        &VentanasLazos::insertaLazoPasivo,
+        true,
     };
     return d;
 }

@@ -28,9 +28,4 @@ QStringList lineas(const Modelo& modelo, const EstadoPrincipal& estado);
 QString escapa(const QString& texto);
 QString desescapa(const QString& texto);
 
-// The Boolean words: "Verdadero"/"Falso" written; "True"/"False" also read, as files from
-// an English system hold them.
-QString booleano(bool valor);
-std::optional<bool> leeBooleano(const QString& palabra);
-
 } // namespace zk::proyecto

@@ -211,6 +211,8 @@ TEST_F(EntornoProyecto, ReplayFollowsKindAndLineWordsAndTakesValuesNoDialogWould
                      "3;0;1;2;2;1;3;1;2condhoriz;1;1", "7;0;1;1;1;1;1;1;1;4;3conductores;1;1;True",
                      "7;0;1;1;1;1;1;1;1;4;3conductores;1;1;Falso", "6;1;1;1;Verdadero;0;1;9;1;1;7;Elevado",
                      "6;1;1;1;False;0;1;9;1;1;7;Elevado", "8;1;2", " 1;3;1;Horizontal", "0;1;1;Horizontal", "FIN"}));
+    // Codes of no element are not read, and said so.
+    mensajes.espera(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 9, 10, 11."));
     ASSERT_TRUE(abre("tipos.zpr"));
     const Modelo& m = modelo();
     ASSERT_EQ(m.numSimplex(), 1);
@@ -229,7 +231,7 @@ TEST_F(EntornoProyecto, ReplayFollowsKindAndLineWordsAndTakesValuesNoDialogWould
     EXPECT_FLOAT_EQ(m.obstElevados[0].distanciaSuelo, 0);
     EXPECT_FALSE(m.obstElevados[1].apoyado);
     EXPECT_FLOAT_EQ(m.obstElevados[1].distanciaSuelo, 9);
-    EXPECT_EQ(m.numRestricciones(), 0); // unknown codes are skipped without a word
+    EXPECT_EQ(m.numRestricciones(), 0);
     EXPECT_EQ(m.ultimoId, 7);
 }
 
