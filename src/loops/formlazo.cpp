@@ -263,6 +263,9 @@ bool FormLazo::pasa(const PasoLazo& paso, int conductores) const
             if (!v || *v < 0 || *v > 1) return false;
             break;
         }
+        case PasoLazo::Tipo::Largo:
+            if (s.size() > kLargoCaja) return false;
+            break;
         case PasoLazo::Tipo::Superpuestos: break;
         }
     }

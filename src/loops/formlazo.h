@@ -31,6 +31,10 @@ struct Rotulo {
 
 inline const QString kNA = QStringLiteral("N/A");
 
+// The most a loop box takes: with every box full a loop's line stays within what opening a
+// project reads (kLargoMaximo).
+constexpr int kLargoCaja = 1000;
+
 // One control. "Text…" is a box with its label, "Option…" an option button, "Command…" a
 // button; the rest of the name is free.
 struct ControlLazo {
@@ -62,6 +66,7 @@ struct PasoLazo {
         NoPositivo,    // a box is not a number above 0
         FueraDeUnidad, // a box is not a number from 0 to 1
         Superpuestos,  // two points (X, Y box pairs in order) are the same point
+        Largo,         // a box holds more than kLargoCaja characters
     };
     Tipo tipo;
     CajasPorTamano cajas;

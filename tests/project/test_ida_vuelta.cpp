@@ -154,6 +154,28 @@ TEST_F(EntornoProyecto, RoundTripOfEveryKindOfElementAndLoop)
     }
 }
 
+// The longest texts a loop dialog takes, with ";" and line breaks in them, go to the file and
+// come back whole: the loop line and its "Textos" line stay within what opening reads.
+TEST_F(EntornoProyecto, RoundTripOfALoopWithTheLongestTextsTheDialogsTake)
+{
+    modelo().reset();
+    Lazo l = lazoActivo(4);
+    QString largo = QString(kLargoCaja, QLatin1Char('x'));
+    for (int i = 3; i < kLargoCaja - 3; i += 7) largo[i] = i % 2 ? QLatin1Char(';') : QLatin1Char('\n');
+    for (QString* t : {&l.nombreConductor, &l.longitud, &l.costeConductor, &l.nombrePoste, &l.alturaPoste, &l.costePoste})
+        *t = largo;
+    l.intensidad1Sugerida = l.intensidad2Sugerida = QString(kLargoCaja, QLatin1Char('s'));
+    l.resistencia = QString(kLargoCaja - 3, QLatin1Char('0')) + QStringLiteral("1,5");
+    l.rgm = l.resistencia;
+    modelo().inserta(l);
+    const QStringList antes = volcado(modelo(), estado());
+    ASSERT_TRUE(graba("a.zpr"));
+    ASSERT_TRUE(abre("a.zpr"));
+    EXPECT_EQ(volcado(modelo(), estado()), antes);
+    ASSERT_TRUE(graba("b.zpr"));
+    EXPECT_EQ(bytes("b.zpr"), bytes("a.zpr"));
+}
+
 TEST_F(EntornoProyecto, OpeningReissuesIdsInFileOrderAndLeavesLoopsUnchosenAndManual)
 {
     escribe("ids.zpr", fichero({"Obstaculos", "1;7;7;Horizontal", "2;15;10;8;2;9;3;500;0;conductor",
