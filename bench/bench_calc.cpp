@@ -24,7 +24,7 @@ zk::Modelo modelo(int fases, int lazos)
     for (int i = 0; i < lazos; ++i) {
         zk::Lazo l;
         l.pasivo = i % 2 == 0;
-        l.numConductores = QStringLiteral("4");
+        l.numConductores = 4;
         l.x1 = l.x2 = l.x3 = l.x4 = QStringLiteral("-12,5");
         l.y1 = l.y2 = l.y3 = l.y4 = QStringLiteral("12,25");
         l.intensidad1 = l.intensidad2 = QStringLiteral("100");

@@ -54,7 +54,7 @@ struct Banco {
             case 2:
             case 3: {
                 FaseDuplex f;
-                f.tipoElemento = QString::fromLatin1(i % 10 == 2 ? "2condhoriz" : "2condvert");
+                f.tipoElemento = i % 10 == 2 ? TipoElemento::DuplexHoriz : TipoElemento::DuplexVert;
                 f.x = x;
                 f.y = y;
                 f.separacion = 0.4f;
@@ -104,7 +104,7 @@ struct Banco {
             default: {
                 Lazo l;
                 l.pasivo = i % 20 == 9;
-                l.numConductores = QStringLiteral("4");
+                l.numConductores = 4;
                 l.x1 = l.x3 = num::deFloat(x);
                 l.x2 = l.x4 = num::deFloat(x + 1);
                 l.y1 = l.y2 = num::deFloat(y);

@@ -51,7 +51,7 @@ struct Banco : PlataformaMuda {
             }
             case 4: case 5: {
                 FaseDuplex f;
-                f.tipoElemento = i % 2 ? QStringLiteral("2condvert") : QStringLiteral("2condhoriz");
+                f.tipoElemento = i % 2 ? TipoElemento::DuplexVert : TipoElemento::DuplexHoriz;
                 f.x = x;
                 f.y = y;
                 f.separacion = 0.4f;
@@ -102,7 +102,7 @@ struct Banco : PlataformaMuda {
             Lazo l;
             const int n = 2 + i % 3;
             l.pasivo = i % 4 != 3;
-            l.numConductores = QString::number(n);
+            l.numConductores = n;
             QString* xs[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
             QString* ys[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
             for (int k = 0; k < n; ++k) {

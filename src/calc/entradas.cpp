@@ -18,15 +18,15 @@ QString conComa(QString l) { return l.replace(QLatin1Char(','), QLatin1Char('.')
 // Number of conductors, x1..y4 with the missing points as 0.
 QString geometria(const Lazo& l)
 {
-    const int n = conductoresDe(l);
+    const int n = l.conductores();
     const QString cero = QStringLiteral("0");
-    QString s = con(l.numConductores) + con(l.x1) + con(l.y1) + con(l.x2) + con(l.y2);
+    QString s = con(QString::number(l.numConductores)) + con(l.x1) + con(l.y1) + con(l.x2) + con(l.y2);
     s += n >= 3 ? con(l.x3) + con(l.y3) : con(cero) + con(cero);
     s += n == 4 ? con(l.x4) + con(l.y4) : con(cero) + con(cero);
     return s;
 }
 
-bool calculable(const Lazo& l) { return l.considerado && conductoresDe(l) != 0; }
+bool calculable(const Lazo& l) { return l.considerado && l.conductores() != 0; }
 
 QString resistenciaPorMetro(const QString& resistencia)
 {
@@ -40,15 +40,6 @@ bool borra(const QString& ruta) { return !QFile::exists(ruta) || QFile::remove(r
 
 } // namespace
 
-int conductoresDe(const Lazo& l)
-{
-    const QString& n = l.numConductores;
-    if (n == QLatin1String("2")) return 2;
-    if (n == QLatin1String("3")) return 3;
-    if (n == QLatin1String("4")) return 4;
-    return 0;
-}
-
 RangoCalculo rangoInforme()
 {
     return {QStringLiteral("1"), QStringLiteral("-100"), QStringLiteral("100"), QStringLiteral("0,25")};
@@ -56,7 +47,7 @@ RangoCalculo rangoInforme()
 
 QString lineaPasivo(const Lazo& l)
 {
-    const int n = conductoresDe(l);
+    const int n = l.conductores();
     QString s = geometria(l) + con(resistenciaPorMetro(l.resistencia)) + con(l.rgm) + con(l.compensacion1);
     s += n == 3 ? con(l.compensacion2) : con(QStringLiteral("0"));
     s += n >= 3 ? con(l.compensacion3) : con(QStringLiteral("0"));
@@ -67,7 +58,7 @@ QString lineaPasivo(const Lazo& l)
 QString lineaActivo(const Lazo& l)
 {
     QString s = geometria(l) + con(l.intensidad1) + con(l.fase1);
-    s += conductoresDe(l) >= 3 ? con(l.intensidad2) + con(l.fase2) : con(QStringLiteral("0")) + con(QStringLiteral("0"));
+    s += l.conductores() >= 3 ? con(l.intensidad2) + con(l.fase2) : con(QStringLiteral("0")) + con(QStringLiteral("0"));
     return conComa(s);
 }
 

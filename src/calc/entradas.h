@@ -26,9 +26,6 @@ struct RangoCalculo {
 // The report's own run: 1 m above ground, from -100 m to 100 m every 0.25 m.
 RangoCalculo rangoInforme();
 
-// 2, 3 or 4 when `numConductores` is exactly that text; 0 for a loop that cannot be computed.
-int conductoresDe(const Lazo& l);
-
 QString lineaPasivo(const Lazo& l);
 QString lineaActivo(const Lazo& l);
 QString lineaDatos(std::int16_t frecuencia, const RangoCalculo& r);

@@ -6,12 +6,6 @@ namespace zk {
 
 namespace {
 
-std::int16_t lineaDe(const QString& texto)
-{
-    const auto v = num::aFloat(texto);
-    return v ? num::redondea16(*v) : std::int16_t(0);
-}
-
 // Offsets are worked in double and stored once, so a bundle's point does not pick up the
 // rounding of its sub-conductor positions.
 template <class F>
@@ -41,15 +35,15 @@ FaseCalculo faseEquivalente(const FaseSimplex& f) { return punto(f, f.linea, f.x
 FaseCalculo faseEquivalente(const FaseDuplex& f)
 {
     const double d = f.separacion;
-    if (f.tipoElemento == QLatin1String("2condhoriz")) return punto(f, lineaDe(f.linea), f.x + d / 2, f.y);
-    return punto(f, lineaDe(f.linea), f.x, f.y + d / 2);
+    if (!f.vertical()) return punto(f, f.linea, f.x + d / 2, f.y);
+    return punto(f, f.linea, f.x, f.y + d / 2);
 }
 
 FaseCalculo faseEquivalente(const FaseTriplex& f)
 {
     const double d = f.separacion, h = f.altura;
-    if (f.tipoII) return punto(f, lineaDe(f.linea), f.x + d / 2, f.y + h / 3);
-    return punto(f, lineaDe(f.linea), f.x, f.y + 2 * h / 3);
+    if (f.tipoII) return punto(f, f.linea, f.x + d / 2, f.y + h / 3);
+    return punto(f, f.linea, f.x, f.y + 2 * h / 3);
 }
 
 FaseCalculo faseEquivalente(const FaseCuadruplex& f)
@@ -57,7 +51,7 @@ FaseCalculo faseEquivalente(const FaseCuadruplex& f)
     // The centre of the four sub-conductors, like every other bundle: the upper-left
     // conductor would shift the whole phase by half the bundle in both directions.
     const double d = f.separacion, h = f.altura;
-    return punto(f, lineaDe(f.linea), f.x + d / 2, f.y + h / 2);
+    return punto(f, f.linea, f.x + d / 2, f.y + h / 2);
 }
 
 void generaFases(const Modelo& m, ListaFases& lista)

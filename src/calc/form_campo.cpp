@@ -148,7 +148,7 @@ FormCampo::FormCampo(Calculo& calculo) : Dialogo(nullptr), calculo_(calculo)
 QString FormCampo::textoLazo(const QString& prefijo, int n, const Lazo& l)
 {
     QStringList puntos{l.x1, l.y1, l.x2, l.y2};
-    const int c = conductoresDe(l);
+    const int c = l.conductores();
     if (c >= 3) puntos << l.x3 << l.y3;
     if (c == 4) puntos << l.x4 << l.y4;
     return prefijo + QString::number(n) + QStringLiteral(" (") + puntos.join(QStringLiteral(", ")) +
@@ -195,7 +195,7 @@ void FormCampo::carga()
     const auto& lazos = calculo_.modelo.lazos;
     for (std::size_t i = 0; i < lazos.size(); ++i) {
         const Lazo& l = lazos[i];
-        if (!conductoresDe(l)) continue;
+        if (!l.conductores()) continue;
         (l.pasivo ? List1 : List2)->addItem(textoLazo(prefijo, int(i + 1), l));
     }
 }

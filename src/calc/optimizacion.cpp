@@ -7,7 +7,6 @@
 #include "model/geometria.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
-#include "view/subconductores.h"
 
 #include <QFileInfo>
 
@@ -15,12 +14,10 @@ namespace zk {
 
 namespace {
 
-bool deLinea1(const FaseSimplex& f) { return f.linea == 1; }
 template <class F>
 bool deLinea1(const F& f)
 {
-    const auto n = num::aFloat(f.linea.trimmed(), num::Punto::Acepta);
-    return n && *n == 1.0f;
+    return f.linea == 1;
 }
 
 QString f(float v) { return num::deFloat(v); }
@@ -87,7 +84,7 @@ QStringList lineasCirculos(const Modelo& m)
         for (const Subconductor& s : subs) r << QStringLiteral("%1;%2;%3;").arg(f(s.x), f(s.y), f(std::max(s.diametro, 0.0f)));
     };
     for (const auto& x : m.simplex) anade(subconductores(x));
-    for (const auto& x : m.duplex) anade(subconductoresDibujo(x));
+    for (const auto& x : m.duplex) anade(subconductores(x));
     for (const auto& x : m.triplex) anade(subconductores(x));
     for (const auto& x : m.cuadruplex) anade(subconductores(x));
     return r;
@@ -104,7 +101,7 @@ std::optional<Lazo> leeOptimo(const QString& linea)
     Lazo l;
     l.pasivo = true;
     l.optimizado = true;
-    l.numConductores = *tipo;
+    l.numConductores = n;
     QString* xs[] = {&l.x1, &l.x2, &l.x3, &l.x4};
     QString* ys[] = {&l.y1, &l.y2, &l.y3, &l.y4};
     for (int i = 0; i < n; ++i) {

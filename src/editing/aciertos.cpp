@@ -29,8 +29,7 @@ bool algunCentro(const PuntoLienzo& p, const Subconductores& subs, bool incluyeL
 template <class Prueba>
 bool algunConductor(const PuntoLienzo& p, const Lazo& l, Prueba prueba)
 {
-    const QString& n = l.numConductores;
-    const int cuantos = n == QLatin1String("2") ? 2 : n == QLatin1String("3") ? 3 : n == QLatin1String("4") ? 4 : 0;
+    const int cuantos = l.conductores();
     const QString* xs[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
     const QString* ys[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
     bool hit = false;

@@ -21,9 +21,9 @@ void renumera(std::vector<R>& v, std::int16_t id)
         if (r.id > id) --r.id;
 }
 
-bool mismaClase(const QString& a, const QString& b)
+bool mismaClase(TipoElemento a, TipoElemento b)
 {
-    const auto duplex = [](const QString& t) { return t == QLatin1String("2condhoriz") || t == QLatin1String("2condvert"); };
+    const auto duplex = [](TipoElemento t) { return t == TipoElemento::DuplexHoriz || t == TipoElemento::DuplexVert; };
     return a == b || (duplex(a) && duplex(b));
 }
 
@@ -33,24 +33,27 @@ bool mismaClase(const QString& a, const QString& b)
 // line is, not only within the window it had when it was inserted.
 bool Borrado::contiene(const Rectangulo& r, float xm, float ym)
 {
-    const bool enX = r.tipoElemento == QLatin1String("linea") || (r.xMin <= xm && xm <= r.xMax);
+    const bool enX = r.tipoElemento == TipoElemento::Restriccion || (r.xMin <= xm && xm <= r.xMax);
     return enX && r.yMin <= ym && ym <= r.yMax;
 }
 
-bool Borrado::quitaRegistro(const QString& tipo, int k)
+bool Borrado::quitaRegistro(TipoElemento tipo, int k)
 {
     Modelo& m = c_.modelo;
-    if (tipo == QLatin1String("linea")) return quita(m.restricciones, k);
-    if (tipo == QLatin1String("conductor")) return quita(m.simplex, k);
-    if (tipo == QLatin1String("2condhoriz") || tipo == QLatin1String("2condvert")) return quita(m.duplex, k);
-    if (tipo == QLatin1String("3cond")) return quita(m.triplex, k);
-    if (tipo == QLatin1String("4cond")) return quita(m.cuadruplex, k);
-    if (tipo == QLatin1String("normal")) return quita(m.obstNormales, k);
-    if (tipo == QLatin1String("Elevado")) return quita(m.obstElevados, k);
+    switch (tipo) {
+    case TipoElemento::Restriccion: return quita(m.restricciones, k);
+    case TipoElemento::Simplex: return quita(m.simplex, k);
+    case TipoElemento::DuplexHoriz:
+    case TipoElemento::DuplexVert: return quita(m.duplex, k);
+    case TipoElemento::Triplex: return quita(m.triplex, k);
+    case TipoElemento::Cuadruplex: return quita(m.cuadruplex, k);
+    case TipoElemento::Normal: return quita(m.obstNormales, k);
+    case TipoElemento::Elevado: return quita(m.obstElevados, k);
+    }
     return false;
 }
 
-void Borrado::quitaRectangulo(const QString& tipo, std::size_t posicion, std::int16_t indice)
+void Borrado::quitaRectangulo(TipoElemento tipo, std::size_t posicion, std::int16_t indice)
 {
     auto& rs = c_.modelo.rectangulos;
     const Modelo& m = c_.modelo;

@@ -27,10 +27,10 @@ public:
     void renumeraElementos(std::int16_t id);
 
 private:
-    // Removes the record at 1-based position k of the array the kind text names; false when
-    // the kind or the position is unknown.
-    bool quitaRegistro(const QString& tipo, int k);
-    void quitaRectangulo(const QString& tipo, std::size_t posicion, std::int16_t indice);
+    // Removes the record at 1-based position k of the array of that kind; false when the
+    // position is unknown.
+    bool quitaRegistro(TipoElemento tipo, int k);
+    void quitaRectangulo(TipoElemento tipo, std::size_t posicion, std::int16_t indice);
     static bool contiene(const Rectangulo& r, float xm, float ym);
 
     ContextoEdicion c_;

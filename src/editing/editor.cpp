@@ -93,7 +93,7 @@ void Editor::editaElementos(double x, double y)
     });
     deUltimoAPrimero(m.duplex, [&](FaseDuplex& f) {
         if (!toca(p, f)) return;
-        if (f.tipoElemento == QLatin1String("2condhoriz"))
+        if (!f.vertical())
             editaElemento(f, el.form2condhoriz, "Editar Fase Dúplex", "Edit Duplex Phase");
         else
             editaElemento(f, el.form2condvert, "Editar Fase Dúplex", "Edit Duplex Phase");

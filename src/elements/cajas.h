@@ -42,7 +42,7 @@ inline FaseDuplex nuevoDe(const Form2condhoriz&) { return {}; }
 inline FaseDuplex nuevoDe(const Form2condvert&)
 {
     FaseDuplex f;
-    f.tipoElemento = QStringLiteral("2condvert");
+    f.tipoElemento = TipoElemento::DuplexVert;
     return f;
 }
 inline FaseTriplex nuevoDe(const Form3cond1&) { return {}; }

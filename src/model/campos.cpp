@@ -2,6 +2,9 @@
 
 #include "platform/numeros.h"
 
+#include <array>
+#include <utility>
+
 namespace zk::campos {
 
 QString booleano(bool valor) { return num::deBooleano(valor); }
@@ -10,6 +13,33 @@ std::optional<bool> leeBooleano(const QString& palabra)
 {
     if (palabra == QLatin1String("Verdadero") || palabra == QLatin1String("True")) return true;
     if (palabra == QLatin1String("Falso") || palabra == QLatin1String("False")) return false;
+    return std::nullopt;
+}
+
+namespace {
+constexpr std::array<std::pair<TipoElemento, const char*>, 8> kTextosTipo = {{
+    {TipoElemento::Restriccion, "Horizontal"},
+    {TipoElemento::Simplex, "conductor"},
+    {TipoElemento::DuplexHoriz, "2condhoriz"},
+    {TipoElemento::DuplexVert, "2condvert"},
+    {TipoElemento::Triplex, "3conductores"},
+    {TipoElemento::Cuadruplex, "4conductores"},
+    {TipoElemento::Normal, "Normal"},
+    {TipoElemento::Elevado, "Elevado"},
+}};
+} // namespace
+
+QString textoDe(TipoElemento tipo)
+{
+    for (const auto& [t, texto] : kTextosTipo)
+        if (t == tipo) return QString::fromLatin1(texto);
+    return {};
+}
+
+std::optional<TipoElemento> tipoDe(const QString& texto)
+{
+    for (const auto& [t, palabra] : kTextosTipo)
+        if (texto == QLatin1String(palabra)) return t;
     return std::nullopt;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "elementos.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,6 +12,10 @@ namespace zk::campos {
 // read, as files from an English system hold them.
 QString booleano(bool valor);
 std::optional<bool> leeBooleano(const QString& palabra);
+
+// The element kinds as element lines name them, and back; nullopt for a text of no kind.
+QString textoDe(TipoElemento tipo);
+std::optional<TipoElemento> tipoDe(const QString& texto);
 
 // A text on a line of ";" fields must hold neither ";" nor a line end: ";" becomes ",",
 // a line end a blank.

@@ -25,18 +25,19 @@ CampoElemento<R> indice()
 {
     return {Forma::Entero, nullptr, {}, [](const R& r) { return QString::number(r.indice); }};
 }
-template <class R>
+// A kind word the reader does not read.
+template <class R, TipoElemento T>
 CampoElemento<R> tipo()
 {
-    return {Forma::Tipo, nullptr, {}, [](const R& r) { return r.tipoElemento; }};
+    return {Forma::Tipo, nullptr, {}, [](const R&) { return textoDe(T); }};
 }
 // Line 1 only for exactly "1"; any other text is line 2.
 template <class R>
 CampoElemento<R> linea()
 {
-    return {Forma::Linea, nullptr, {}, [](const R& r) { return enCampo(r.linea); },
+    return {Forma::Linea, nullptr, {}, [](const R& r) { return QString::number(r.linea); },
             [](R& r, const QString& t) {
-                r.linea = t == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+                r.linea = t == QLatin1String("1") ? 1 : 2;
                 return true;
             }};
 }
@@ -47,7 +48,7 @@ template <>
 const TablaElemento<RestriccionHorizontal>& tablaElemento<RestriccionHorizontal>()
 {
     using R = RestriccionHorizontal;
-    static const TablaElemento<R> t{"1", {n(&R::y, "Text1"), id<R>(), tipo<R>()}};
+    static const TablaElemento<R> t{"1", {n(&R::y, "Text1"), id<R>(), tipo<R, TipoElemento::Restriccion>()}};
     return t;
 }
 
@@ -58,12 +59,8 @@ const TablaElemento<FaseSimplex>& tablaElemento<FaseSimplex>()
     static const TablaElemento<F> t{
         "2",
         {n(&F::y, "Text2"), n(&F::x, "Text1"), n(&F::diametro, "Text3"),
-         {Forma::Linea, nullptr, {}, [](const F& f) { return QString::number(f.linea); },
-          [](F& f, const QString& t) {
-              f.linea = t == QLatin1String("1") ? 1 : 2;
-              return true;
-          }},
-         indice<F>(), id<F>(), n(&F::intensidad, "Text4"), n(&F::fase, "Text5"), tipo<F>()}};
+         linea<F>(), indice<F>(), id<F>(), n(&F::intensidad, "Text4"), n(&F::fase, "Text5"),
+         tipo<F, TipoElemento::Simplex>()}};
     return t;
 }
 
@@ -76,9 +73,10 @@ const TablaElemento<FaseDuplex>& tablaElemento<FaseDuplex>()
         {n(&F::x, "Text1"), n(&F::y, "Text2"), n(&F::diametro1, "Text4"), n(&F::diametro2, "Text5"), linea<F>(), id<F>(),
          n(&F::separacion, "Text3"),
          // The one kind word that is read: horizontal only for exactly "2condhoriz".
-         {Forma::Tipo, nullptr, {}, [](const F& f) { return f.tipoElemento; },
+         {Forma::Tipo, nullptr, {}, [](const F& f) { return textoDe(f.tipoElemento); },
           [](F& f, const QString& t) {
-              f.tipoElemento = t == QLatin1String("2condhoriz") ? t : QStringLiteral("2condvert");
+              f.tipoElemento = tipoDe(t) == TipoElemento::DuplexHoriz ? TipoElemento::DuplexHoriz
+                                                                       : TipoElemento::DuplexVert;
               return true;
           }},
          n(&F::intensidad, "Text6"), n(&F::fase, "Text8")}};
@@ -93,8 +91,8 @@ const TablaElemento<FaseTriplex>& tablaElemento<FaseTriplex>()
     static const TablaElemento<F> t{
         "7",
         {n(&F::x, "Text1"), n(&F::y, "Text2"), n(&F::diametro1, "text5", "Text5"), n(&F::diametro2, "Text6"),
-         n(&F::diametro3, "Text7"), n(&F::separacion, "Text3"), n(&F::altura, "Text4"), linea<F>(), id<F>(), tipo<F>(),
-         n(&F::intensidad, "Text8"), n(&F::fase, "Text9"),
+         n(&F::diametro3, "Text7"), n(&F::separacion, "Text3"), n(&F::altura, "Text4"), linea<F>(), id<F>(),
+         tipo<F, TipoElemento::Triplex>(), n(&F::intensidad, "Text8"), n(&F::fase, "Text9"),
          {Forma::Booleano, nullptr, {}, [](const F& f) { return booleano(f.tipoII); },
           [](F& f, const QString& t) {
               const auto b = leeBooleano(t);
@@ -113,7 +111,8 @@ const TablaElemento<FaseCuadruplex>& tablaElemento<FaseCuadruplex>()
         "4",
         {n(&F::x, "Text1"), n(&F::y, "Text2"), n(&F::diametro1, "text5"), n(&F::diametro2, "Text6"),
          n(&F::diametro3, "Text7"), n(&F::diametro4, "Text8"), n(&F::separacion, "Text3"), n(&F::altura, "Text4"),
-         linea<F>(), id<F>(), tipo<F>(), n(&F::intensidad, "Text9"), n(&F::fase, "Text13")}};
+         linea<F>(), id<F>(), tipo<F, TipoElemento::Cuadruplex>(), n(&F::intensidad, "Text9"),
+         n(&F::fase, "Text13")}};
     return t;
 }
 
@@ -125,7 +124,8 @@ const TablaElemento<ObstaculoNormal>& tablaElemento<ObstaculoNormal>()
     static const TablaElemento<O> t{
         "5",
         {n(&O::altura, "Text3"), n(&O::alturaProhibida, "Text5"), n(&O::x, "Text2"), n(&O::dcha, "Text1"),
-         n(&O::izda, "Text6"), indice<O>(), id<O>(), tipo<O>(), n(&O::anchura, "Text4")}};
+         n(&O::izda, "Text6"), indice<O>(), id<O>(), tipo<O, TipoElemento::Normal>(),
+         n(&O::anchura, "Text4")}};
     return t;
 }
 
@@ -144,7 +144,7 @@ const TablaElemento<ObstaculoElevado>& tablaElemento<ObstaculoElevado>()
               return b.has_value();
           }},
          n(&O::x, "Text1"), n(&O::dcha, "Text8"), n(&O::distanciaSuelo, "Text4", nullptr), n(&O::inferior, "Text6"),
-         n(&O::izda, "Text7"), id<O>(), tipo<O>()},
+         n(&O::izda, "Text7"), id<O>(), tipo<O, TipoElemento::Elevado>()},
         [](const O& o) { return o.apoyado; }};
     return t;
 }

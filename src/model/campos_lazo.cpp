@@ -145,7 +145,7 @@ LazoLeido lazoDeCajas(bool pasivo, int conductores, bool porFactor, const std::f
     LazoLeido r{std::move(base), std::nullopt};
     Lazo& l = r.lazo;
     l.pasivo = pasivo;
-    l.numConductores = QString::number(conductores);
+    l.numConductores = conductores;
     if (pasivo) l.compensacionPorFactor = porFactor;
     for (const CampoLazo& c : tablaLazo(pasivo)) {
         if (c.clase == Clase::Tipo || c.clase == Clase::Modo || !c.tiene(conductores)) continue;

@@ -1,23 +1,31 @@
 #pragma once
-#include <QString>
-
 #include <cstdint>
 
 namespace zk {
 
 // Element records of the cross-section. Metres; y is height above the ground line.
 
+// The kinds of element; their texts belong to the project file alone.
+enum class TipoElemento : std::uint8_t {
+    Restriccion,
+    Simplex,
+    DuplexHoriz,
+    DuplexVert,
+    Triplex,
+    Cuadruplex,
+    Normal,
+    Elevado,
+};
+
 struct RestriccionHorizontal {
     std::int16_t indice = 0;
     std::int16_t id = 0;
-    QString tipoElemento = QStringLiteral("Horizontal");
     float y = 0;
 };
 
 struct FaseSimplex {
     std::int16_t id = 0;
     std::int16_t indice = 0;
-    QString tipoElemento = QStringLiteral("conductor");
     std::int16_t linea = 1;
     float y = 0;
     float x = 0;
@@ -29,23 +37,22 @@ struct FaseSimplex {
 struct FaseDuplex {
     std::int16_t indice = 0;
     std::int16_t id = 0;
-    QString tipoElemento = QStringLiteral("2condhoriz"); // or "2condvert"
+    TipoElemento tipoElemento = TipoElemento::DuplexHoriz; // or DuplexVert
     float x = 0;
     float y = 0;
     float separacion = 0;
     float diametro1 = 0;
     float diametro2 = 0;
-    QString linea = QStringLiteral("1");
+    std::int16_t linea = 1;
     float intensidad = 0;
     float fase = 0;
 
-    bool vertical() const { return tipoElemento != QLatin1String("2condhoriz"); }
+    bool vertical() const { return tipoElemento != TipoElemento::DuplexHoriz; }
 };
 
 struct FaseTriplex {
     std::int16_t indice = 0;
     std::int16_t id = 0;
-    QString tipoElemento = QStringLiteral("3conductores");
     float x = 0;
     float y = 0;
     float altura = 0;
@@ -53,7 +60,7 @@ struct FaseTriplex {
     float diametro1 = 0;
     float diametro2 = 0;
     float diametro3 = 0;
-    QString linea = QStringLiteral("1");
+    std::int16_t linea = 1;
     float intensidad = 0;
     float fase = 0;
     bool tipoII = false;
@@ -62,7 +69,6 @@ struct FaseTriplex {
 struct FaseCuadruplex {
     std::int16_t indice = 0;
     std::int16_t id = 0;
-    QString tipoElemento = QStringLiteral("4conductores");
     float x = 0;
     float y = 0;
     float separacion = 0;
@@ -71,7 +77,7 @@ struct FaseCuadruplex {
     float diametro2 = 0;
     float diametro3 = 0;
     float diametro4 = 0;
-    QString linea = QStringLiteral("1");
+    std::int16_t linea = 1;
     float intensidad = 0;
     float fase = 0;
 };
@@ -79,7 +85,6 @@ struct FaseCuadruplex {
 struct ObstaculoNormal {
     std::int16_t id = 0;
     std::int16_t indice = 0;
-    QString tipoElemento = QStringLiteral("Normal");
     float altura = 0;
     float anchura = 0;
     float izda = 0;
@@ -91,7 +96,6 @@ struct ObstaculoNormal {
 struct ObstaculoElevado {
     std::int16_t id = 0;
     std::int16_t indice = 0;
-    QString tipoElemento = QStringLiteral("Elevado");
     float x = 0;
     float altura = 0;
     float anchura = 0;
@@ -110,7 +114,7 @@ struct Rectangulo {
     float xMax = 0;
     float yMax = 0;
     bool solapado = false;
-    QString tipoElemento; // "linea", "conductor", "2condhoriz", "2condvert", "3cond", "4cond", "normal", "Elevado"
+    TipoElemento tipoElemento = TipoElemento::Restriccion; // the owner's
     std::int16_t indice = 0;
     std::int16_t id = 0;
 };

@@ -7,7 +7,7 @@ namespace zk {
 namespace {
 constexpr float kMargen = 0.25f;
 
-Rectangulo caja(const QString& tipo, float x0, float y0, float x1, float y1)
+Rectangulo caja(TipoElemento tipo, float x0, float y0, float x1, float y1)
 {
     Rectangulo r;
     r.tipoElemento = tipo;
@@ -23,7 +23,7 @@ Rectangulo caja(const QString& tipo, float x0, float y0, float x1, float y1)
 // The sub-conductor centres spanning (xa, ya) to (xb, yb), with the margin outside them.
 // Ordering the centres before the margin is added keeps a negative spacing's box around its
 // conductors; ordering afterwards would shrink it inside them.
-Rectangulo rodea(const QString& tipo, float xa, float ya, float xb, float yb)
+Rectangulo rodea(TipoElemento tipo, float xa, float ya, float xb, float yb)
 {
     return caja(tipo, std::min(xa, xb) - kMargen, std::min(ya, yb) - kMargen, std::max(xa, xb) + kMargen,
                 std::max(ya, yb) + kMargen);
@@ -83,41 +83,41 @@ Subconductores subconductores(const FaseCuadruplex& f)
 
 Rectangulo rectanguloDe(const FaseSimplex& f)
 {
-    return rodea(QStringLiteral("conductor"), f.x, f.y, f.x, f.y);
+    return rodea(TipoElemento::Simplex, f.x, f.y, f.x, f.y);
 }
 
 Rectangulo rectanguloDe(const FaseDuplex& f)
 {
-    if (f.vertical()) return rodea(QStringLiteral("2condvert"), f.x, f.y, f.x, f.y + f.separacion);
-    return rodea(QStringLiteral("2condhoriz"), f.x, f.y, f.x + f.separacion, f.y);
+    if (f.vertical()) return rodea(TipoElemento::DuplexVert, f.x, f.y, f.x, f.y + f.separacion);
+    return rodea(TipoElemento::DuplexHoriz, f.x, f.y, f.x + f.separacion, f.y);
 }
 
 Rectangulo rectanguloDe(const FaseTriplex& f)
 {
     const float d = f.separacion, h = f.altura;
-    if (f.tipoII) return rodea(QStringLiteral("3cond"), f.x, f.y, f.x + d, f.y + h);
-    return rodea(QStringLiteral("3cond"), f.x - d / 2, f.y, f.x + d / 2, f.y + h);
+    if (f.tipoII) return rodea(TipoElemento::Triplex, f.x, f.y, f.x + d, f.y + h);
+    return rodea(TipoElemento::Triplex, f.x - d / 2, f.y, f.x + d / 2, f.y + h);
 }
 
 Rectangulo rectanguloDe(const FaseCuadruplex& f)
 {
-    return rodea(QStringLiteral("4cond"), f.x, f.y, f.x + f.separacion, f.y + f.altura);
+    return rodea(TipoElemento::Cuadruplex, f.x, f.y, f.x + f.separacion, f.y + f.altura);
 }
 
 Rectangulo rectanguloDe(const ObstaculoNormal& o)
 {
-    return caja(QStringLiteral("normal"), o.x, 0.0f, o.x + o.anchura, o.altura);
+    return caja(TipoElemento::Normal, o.x, 0.0f, o.x + o.anchura, o.altura);
 }
 
 Rectangulo rectanguloDe(const ObstaculoElevado& o)
 {
     const float base = o.distanciaSuelo + o.inferior;
-    return caja(QStringLiteral("Elevado"), o.x, base, o.x + o.anchura, base + o.altura);
+    return caja(TipoElemento::Elevado, o.x, base, o.x + o.anchura, base + o.altura);
 }
 
 Rectangulo rectanguloDe(const RestriccionHorizontal& r, float xminima, float xmaxima)
 {
-    return caja(QStringLiteral("linea"), xminima, r.y - kMargen, xmaxima, r.y + kMargen);
+    return caja(TipoElemento::Restriccion, xminima, r.y - kMargen, xmaxima, r.y + kMargen);
 }
 
 } // namespace zk

@@ -27,7 +27,7 @@ Subconductores subconductores(const FaseDuplex& f);
 Subconductores subconductores(const FaseTriplex& f);
 Subconductores subconductores(const FaseCuadruplex& f);
 
-// Occupancy rectangles (kind text, bounds; indice and id are set on insertion).
+// Occupancy rectangles (kind, bounds; indice and id are set on insertion).
 Rectangulo rectanguloDe(const FaseSimplex& f);
 Rectangulo rectanguloDe(const FaseDuplex& f);
 Rectangulo rectanguloDe(const FaseTriplex& f);

@@ -9,7 +9,7 @@ namespace zk {
 // dialogs hold (numbers in the locale's form); a point the loop lacks is "".
 struct Lazo {
     bool pasivo = true;
-    QString numConductores; // "2", "3" or "4"
+    int numConductores = 0; // 2, 3 or 4
     std::int16_t indice = 0;
     std::int16_t id = 0;
     QString x1, x2, x3, x4;
@@ -34,7 +34,8 @@ struct Lazo {
     bool considerado = false;
     QString longitud;
 
-    int conductores() const { return numConductores.toInt(); }
+    // 2, 3 or 4; 0 for a loop of no size the system knows.
+    int conductores() const { return numConductores >= 2 && numConductores <= 4 ? numConductores : 0; }
 };
 
 } // namespace zk

@@ -21,7 +21,7 @@ constexpr int kCola = 8;
 // Loop lines end every field, the last one included, with ";".
 void anadeLazo(QStringList& s, const Lazo& l)
 {
-    const int c = l.numConductores == QLatin1String("2") ? 2 : l.numConductores == QLatin1String("3") ? 3 : 4;
+    const int c = l.numConductores == 2 || l.numConductores == 3 ? l.numConductores : 4;
     QStringList f{QString::number(c)};
     for (const campos::CampoLazo& k : campos::tablaLazo(l.pasivo)) {
         if (!k.enFichero(c)) continue;

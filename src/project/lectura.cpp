@@ -63,7 +63,7 @@ std::optional<Lazo> lazoDe(const QStringList& c)
     const int n = forma->conductores;
     Lazo l;
     l.pasivo = forma->pasivo;
-    l.numConductores = QString::number(n);
+    l.numConductores = n;
     int i = 1;
     for (const campos::CampoLazo& f : campos::tablaLazo(l.pasivo)) {
         if (!f.tiene(n)) continue;

@@ -40,11 +40,11 @@ std::optional<double> suma(std::initializer_list<std::optional<double>> v)
 
 std::optional<double> longitudTransversal(const Lazo& l)
 {
-    const QString& n = l.numConductores;
-    if (n == QLatin1String("2")) return distancia(l.x1, l.y1, l.x2, l.y2);
-    if (n == QLatin1String("3") || n == QLatin1String("4")) {
+    const int n = l.numConductores;
+    if (n == 2) return distancia(l.x1, l.y1, l.x2, l.y2);
+    if (n == 3 || n == 4) {
         const auto a = distancia(l.x1, l.y1, l.x2, l.y2);
-        const auto b = n == QLatin1String("3") ? distancia(l.x2, l.y2, l.x3, l.y3) : distancia(l.x3, l.y3, l.x4, l.y4);
+        const auto b = n == 3 ? distancia(l.x2, l.y2, l.x3, l.y3) : distancia(l.x3, l.y3, l.x4, l.y4);
         if (!a || !b) return std::nullopt;
         return double(float(*a + *b));
     }
@@ -67,10 +67,10 @@ std::optional<double> numeroPostes(const Lazo& l, double d)
     const auto longitud = numeroDe(l.longitud);
     if (!longitud) return std::nullopt;
     const double largo = std::trunc(*longitud / d);
-    const QString& n = l.numConductores;
-    if (n == QLatin1String("2")) return suma({2 * largo, vano(l.x1, l.x2, d, 2)});
-    if (n == QLatin1String("3")) return suma({3 * largo, vano(l.x1, l.x2, d, 1), vano(l.x2, l.x3, d, 2)});
-    if (n == QLatin1String("4")) return suma({4 * largo, vano(l.x1, l.x2, d, 2), vano(l.x3, l.x4, d, 2)});
+    const int n = l.numConductores;
+    if (n == 2) return suma({2 * largo, vano(l.x1, l.x2, d, 2)});
+    if (n == 3) return suma({3 * largo, vano(l.x1, l.x2, d, 1), vano(l.x2, l.x3, d, 2)});
+    if (n == 4) return suma({4 * largo, vano(l.x1, l.x2, d, 2), vano(l.x3, l.x4, d, 2)});
     return 0.0;
 }
 

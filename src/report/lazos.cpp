@@ -27,8 +27,7 @@ void tabla(Contexto& c, bool pasivos)
             c.lazoCostes = int(i + 1);
             h.rojo(f, 1);
         }
-        const QString& n = l.numConductores;
-        const bool dos = n == QLatin1String("2"), tres = n == QLatin1String("3");
+        const bool dos = l.numConductores == 2, tres = l.numConductores == 3;
         QString tipo = c.t({"Doble", "Double"});
         if (dos) tipo = QStringLiteral("Simple");
         if (tres)

@@ -1,8 +1,6 @@
 // The lines table: every conductor of every phase, line 1 in B:F, line 2 in H:L.
 #include "tablas.h"
 
-#include "platform/numeros.h"
-
 #include <utility>
 #include <vector>
 
@@ -19,8 +17,6 @@ struct Fase {
     float intensidad, fase;
 };
 
-bool esLinea1(const QString& linea) { return num::aFloat(linea.trimmed()).value_or(0) == 1; }
-
 // Sums in 32-bit floats, as the model holds the geometry.
 std::vector<Fase> fases(const Modelo& m)
 {
@@ -34,18 +30,18 @@ std::vector<Fase> fases(const Modelo& m)
     for (const FaseDuplex& f : m.duplex) {
         const float d = f.separacion;
         const Punto segundo = f.vertical() ? Punto{f.x, f.y + d} : Punto{f.x + d, f.y};
-        r.push_back({esLinea1(f.linea), duplex1, duplex2, {{f.x, f.y}, segundo}, f.intensidad, f.fase});
+        r.push_back({f.linea == 1, duplex1, duplex2, {{f.x, f.y}, segundo}, f.intensidad, f.fase});
     }
     for (const FaseTriplex& f : m.triplex) {
         const float d = f.separacion, h = f.altura;
         std::vector<Punto> p = f.tipoII
                                    ? std::vector<Punto>{{f.x, f.y}, {f.x + d, f.y}, {f.x + d / 2, f.y + h}}
                                    : std::vector<Punto>{{f.x, f.y}, {f.x - d / 2, f.y + h}, {f.x + d / 2, f.y + h}};
-        r.push_back({esLinea1(f.linea), triplex1, triplex2, std::move(p), f.intensidad, f.fase});
+        r.push_back({f.linea == 1, triplex1, triplex2, std::move(p), f.intensidad, f.fase});
     }
     for (const FaseCuadruplex& f : m.cuadruplex) {
         const float d = f.separacion, h = f.altura;
-        const bool l1 = esLinea1(f.linea);
+        const bool l1 = f.linea == 1;
         // The two lines list the upper pair in opposite orders.
         std::vector<Punto> p = l1 ? std::vector<Punto>{{f.x, f.y}, {f.x + d, f.y}, {f.x + d, f.y + h}, {f.x, f.y + h}}
                                   : std::vector<Punto>{{f.x, f.y}, {f.x + d, f.y}, {f.x, f.y + h}, {f.x + d, f.y + h}};

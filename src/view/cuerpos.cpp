@@ -1,5 +1,5 @@
 #include "dibujo.h"
-#include "subconductores.h"
+#include "model/geometria.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void Dibujo::dibujaElementos()
     const double topeFase = lienzo_.altoTwips() / 200;
     constexpr double topeHaz = 30;
     for (const auto& f : modelo_.simplex) puntos(subconductores(f), topeFase);
-    for (const auto& f : modelo_.duplex) puntos(subconductoresDibujo(f), topeFase);
+    for (const auto& f : modelo_.duplex) puntos(subconductores(f), topeFase);
     for (const auto& f : modelo_.triplex) puntos(subconductores(f), topeHaz);
     for (const auto& f : modelo_.cuadruplex) puntos(subconductores(f), topeHaz);
 

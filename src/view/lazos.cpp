@@ -18,8 +18,7 @@ struct Punto {
 // file) leaves that conductor out instead of drawing it at a made-up place.
 int conductoresDe(const Lazo& l, std::array<std::optional<Punto>, 4>& puntos)
 {
-    const QString& n = l.numConductores;
-    const int cuantos = n == QLatin1String("2") ? 2 : n == QLatin1String("3") ? 3 : n == QLatin1String("4") ? 4 : 0;
+    const int cuantos = l.conductores();
     const QString* xs[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
     const QString* ys[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
     for (int i = 0; i < cuantos; ++i) {

@@ -1,5 +1,5 @@
 #include "dibujo.h"
-#include "subconductores.h"
+#include "model/geometria.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ void Dibujo::dibujaZonasProhibidas()
                                 colores::kProhibido);
     };
     for (const auto& f : modelo_.simplex) circulos(subconductores(f));
-    for (const auto& f : modelo_.duplex) circulos(subconductoresDibujo(f));
+    for (const auto& f : modelo_.duplex) circulos(subconductores(f));
     for (const auto& f : modelo_.triplex) circulos(subconductores(f));
     for (const auto& f : modelo_.cuadruplex) circulos(subconductores(f));
 

@@ -161,7 +161,7 @@ TEST(CompruebaLineas, CountsLineOneAgainstTheRest)
     struct Caso {
         const char* nombre;
         std::vector<std::int16_t> simplex;
-        std::vector<const char*> duplex;
+        std::vector<std::int16_t> duplex;
         bool aceptables;
     };
     const std::vector<Caso> casos = {
@@ -169,9 +169,9 @@ TEST(CompruebaLineas, CountsLineOneAgainstTheRest)
         {"two on line 1", {1, 1}, {}, true},
         {"one on line 1", {1}, {}, false},
         {"three and one", {1, 1, 1, 2}, {}, false},
-        {"two and two", {1, 2}, {"1", "2"}, true},
-        {"duplex text 1 counts as line 1", {1}, {"1"}, true},
-        {"duplex text other than 1 counts for line 2", {}, {"2", "7"}, true},
+        {"two and two", {1, 2}, {1, 2}, true},
+        {"duplex on 1 counts as line 1", {1}, {1}, true},
+        {"duplex on a line other than 1 counts for line 2", {}, {2, 7}, true},
         {"line 2 alone with two", {2, 2}, {}, true},
     };
     for (const Caso& c : casos) {
@@ -183,7 +183,7 @@ TEST(CompruebaLineas, CountsLineOneAgainstTheRest)
         }
         for (auto l : c.duplex) {
             FaseDuplex d;
-            d.linea = QString::fromUtf8(l);
+            d.linea = l;
             m.inserta(d);
         }
         EXPECT_EQ(compruebaLineas(m).aceptables(), c.aceptables) << c.nombre;

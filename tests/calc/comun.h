@@ -77,7 +77,7 @@ inline Lazo lazoPasivo(QStringList puntos, float c1 = 0, float c2 = 0, float c3 
 {
     Lazo l;
     l.pasivo = true;
-    l.numConductores = QString::number(puntos.size() / 2);
+    l.numConductores = int(puntos.size() / 2);
     QString* x[] = {&l.x1, &l.x2, &l.x3, &l.x4};
     QString* y[] = {&l.y1, &l.y2, &l.y3, &l.y4};
     for (int i = 0; i < int(puntos.size()) / 2; ++i) {

@@ -9,14 +9,14 @@
 namespace zk::prueba {
 namespace {
 
-FaseDuplex duplex(const char* tipo, float x, float y, float d, const char* linea = "1")
+FaseDuplex duplex(TipoElemento tipo, float x, float y, float d, std::int16_t linea = 1)
 {
     FaseDuplex f;
-    f.tipoElemento = QString::fromUtf8(tipo);
+    f.tipoElemento = tipo;
     f.x = x;
     f.y = y;
     f.separacion = d;
-    f.linea = QString::fromUtf8(linea);
+    f.linea = linea;
     f.intensidad = 700;
     f.fase = 120;
     return f;
@@ -30,7 +30,7 @@ FaseTriplex triplex(bool tipoII, float x, float y, float d, float h)
     f.y = y;
     f.separacion = d;
     f.altura = h;
-    f.linea = QStringLiteral("2");
+    f.linea = 2;
     f.intensidad = 800;
     f.fase = -120;
     return f;
@@ -43,7 +43,7 @@ FaseCuadruplex cuadruplex(float x, float y, float d, float h)
     f.y = y;
     f.separacion = d;
     f.altura = h;
-    f.linea = QStringLiteral("1");
+    f.linea = 1;
     f.intensidad = 900;
     f.fase = 240;
     return f;
@@ -80,10 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tipos, FaseEquivalente,
     ::testing::Values(
         CasoFase{"simplex", simplex(10, 15, 2, 500, 0), 10, 15, 2, 500, 0},
-        CasoFase{"duplexHorizontal", duplex("2condhoriz", 20, 10, 0.4f), 20 + 0.4f / 2.0, 10, 1, 700, 120},
-        CasoFase{"duplexVertical", duplex("2condvert", 20, 10, 0.4f, "2"), 20, 10 + 0.4f / 2.0, 2, 700, 120},
-        // Any kind text other than the horizontal one is the vertical duplex.
-        CasoFase{"duplexOtroTexto", duplex("2CONDHORIZ", 20, 10, 0.4f), 20, 10 + 0.4f / 2.0, 1, 700, 120},
+        CasoFase{"duplexHorizontal", duplex(TipoElemento::DuplexHoriz, 20, 10, 0.4f), 20 + 0.4f / 2.0, 10, 1, 700, 120},
+        CasoFase{"duplexVertical", duplex(TipoElemento::DuplexVert, 20, 10, 0.4f, 2), 20, 10 + 0.4f / 2.0, 2, 700, 120},
         CasoFase{"triplexTipoII", triplex(true, 20, 20, 0.4f, 0.6f), 20 + 0.4f / 2.0, 20 + 0.6f / 3.0, 2, 800, -120},
         CasoFase{"triplexTipoI", triplex(false, 20, 20, 0.4f, 0.6f), 20, 20 + 2 * 0.6f / 3.0, 2, 800, -120},
         // The centre of the four conductors, not the upper-left one (20, 20.4).
@@ -95,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListaDeFases, GoesByKindThenArrayOrderAndIsRebuiltFromScratch)
 {
     Modelo m;
-    m.inserta(duplex("2condhoriz", 0, 10, 0.4f));
+    m.inserta(duplex(TipoElemento::DuplexHoriz, 0, 10, 0.4f));
     m.inserta(simplex(1, 11));
     m.inserta(cuadruplex(3, 13, 0.4f, 0.4f));
     m.inserta(triplex(false, 2, 12, 0.4f, 0.6f));

@@ -84,7 +84,7 @@ TEST_F(Campo, ListsEachLoopByKindWithItsPositionAndPoints)
 {
     tresLazos();
     Lazo raro = lazoPasivo({"1", "1", "2", "2"});
-    raro.numConductores = QStringLiteral("5");
+    raro.numConductores = 5;
     modelo.inserta(raro);
     FormCampo& f = *calculo.formCampo;
     EXPECT_EQ(textos(f.List1), (QStringList{QStringLiteral("Lazo 1 (-12, 12, 12, 12)"),

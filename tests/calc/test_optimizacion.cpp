@@ -201,7 +201,7 @@ TEST(LeeOptimo, EachKindAndItsFields)
 {
     const auto l2 = leeOptimo(QStringLiteral(" 2 ; -3,5 ; 5 ; 3 ; 5,25 ; 1 ; 0,75 ; :Hawk ; 0,1194 ; 0,00881 ;"));
     ASSERT_TRUE(l2);
-    EXPECT_EQ(l2->numConductores, QStringLiteral("2"));
+    EXPECT_EQ(l2->numConductores, 2);
     EXPECT_EQ(l2->x1, QStringLiteral("-3,5"));
     EXPECT_EQ(l2->y2, QStringLiteral("5,25"));
     EXPECT_TRUE(l2->x3.isEmpty());

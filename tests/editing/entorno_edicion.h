@@ -70,7 +70,7 @@ protected:
     {
         Lazo l;
         l.pasivo = pasivo;
-        l.numConductores = QString::number(n);
+        l.numConductores = n;
         const QString xs[4] = {QStringLiteral("-6"), QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("6")};
         QString* cx[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
         QString* cy[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
@@ -103,26 +103,27 @@ protected:
         const Modelo& m = modelo();
         std::vector<int> ids;
         std::vector<const Rectangulo*> usados;
-        const auto dueno = [&](const QStringList& tipos, int indice, int id) {
+        const auto dueno = [&](std::vector<TipoElemento> tipos, int indice, int id) {
             int cuantos = 0;
             for (const Rectangulo& r : m.rectangulos)
-                if (tipos.contains(r.tipoElemento) && r.indice == indice && r.id == id) ++cuantos;
+                if (std::find(tipos.begin(), tipos.end(), r.tipoElemento) != tipos.end() && r.indice == indice && r.id == id) ++cuantos;
             EXPECT_EQ(cuantos, 1) << "rectangle of id " << id;
         };
-        const auto revisa = [&](const auto& v, const QStringList& tipos) {
+        const auto revisa = [&](const auto& v, std::vector<TipoElemento> tipos) {
             for (std::size_t i = 0; i < v.size(); ++i) {
                 EXPECT_EQ(v[i].indice, int(i + 1)) << "id " << v[i].id;
                 ids.push_back(v[i].id);
-                if (!tipos.isEmpty()) dueno(tipos, v[i].indice, v[i].id);
+                if (!tipos.empty()) dueno(tipos, v[i].indice, v[i].id);
             }
         };
-        revisa(m.restricciones, {QStringLiteral("linea")});
-        revisa(m.simplex, {QStringLiteral("conductor")});
-        revisa(m.duplex, {QStringLiteral("2condhoriz"), QStringLiteral("2condvert")});
-        revisa(m.triplex, {QStringLiteral("3cond")});
-        revisa(m.cuadruplex, {QStringLiteral("4cond")});
-        revisa(m.obstNormales, {QStringLiteral("normal")});
-        revisa(m.obstElevados, {QStringLiteral("Elevado")});
+        using enum TipoElemento;
+        revisa(m.restricciones, {Restriccion});
+        revisa(m.simplex, {Simplex});
+        revisa(m.duplex, {DuplexHoriz, DuplexVert});
+        revisa(m.triplex, {Triplex});
+        revisa(m.cuadruplex, {Cuadruplex});
+        revisa(m.obstNormales, {Normal});
+        revisa(m.obstElevados, {Elevado});
         const std::size_t elementos = ids.size();
         revisa(m.lazos, {});
         EXPECT_EQ(m.rectangulos.size(), elementos);

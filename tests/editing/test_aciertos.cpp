@@ -37,7 +37,7 @@ TEST(Aciertos, SimplexTakesTheRoundedHundredBundlesDoNot)
 TEST(Aciertos, EveryBundleIsHitAtEachOfItsConductors)
 {
     FaseDuplex v;
-    v.tipoElemento = QStringLiteral("2condvert");
+    v.tipoElemento = TipoElemento::DuplexVert;
     v.x = 1, v.y = 2, v.separacion = 0.5f;
     FaseTriplex t1;
     t1.x = 1, t1.y = 2, t1.separacion = 2, t1.altura = 1;
@@ -105,7 +105,7 @@ TEST(Aciertos, ObstaclesAreTheirBodiesWithTheirOwnEdges)
 TEST(Aciertos, LoopsAtOneHundredAndFiftyTwipsRoundedForEditingNotForDeleting)
 {
     Lazo l;
-    l.numConductores = QStringLiteral("3");
+    l.numConductores = 3;
     l.x1 = QStringLiteral("-5");
     l.y1 = QStringLiteral("12");
     l.x2 = QStringLiteral("0");
@@ -125,9 +125,9 @@ TEST(Aciertos, LoopsAtOneHundredAndFiftyTwipsRoundedForEditingNotForDeleting)
         EXPECT_EQ(aciertos::tocaLazoParaBorrar(p, l), c.borra) << c.d;
     }
     Lazo dos = l;
-    dos.numConductores = QStringLiteral("2");
+    dos.numConductores = 2;
     EXPECT_FALSE(aciertos::tocaLazoParaEditar(aDistancia(5, 12, 0), dos)) << "a two-conductor loop has no third";
     Lazo raro = l;
-    raro.numConductores = QStringLiteral("5");
+    raro.numConductores = 5;
     EXPECT_FALSE(aciertos::tocaLazoParaBorrar(aDistancia(0, 12, 0), raro));
 }

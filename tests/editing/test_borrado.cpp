@@ -22,7 +22,7 @@ protected:
     FaseDuplex duplex(float x, bool vertical)
     {
         FaseDuplex d;
-        d.tipoElemento = vertical ? QStringLiteral("2condvert") : QStringLiteral("2condhoriz");
+        d.tipoElemento = vertical ? TipoElemento::DuplexVert : TipoElemento::DuplexHoriz;
         d.x = x, d.y = 12, d.separacion = 1, d.diametro1 = d.diametro2 = 1;
         return d;
     }
@@ -74,9 +74,9 @@ TEST_F(Borrado_, DeletingAHorizontalDuplexMovesTheVerticalOneDownWithItsRectangl
     mensajes.espera(QStringLiteral("Se ha borrado el elemento."));
     borraElementos(-4, 12);
     ASSERT_EQ(modelo().numDuplex(), 2);
-    EXPECT_EQ(modelo().duplex[1].tipoElemento, QStringLiteral("2condvert"));
+    EXPECT_EQ(modelo().duplex[1].tipoElemento, TipoElemento::DuplexVert);
     EXPECT_EQ(modelo().duplex[1].indice, 2);
-    EXPECT_EQ(modelo().rectangulos[1].tipoElemento, QStringLiteral("2condvert"));
+    EXPECT_EQ(modelo().rectangulos[1].tipoElemento, TipoElemento::DuplexVert);
     EXPECT_EQ(modelo().rectangulos[1].indice, 2);
     compruebaDenso();
 }
@@ -193,7 +193,7 @@ TEST_F(Borrado_, LoopsAreAskedOneByOneAndClosedUp)
     ASSERT_EQ(modelo().numLazos(), 2);
     EXPECT_EQ(modelo().lazos[0].indice, 1);
     EXPECT_EQ(modelo().lazos[1].indice, 2);
-    EXPECT_EQ(modelo().lazos[0].numConductores, QStringLiteral("3"));
+    EXPECT_EQ(modelo().lazos[0].numConductores, 3);
     EXPECT_EQ(modelo().ultimoId, 4);
     EXPECT_EQ(modelo().simplex[1].id, 4);
     compruebaDenso();

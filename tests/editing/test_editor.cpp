@@ -99,7 +99,7 @@ TEST_F(Editor_, RectanglesAreRebuiltAsTheInsertionBuildsThem)
 {
     pon(restriccion(5));
     FaseDuplex v;
-    v.tipoElemento = QStringLiteral("2condvert");
+    v.tipoElemento = TipoElemento::DuplexVert;
     v.x = -5, v.y = 12, v.separacion = 1, v.diametro1 = v.diametro2 = 1;
     pon(v);
     FaseTriplex t;
@@ -123,7 +123,7 @@ TEST_F(Editor_, RectanglesAreRebuiltAsTheInsertionBuildsThem)
     });
     edita(-5, 13); // the upper conductor, at y + separation
     const Rectangulo& rv = rectanguloDeId(modelo(), 2);
-    EXPECT_EQ(rv.tipoElemento, QStringLiteral("2condvert"));
+    EXPECT_EQ(rv.tipoElemento, TipoElemento::DuplexVert);
     EXPECT_FLOAT_EQ(rv.yMin, 11.75f);
     EXPECT_FLOAT_EQ(rv.yMax, 14.25f);
 

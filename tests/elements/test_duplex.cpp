@@ -85,7 +85,7 @@ TEST_F(Duplex, InsertionFillsTheRecordAndItsRectangle)
             EXPECT_FALSE(acepta<Form2condhoriz>(elementos.form2condhoriz, cajas, linea2));
         ASSERT_EQ(modelo.numDuplex(), 1);
         const FaseDuplex& f = modelo.duplex[0];
-        EXPECT_EQ(f.tipoElemento, c.vertical ? QStringLiteral("2condvert") : QStringLiteral("2condhoriz"));
+        EXPECT_EQ(f.tipoElemento, c.vertical ? TipoElemento::DuplexVert : TipoElemento::DuplexHoriz);
         EXPECT_EQ(f.id, 1);
         EXPECT_EQ(f.indice, 1);
         EXPECT_FLOAT_EQ(f.x, 10);
@@ -95,7 +95,7 @@ TEST_F(Duplex, InsertionFillsTheRecordAndItsRectangle)
         EXPECT_FLOAT_EQ(f.diametro2, 1.5f);
         EXPECT_FLOAT_EQ(f.intensidad, 300);
         EXPECT_FLOAT_EQ(f.fase, 120);
-        EXPECT_EQ(f.linea, QStringLiteral("2"));
+        EXPECT_EQ(f.linea, 2);
         ASSERT_EQ(modelo.numRectangulos(), 1);
         const Rectangulo& r = modelo.rectangulos[0];
         EXPECT_EQ(r.tipoElemento, f.tipoElemento);
@@ -115,14 +115,14 @@ TEST_F(Duplex, BothOrientationsShareTheArrayInInsertionOrder)
     acepta<Form2condvert>(elementos.form2condvert, {});
     acepta<Form2condhoriz>(elementos.form2condhoriz, {{"Text1", "-20"}});
     ASSERT_EQ(modelo.numDuplex(), 2);
-    EXPECT_EQ(modelo.duplex[0].tipoElemento, QStringLiteral("2condvert"));
-    EXPECT_EQ(modelo.duplex[1].tipoElemento, QStringLiteral("2condhoriz"));
+    EXPECT_EQ(modelo.duplex[0].tipoElemento, TipoElemento::DuplexVert);
+    EXPECT_EQ(modelo.duplex[1].tipoElemento, TipoElemento::DuplexHoriz);
     EXPECT_EQ(modelo.duplex[1].indice, 2);
     EXPECT_EQ(modelo.duplex[1].id, 2);
-    EXPECT_EQ(modelo.duplex[0].linea, QStringLiteral("1"));
+    EXPECT_EQ(modelo.duplex[0].linea, 1);
     ASSERT_EQ(modelo.numRectangulos(), 2);
     EXPECT_EQ(modelo.rectangulos[1].indice, 2);
-    EXPECT_EQ(modelo.rectangulos[1].tipoElemento, QStringLiteral("2condhoriz"));
+    EXPECT_EQ(modelo.rectangulos[1].tipoElemento, TipoElemento::DuplexHoriz);
 }
 
 TEST_F(Duplex, AHorizontalDuplexBeyondTheWindowMovesItWithoutMargin)

@@ -111,7 +111,7 @@ TEST_F(FormConductorPrueba, AceptarInsertsWithIdRectangleAndRefit)
     EXPECT_FLOAT_EQ(f.intensidad, 500);
     ASSERT_EQ(modelo.numRectangulos(), 1);
     const Rectangulo& r = modelo.rectangulos[0];
-    EXPECT_EQ(r.tipoElemento, QStringLiteral("conductor"));
+    EXPECT_EQ(r.tipoElemento, TipoElemento::Simplex);
     EXPECT_FLOAT_EQ(r.xMin, 27.75f);
     EXPECT_FLOAT_EQ(r.yMax, 12.75f);
     EXPECT_EQ(r.id, 1);

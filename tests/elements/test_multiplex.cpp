@@ -148,7 +148,6 @@ TEST_F(Multiplex, TriplexInsertionStoresTheTypeAndItsRectangle)
         ASSERT_EQ(modelo.numTriplex(), 1);
         const FaseTriplex& f = modelo.triplex[0];
         EXPECT_EQ(f.tipoII, c.tipoII);
-        EXPECT_EQ(f.tipoElemento, QStringLiteral("3conductores"));
         EXPECT_EQ(f.id, 1);
         EXPECT_EQ(f.indice, 1);
         EXPECT_FLOAT_EQ(f.x, 20);
@@ -160,10 +159,10 @@ TEST_F(Multiplex, TriplexInsertionStoresTheTypeAndItsRectangle)
         EXPECT_FLOAT_EQ(f.diametro3, 3);
         EXPECT_FLOAT_EQ(f.intensidad, 400);
         EXPECT_FLOAT_EQ(f.fase, 240);
-        EXPECT_EQ(f.linea, QStringLiteral("2"));
+        EXPECT_EQ(f.linea, 2);
         ASSERT_EQ(modelo.numRectangulos(), 1);
         const Rectangulo& r = modelo.rectangulos[0];
-        EXPECT_EQ(r.tipoElemento, QStringLiteral("3cond"));
+        EXPECT_EQ(r.tipoElemento, TipoElemento::Triplex);
         EXPECT_FLOAT_EQ(r.xMin, c.esperado.xMin);
         EXPECT_FLOAT_EQ(r.yMin, c.esperado.yMin);
         EXPECT_FLOAT_EQ(r.xMax, c.esperado.xMax);
@@ -187,7 +186,6 @@ TEST_F(Multiplex, QuadruplexInsertionReadsItsOddlyNamedBoxes)
                                  {"Text13", "-120"}});
     ASSERT_EQ(modelo.numCuadruplex(), 1);
     const FaseCuadruplex& f = modelo.cuadruplex[0];
-    EXPECT_EQ(f.tipoElemento, QStringLiteral("4conductores"));
     EXPECT_FLOAT_EQ(f.x, 5);
     EXPECT_FLOAT_EQ(f.y, 12);
     EXPECT_FLOAT_EQ(f.separacion, 2);
@@ -198,10 +196,10 @@ TEST_F(Multiplex, QuadruplexInsertionReadsItsOddlyNamedBoxes)
     EXPECT_FLOAT_EQ(f.diametro4, 4);
     EXPECT_FLOAT_EQ(f.intensidad, 700);
     EXPECT_FLOAT_EQ(f.fase, -120);
-    EXPECT_EQ(f.linea, QStringLiteral("1"));
+    EXPECT_EQ(f.linea, 1);
     ASSERT_EQ(modelo.numRectangulos(), 1);
     const Rectangulo& r = modelo.rectangulos[0];
-    EXPECT_EQ(r.tipoElemento, QStringLiteral("4cond"));
+    EXPECT_EQ(r.tipoElemento, TipoElemento::Cuadruplex);
     EXPECT_FLOAT_EQ(r.xMin, 4.75f);
     EXPECT_FLOAT_EQ(r.yMin, 11.75f);
     EXPECT_FLOAT_EQ(r.xMax, 7.25f);

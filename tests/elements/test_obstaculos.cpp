@@ -75,7 +75,6 @@ TEST_F(Obstaculos, NormalInsertionMapsTheMarginsAndDrawsThem)
            {{"Text2", "10"}, {"Text3", "6"}, {"Text4", "4"}, {"Text5", "1,5"}, {"Text6", "1"}, {"Text1", "2"}});
     ASSERT_EQ(modelo.numObstNormales(), 1);
     const ObstaculoNormal& o = modelo.obstNormales[0];
-    EXPECT_EQ(o.tipoElemento, QStringLiteral("Normal"));
     EXPECT_EQ(o.id, 1);
     EXPECT_EQ(o.indice, 1);
     EXPECT_FLOAT_EQ(o.x, 10);
@@ -86,7 +85,7 @@ TEST_F(Obstaculos, NormalInsertionMapsTheMarginsAndDrawsThem)
     EXPECT_FLOAT_EQ(o.dcha, 2);
     ASSERT_EQ(modelo.numRectangulos(), 1);
     const Rectangulo& r = modelo.rectangulos[0];
-    EXPECT_EQ(r.tipoElemento, QStringLiteral("normal"));
+    EXPECT_EQ(r.tipoElemento, TipoElemento::Normal);
     EXPECT_FLOAT_EQ(r.xMin, 10);
     EXPECT_FLOAT_EQ(r.yMin, 0);
     EXPECT_FLOAT_EQ(r.xMax, 14);
@@ -131,7 +130,6 @@ TEST_F(Obstaculos, ElevatedInsertionOfBothKinds)
         }
         ASSERT_EQ(modelo.numObstElevados(), 1);
         const ObstaculoElevado& o = modelo.obstElevados[0];
-        EXPECT_EQ(o.tipoElemento, QStringLiteral("Elevado"));
         EXPECT_EQ(o.apoyado, c.apoyado);
         EXPECT_FLOAT_EQ(o.distanciaSuelo, c.apoyado ? 0 : 3);
         EXPECT_FLOAT_EQ(o.x, 10);
@@ -143,7 +141,7 @@ TEST_F(Obstaculos, ElevatedInsertionOfBothKinds)
         EXPECT_FLOAT_EQ(o.dcha, 2);
         ASSERT_EQ(modelo.numRectangulos(), 1);
         const Rectangulo& r = modelo.rectangulos[0];
-        EXPECT_EQ(r.tipoElemento, QStringLiteral("Elevado"));
+        EXPECT_EQ(r.tipoElemento, TipoElemento::Elevado);
         EXPECT_FLOAT_EQ(r.xMin, 10);
         EXPECT_FLOAT_EQ(r.xMax, 13);
         EXPECT_FLOAT_EQ(r.yMin, c.yMin);

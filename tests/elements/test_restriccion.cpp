@@ -31,13 +31,12 @@ TEST_F(Restriccion, TheBandSpansTheWindowAtInsertionAndKeepsItAfterAZoom)
     acepta(elementos.formLineaHorizontal, {{"Text1", "12"}});
     ASSERT_EQ(modelo.numRestricciones(), 1);
     const RestriccionHorizontal& h = modelo.restricciones[0];
-    EXPECT_EQ(h.tipoElemento, QStringLiteral("Horizontal"));
     EXPECT_FLOAT_EQ(h.y, 12);
     EXPECT_EQ(h.id, 1);
     EXPECT_EQ(h.indice, 1);
     ASSERT_EQ(modelo.numRectangulos(), 1);
     const Rectangulo r = modelo.rectangulos[0];
-    EXPECT_EQ(r.tipoElemento, QStringLiteral("linea"));
+    EXPECT_EQ(r.tipoElemento, TipoElemento::Restriccion);
     EXPECT_FLOAT_EQ(r.xMin, -20);
     EXPECT_FLOAT_EQ(r.xMax, 40);
     EXPECT_FLOAT_EQ(r.yMin, 11.75f);

@@ -362,7 +362,7 @@ TEST_P(CierreLazo, RedibujaMarcaLaEdicionCanceladaYDescarga)
 {
     const CasoCierre& c = GetParam();
     Lazo l;
-    l.numConductores = QStringLiteral("2");
+    l.numConductores = 2;
     l.x1 = QStringLiteral("-20");
     l.y1 = l.y2 = QStringLiteral("5");
     l.x2 = QStringLiteral("20");

@@ -69,7 +69,7 @@ TEST_P(RegistroLazo, GuardaLosTextosComoDice)
     ASSERT_EQ(modelo.numLazos(), 1);
     const Lazo& l = modelo.lazos[0];
     EXPECT_EQ(l.pasivo, !c.activo);
-    EXPECT_EQ(l.numConductores, QString::number(c.n));
+    EXPECT_EQ(l.numConductores, c.n);
     EXPECT_EQ(l.resistencia, QStringLiteral("0,1962"));
     EXPECT_EQ(l.rgm, QStringLiteral("0,00723"));
     EXPECT_EQ(l.costeConductor, QStringLiteral("2400"));
@@ -164,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, RegistroLazo, ::testing::ValuesIn(kRegistros),
 struct CasoNA {
     const char* x3;
     const char* x4;
-    const char* numConductores;
+    int numConductores;
 };
 
 TEST_F(Insercion, ElNumeroDeConductoresSaleDeLasCasillasNA)
 {
-    const CasoNA casos[] = {{"N/A", "N/A", "2"}, {"5", "N/A", "3"}, {"5", "-5", "4"}, {"N/A", "-5", "2"}};
+    const CasoNA casos[] = {{"N/A", "N/A", 2}, {"5", "N/A", 3}, {"5", "-5", 4}, {"N/A", "-5", 2}};
     for (bool esActivo : {false, true}) {
         for (const CasoNA& c : casos) {
             SCOPED_TRACE(std::string(esActivo ? "activo " : "pasivo ") + c.x3 + " " + c.x4);
@@ -183,7 +183,7 @@ TEST_F(Insercion, ElNumeroDeConductoresSaleDeLasCasillasNA)
             inserta(esActivo, 4, {{x3, c.x3}, {y3, y(c.x3)}, {x4, c.x4}, {y4, y(c.x4)}});
             ASSERT_EQ(modelo.numLazos(), 1);
             const Lazo& l = modelo.lazos[0];
-            EXPECT_EQ(l.numConductores, QString::fromUtf8(c.numConductores));
+            EXPECT_EQ(l.numConductores, c.numConductores);
             const int n = l.conductores();
             EXPECT_EQ(l.x3, n >= 3 ? QStringLiteral("5") : QString());
             EXPECT_EQ(l.x4, n == 4 ? QStringLiteral("-5") : QString());
@@ -265,7 +265,7 @@ TEST_P(SitioLazo, AvisaSiAlgunConductorNoEstaEnZonaLibre)
     if (c.escenario == Escenario::Simplex) ASSERT_TRUE(modelo.inserta(simplex(15, 15, 8)));
     if (c.escenario == Escenario::OtroLazo) {
         Lazo l;
-        l.numConductores = QStringLiteral("2");
+        l.numConductores = 2;
         l.x1 = QStringLiteral("-12");
         l.y1 = l.y2 = QStringLiteral("25");
         l.x2 = QStringLiteral("-5");
@@ -362,7 +362,7 @@ TEST_P(CaminoManual, DesdeElBotonHastaElLazoInsertado)
     ASSERT_EQ(modelo.numLazos(), 1);
     const Lazo& l = modelo.lazos[0];
     EXPECT_EQ(l.pasivo, !c.activo);
-    EXPECT_EQ(l.numConductores, QString::number(c.n));
+    EXPECT_EQ(l.numConductores, c.n);
     EXPECT_EQ(l.nombreConductor, QStringLiteral("LA-180"));
     EXPECT_EQ(l.resistencia, QStringLiteral("0,1962"));
     EXPECT_EQ(l.costeConductor, QStringLiteral("2400"));
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CaminoManual,
 TEST_F(EntornoFormLazos, ConLazosPreviosQueSeConservanElNuevoVaDetras)
 {
     Lazo previo;
-    previo.numConductores = QStringLiteral("2");
+    previo.numConductores = 2;
     previo.x1 = QStringLiteral("-20");
     previo.x2 = QStringLiteral("20");
     previo.y1 = previo.y2 = QStringLiteral("5");

@@ -9,7 +9,7 @@ Lazo lazoPasivo(const QString& y = QStringLiteral("10"))
 {
     Lazo l;
     l.pasivo = true;
-    l.numConductores = QStringLiteral("2");
+    l.numConductores = 2;
     l.x1 = QStringLiteral("-10");
     l.y1 = y;
     l.x2 = QStringLiteral("10");

@@ -11,30 +11,30 @@ QString i(int v) { return QString::number(v); }
 QStringList volcado(const Modelo& m, const EstadoPrincipal& e)
 {
     QStringList s{e.autor, e.fecha, e.descripcion};
-    for (const auto& r : m.restricciones) s << QStringList{"R", i(r.indice), i(r.id), r.tipoElemento, f(r.y)}.join('|');
+    for (const auto& r : m.restricciones) s << QStringList{"R", i(r.indice), i(r.id), f(r.y)}.join('|');
     for (const auto& x : m.simplex)
-        s << QStringList{"S", i(x.id), i(x.indice), x.tipoElemento, i(x.linea), f(x.y), f(x.x), f(x.diametro),
+        s << QStringList{"S", i(x.id), i(x.indice), i(x.linea), f(x.y), f(x.x), f(x.diametro),
                          f(x.intensidad), f(x.fase)}.join('|');
     for (const auto& x : m.duplex)
-        s << QStringList{"D", i(x.indice), i(x.id), x.tipoElemento, f(x.x), f(x.y), f(x.separacion), f(x.diametro1),
-                         f(x.diametro2), x.linea, f(x.intensidad), f(x.fase)}.join('|');
+        s << QStringList{"D", i(x.indice), i(x.id), i(int(x.tipoElemento)), f(x.x), f(x.y), f(x.separacion), f(x.diametro1),
+                         f(x.diametro2), i(x.linea), f(x.intensidad), f(x.fase)}.join('|');
     for (const auto& x : m.triplex)
-        s << QStringList{"T", i(x.indice), i(x.id), x.tipoElemento, f(x.x), f(x.y), f(x.altura), f(x.separacion),
-                         f(x.diametro1), f(x.diametro2), f(x.diametro3), x.linea, f(x.intensidad), f(x.fase),
+        s << QStringList{"T", i(x.indice), i(x.id), f(x.x), f(x.y), f(x.altura), f(x.separacion),
+                         f(x.diametro1), f(x.diametro2), f(x.diametro3), i(x.linea), f(x.intensidad), f(x.fase),
                          b(x.tipoII)}.join('|');
     for (const auto& x : m.cuadruplex)
-        s << QStringList{"C", i(x.indice), i(x.id), x.tipoElemento, f(x.x), f(x.y), f(x.separacion), f(x.altura),
-                         f(x.diametro1), f(x.diametro2), f(x.diametro3), f(x.diametro4), x.linea, f(x.intensidad),
+        s << QStringList{"C", i(x.indice), i(x.id), f(x.x), f(x.y), f(x.separacion), f(x.altura),
+                         f(x.diametro1), f(x.diametro2), f(x.diametro3), f(x.diametro4), i(x.linea), f(x.intensidad),
                          f(x.fase)}.join('|');
     for (const auto& o : m.obstNormales)
-        s << QStringList{"N", i(o.id), i(o.indice), o.tipoElemento, f(o.altura), f(o.anchura), f(o.izda), f(o.dcha),
+        s << QStringList{"N", i(o.id), i(o.indice), f(o.altura), f(o.anchura), f(o.izda), f(o.dcha),
                          f(o.alturaProhibida), f(o.x)}.join('|');
     for (const auto& o : m.obstElevados)
-        s << QStringList{"E", i(o.id), i(o.indice), o.tipoElemento, f(o.x), f(o.altura), f(o.anchura),
+        s << QStringList{"E", i(o.id), i(o.indice), f(o.x), f(o.altura), f(o.anchura),
                          f(o.distanciaSuelo), f(o.inferior), f(o.alturaProhibida), f(o.izda), f(o.dcha),
                          b(o.apoyado)}.join('|');
     for (const auto& l : m.lazos)
-        s << QStringList{"L", b(l.pasivo), l.numConductores, i(l.indice), i(l.id), l.x1, l.x2, l.x3, l.x4, l.y1, l.y2,
+        s << QStringList{"L", b(l.pasivo), i(l.numConductores), i(l.indice), i(l.id), l.x1, l.x2, l.x3, l.x4, l.y1, l.y2,
                          l.y3, l.y4, l.intensidad1, l.intensidad2, l.fase1, l.fase2, f(l.compensacion1),
                          f(l.compensacion2), f(l.compensacion3), f(l.xPunto), f(l.yPunto), l.intensidad1Sugerida,
                          l.intensidad2Sugerida, b(l.compensacionPorFactor), b(l.optimizado), l.nombreConductor,
@@ -73,7 +73,7 @@ Lazo lazoPasivo(int n, bool factores)
 {
     Lazo l;
     l.pasivo = true;
-    l.numConductores = QString::number(n);
+    l.numConductores = n;
     puntos(l, n, 24 + 3.0f * float(n - 2));
     l.compensacionPorFactor = factores;
     l.compensacion1 = factores ? 0.6f : 1.5f;
@@ -87,7 +87,7 @@ Lazo lazoActivo(int n)
 {
     Lazo l;
     l.pasivo = false;
-    l.numConductores = QString::number(n);
+    l.numConductores = n;
     puntos(l, n, 25.5f + 3.0f * float(n - 2));
     l.intensidad1 = QStringLiteral("100");
     l.fase1 = QStringLiteral("-45");

@@ -39,7 +39,7 @@ protected:
         o.x = 5;
         modelo().inserta(o);
         Lazo l;
-        l.numConductores = QStringLiteral("2");
+        l.numConductores = 2;
         l.x1 = QStringLiteral("-12");
         l.y1 = l.x2 = l.y2 = QStringLiteral("12");
         l.compensacion1 = 0.5f;
@@ -107,7 +107,7 @@ TEST_F(Grabacion, LinesByShapeOfTheDesign)
              m.inserta(c);
              FaseTriplex t;
              t.tipoII = true;
-             t.linea = QStringLiteral("2");
+             t.linea = 2;
              m.inserta(t);
              m.inserta(fase(-7));
          },
@@ -259,4 +259,20 @@ TEST_F(Grabacion, AFileThatWouldPassTheSizeBoundIsNotSaved)
     mensajes.esperaQueContenga(QStringLiteral("El proyecto no se ha grabado: ocuparía "));
     EXPECT_FALSE(graba("lf.zpr"));
     EXPECT_EQ(bytes("lf.zpr"), b);
+}
+
+TEST(TextosDeTipo, EachKindHasOneTextAndOnlyThoseTextsReadBack)
+{
+    using enum TipoElemento;
+    const std::pair<TipoElemento, const char*> casos[] = {
+        {Restriccion, "Horizontal"}, {Simplex, "conductor"},       {DuplexHoriz, "2condhoriz"}, {DuplexVert, "2condvert"},
+        {Triplex, "3conductores"},   {Cuadruplex, "4conductores"}, {Normal, "Normal"},          {Elevado, "Elevado"},
+    };
+    for (const auto& [tipo, texto] : casos) {
+        EXPECT_EQ(campos::textoDe(tipo), QString::fromLatin1(texto));
+        EXPECT_EQ(campos::tipoDe(QString::fromLatin1(texto)), tipo) << texto;
+    }
+    // Words are exact: case, blanks and the rectangles' own old words name no kind.
+    for (const char* ajeno : {"2CONDHORIZ", " conductor", "", "linea", "3cond", "normal"})
+        EXPECT_FALSE(campos::tipoDe(QString::fromLatin1(ajeno))) << ajeno;
 }

@@ -33,8 +33,8 @@ void todosLosElementos(Modelo& m)
     d.intensidad = 500;
     d.fase = 120;
     m.inserta(d);
-    d.tipoElemento = QStringLiteral("2condvert");
-    d.linea = QStringLiteral("2");
+    d.tipoElemento = TipoElemento::DuplexVert;
+    d.linea = 2;
     d.x = 25;
     m.inserta(d);
     FaseTriplex t;
@@ -49,7 +49,7 @@ void todosLosElementos(Modelo& m)
     t.fase = -240;
     m.inserta(t);
     t.tipoII = true;
-    t.linea = QStringLiteral("2");
+    t.linea = 2;
     t.x = 34;
     m.inserta(t);
     FaseCuadruplex c;
@@ -61,7 +61,7 @@ void todosLosElementos(Modelo& m)
     c.diametro2 = 2;
     c.diametro3 = 3;
     c.diametro4 = 4;
-    c.linea = QStringLiteral("2");
+    c.linea = 2;
     c.intensidad = 1e-3f;
     c.fase = 1e10f;
     m.inserta(c);
@@ -242,9 +242,9 @@ TEST_F(EntornoProyecto, ReplayFollowsKindAndLineWordsAndTakesValuesNoDialogWould
     EXPECT_FLOAT_EQ(m.simplex[0].diametro, 0);
     EXPECT_EQ(m.simplex[0].linea, 2);
     ASSERT_EQ(m.numDuplex(), 2);
-    EXPECT_EQ(m.duplex[0].tipoElemento, QStringLiteral("2condvert"));
-    EXPECT_EQ(m.duplex[0].linea, QStringLiteral("2"));
-    EXPECT_EQ(m.duplex[1].tipoElemento, QStringLiteral("2condhoriz"));
+    EXPECT_EQ(m.duplex[0].tipoElemento, TipoElemento::DuplexVert);
+    EXPECT_EQ(m.duplex[0].linea, 2);
+    EXPECT_EQ(m.duplex[1].tipoElemento, TipoElemento::DuplexHoriz);
     ASSERT_EQ(m.numTriplex(), 2);
     EXPECT_TRUE(m.triplex[0].tipoII);
     EXPECT_FALSE(m.triplex[1].tipoII);

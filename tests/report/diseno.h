@@ -14,7 +14,7 @@ inline Lazo lazo(bool pasivo, QStringList puntos)
 {
     Lazo l;
     l.pasivo = pasivo;
-    l.numConductores = QString::number(puntos.size() / 2);
+    l.numConductores = int(puntos.size() / 2);
     QString* c[] = {&l.x1, &l.y1, &l.x2, &l.y2, &l.x3, &l.y3, &l.x4, &l.y4};
     for (int i = 0; i < int(puntos.size()); ++i) *c[i] = puntos[i];
     l.nombreConductor = QStringLiteral("LA-180");
@@ -38,7 +38,7 @@ inline Lazo lazo(bool pasivo, QStringList puntos)
 
 inline void disenoCompleto(Modelo& m)
 {
-    m.inserta(RestriccionHorizontal{0, 0, QStringLiteral("Horizontal"), 5}, -50, 50);
+    m.inserta(RestriccionHorizontal{0, 0, 5}, -50, 50);
     FaseSimplex s;
     s.x = -10, s.y = 20, s.intensidad = 500, s.fase = 0, s.diametro = 8;
     m.inserta(s);
@@ -48,19 +48,19 @@ inline void disenoCompleto(Modelo& m)
     dh.x = -5, dh.y = 22, dh.separacion = 0.4f, dh.intensidad = 400, dh.fase = 240;
     m.inserta(dh);
     FaseDuplex dv = dh;
-    dv.tipoElemento = QStringLiteral("2condvert");
-    dv.y = 10, dv.linea = QStringLiteral("2");
+    dv.tipoElemento = TipoElemento::DuplexVert;
+    dv.y = 10, dv.linea = 2;
     m.inserta(dv);
     FaseTriplex t1;
     t1.x = 0, t1.y = 20, t1.separacion = 0.4f, t1.altura = 0.4f, t1.intensidad = 300, t1.fase = 0;
     m.inserta(t1);
     FaseTriplex t2 = t1;
-    t2.tipoII = true, t2.linea = QStringLiteral("2");
+    t2.tipoII = true, t2.linea = 2;
     m.inserta(t2);
     FaseCuadruplex q;
     q.x = 5, q.y = 25, q.separacion = 0.4f, q.altura = 0.6f, q.intensidad = 200, q.fase = 120;
     m.inserta(q);
-    q.linea = QStringLiteral("2");
+    q.linea = 2;
     m.inserta(q);
     ObstaculoNormal n;
     n.x = 5, n.anchura = 3, n.altura = 3, n.izda = 2, n.dcha = 1, n.alturaProhibida = 4;

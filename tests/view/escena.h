@@ -72,7 +72,7 @@ inline Lazo lazo(bool pasivo, std::initializer_list<std::pair<double, double>> p
 {
     Lazo l;
     l.pasivo = pasivo;
-    l.numConductores = QString::number(puntos.size());
+    l.numConductores = int(puntos.size());
     QString* xs[4] = {&l.x1, &l.x2, &l.x3, &l.x4};
     QString* ys[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
     int i = 0;

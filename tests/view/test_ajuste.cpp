@@ -19,10 +19,10 @@ struct CasoAjuste {
 
 class Ajuste : public Escena {};
 
-FaseDuplex duplex(const char* tipo, float x, float y, float sep, float d1, float d2)
+FaseDuplex duplex(TipoElemento tipo, float x, float y, float sep, float d1, float d2)
 {
     FaseDuplex f;
-    f.tipoElemento = QString::fromLatin1(tipo);
+    f.tipoElemento = tipo;
     f.x = x;
     f.y = y;
     f.separacion = sep;
@@ -66,9 +66,9 @@ TEST_F(Ajuste, FitsTheProfileWindowToTheElementsInVisitingOrder)
          },
          {-30, 30, -5, 30}},
         {"horizontal duplex takes no margin",
-         [](Modelo& m, EstadoPrincipal&) { m.inserta(duplex("2condhoriz", 27, 10, 2, 1, 4)); }, {-30, 31, -10, 30}},
+         [](Modelo& m, EstadoPrincipal&) { m.inserta(duplex(TipoElemento::DuplexHoriz, 27, 10, 2, 1, 4)); }, {-30, 31, -10, 30}},
         {"vertical duplex takes no margin, upper by diametro1",
-         [](Modelo& m, EstadoPrincipal&) { m.inserta(duplex("2condvert", 0, 28, 2, 4, 1)); }, {-30, 30, -10, 32}},
+         [](Modelo& m, EstadoPrincipal&) { m.inserta(duplex(TipoElemento::DuplexVert, 0, 28, 2, 4, 1)); }, {-30, 30, -10, 32}},
         {"triplex type I fitted by the type II footprint",
          [](Modelo& m, EstadoPrincipal&) {
              FaseTriplex f;

@@ -104,7 +104,7 @@ TEST_F(Lazos, UnreadableLoopDataDrawsOnlyWhatCanBeRead)
     l.x2 = QStringLiteral("abc");
     modelo.inserta(l);
     Lazo raro = lazo(false, {{10, 20}, {15, 20}});
-    raro.numConductores = QStringLiteral("5");
+    raro.numConductores = 5;
     modelo.inserta(raro);
     Lazo conPunto = lazo(false, {{20, 20}, {25, 20}});
     conPunto.x1 = QStringLiteral("20.0"); // a "." is not the locale's mark

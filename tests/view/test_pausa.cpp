@@ -43,7 +43,7 @@ TEST_F(Pausa, LoopsOnForbiddenGroundWarnOnceAtTheEnd)
         Dibujo::Pausa p(dibujo);
         for (int i = 0; i < 3; ++i) {
             Lazo l;
-            l.numConductores = QStringLiteral("2");
+            l.numConductores = 2;
             l.x1 = QString::number(-1 + i);
             l.x2 = QString::number(i);
             l.y1 = l.y2 = QStringLiteral("10");

@@ -20,10 +20,10 @@ struct CasoPintor {
 
 constexpr Color R = colores::kProhibido, N = colores::kCuerpo, F = colores::kFondo, S = colores::kSuelo;
 
-FaseDuplex duplex(const char* tipo, float x, float y, float sep, float d1, float d2)
+FaseDuplex duplex(TipoElemento tipo, float x, float y, float sep, float d1, float d2)
 {
     FaseDuplex f;
-    f.tipoElemento = QString::fromLatin1(tipo);
+    f.tipoElemento = tipo;
     f.x = x;
     f.y = y;
     f.separacion = sep;
@@ -75,14 +75,11 @@ TEST_F(Pintores, EveryKindPaintsItsForbiddenAreaAndBody)
          [](Modelo& m) { m.inserta(simplex(-15, 2, 8)); },
          {{-15, 2, N}, {-15, 5.5, R}, {-15, 0.5, R}, {-15, -0.5, S}, {-15, -1.5, S}, {-15, 6.5, F}}},
         {"horizontal duplex pairs diametro1 left, diametro2 right",
-         [](Modelo& m) { m.inserta(duplex("2condhoriz", -20, 15, 2, 2, 4)); },
+         [](Modelo& m) { m.inserta(duplex(TipoElemento::DuplexHoriz, -20, 15, 2, 2, 4)); },
          {{-20, 15, N}, {-18, 15, N}, {-20, 15.8, R}, {-20, 16.3, F}, {-18, 16.8, R}, {-18, 17.3, F}}},
         {"vertical duplex: lower by diametro2, upper by diametro1",
-         [](Modelo& m) { m.inserta(duplex("2condvert", 20, 10, 2, 4, 2)); },
+         [](Modelo& m) { m.inserta(duplex(TipoElemento::DuplexVert, 20, 10, 2, 4, 2)); },
          {{20, 10, N}, {20, 12, N}, {21.8, 12, R}, {20.8, 10, R}, {21.4, 10, F}, {20, 11, R}}},
-        {"a duplex of any other kind text is drawn vertical",
-         [](Modelo& m) { m.inserta(duplex("xyz", 20, 10, 2, 1.6f, 1.6f)); },
-         {{20, 10, N}, {20, 12, N}, {22, 10, F}}},
         {"triplex type I: apex below, two above",
          [](Modelo& m) { m.inserta(triplex(false, -10, 20, 2, 1, 1.6f)); },
          {{-10, 20, N}, {-11, 21, N}, {-9, 21, N}, {-9, 20, F}, {-11, 20, F}, {-10.5, 21, R}, {-10, 21, F}}},

@@ -13,10 +13,10 @@ struct CasoSolape {
     std::vector<bool> marcados;
 };
 
-FaseDuplex duplex(const char* tipo, float x, float y, float sep)
+FaseDuplex duplex(TipoElemento tipo, float x, float y, float sep)
 {
     FaseDuplex f;
-    f.tipoElemento = QString::fromLatin1(tipo);
+    f.tipoElemento = tipo;
     f.x = x;
     f.y = y;
     f.separacion = sep;
@@ -71,8 +71,8 @@ TEST_F(Solapes, OnlyTheLaterRectanglesCornersAreTested)
          {false, false}},
         {"crossing without a corner inside marks nothing",
          [](Modelo& m) {
-             m.inserta(duplex("2condhoriz", 0.5f, 10, 4));
-             m.inserta(duplex("2condvert", 2.5f, 8, 4));
+             m.inserta(duplex(TipoElemento::DuplexHoriz, 0.5f, 10, 4));
+             m.inserta(duplex(TipoElemento::DuplexVert, 2.5f, 8, 4));
          },
          {false, false}},
         {"obstacle through a restriction band marks nothing",
