@@ -31,8 +31,13 @@ constexpr std::array<std::pair<TipoElemento, const char*>, 8> kTextosTipo = {{
 
 QString textoDe(TipoElemento tipo)
 {
-    for (const auto& [t, texto] : kTextosTipo)
-        if (t == tipo) return QString::fromLatin1(texto);
+    static const std::array<QString, kTextosTipo.size()> textos = [] {
+        std::array<QString, kTextosTipo.size()> r;
+        for (std::size_t i = 0; i < r.size(); ++i) r[i] = QString::fromLatin1(kTextosTipo[i].second);
+        return r;
+    }();
+    for (std::size_t i = 0; i < kTextosTipo.size(); ++i)
+        if (kTextosTipo[i].first == tipo) return textos[i];
     return {};
 }
 

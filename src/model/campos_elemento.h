@@ -67,8 +67,10 @@ std::optional<float> numero(const QString& t);
 template <class R>
 QStringList camposDe(const R& r)
 {
+    const auto& campos = tablaElemento<R>().campos;
     QStringList s;
-    for (const CampoElemento<R>& c : tablaElemento<R>().campos) s << (c.numero ? numero(r.*c.numero) : c.escribe(r));
+    s.reserve(qsizetype(campos.size()));
+    for (const CampoElemento<R>& c : campos) s << (c.numero ? numero(r.*c.numero) : c.escribe(r));
     return s;
 }
 

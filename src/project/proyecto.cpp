@@ -20,9 +20,10 @@ QList<char32_t> fueraDelCodigo(const QStringList& lineas)
 {
     QList<char32_t> r;
     for (const QString& l : lineas) {
-        bool todos = true;
-        for (const QChar c : l) todos = todos && (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF));
-        if (todos) continue;
+        const QChar* c = l.constData();
+        const QChar* fin = c + l.size();
+        while (c != fin && (c->unicode() < 0x80 || (c->unicode() >= 0xA0 && c->unicode() <= 0xFF))) ++c;
+        if (c == fin) continue;
         for (const char32_t u : l.toUcs4()) {
             const QString c = QString::fromUcs4(&u, 1);
             if (texto::aCp1252(c) == "?" && u != U'?' && !r.contains(u)) r << u;
