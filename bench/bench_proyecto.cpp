@@ -13,11 +13,12 @@ namespace {
 using namespace zk;
 using namespace zk::banco;
 
-struct Banco : PlataformaMuda {
+// The system in Spanish on a large canvas, and a file name beside it.
+struct SistemaDeBanco : PlataformaMuda {
     Sistema sistema{plataforma};
     QString fichero = dir.path() + QStringLiteral("/grande.zpr");
 
-    Banco()
+    SistemaDeBanco()
     {
         EstadoPrincipal& e = sistema.estado;
         e.idioma = QStringLiteral("Español");
@@ -26,6 +27,12 @@ struct Banco : PlataformaMuda {
         e.yminorig = -5;
         e.ymaxorig = 40;
         sistema.lienzo.redimensiona(1600, 900);
+    }
+};
+
+struct Banco : SistemaDeBanco {
+    Banco()
+    {
         llena(sistema.modelo);
         sistema.proyecto.grabaProyecto(fichero);
     }
@@ -130,19 +137,9 @@ struct Banco : PlataformaMuda {
 };
 
 // A project of 3000 loops, or of 1000 restrictions between phases, saved once.
-struct BancoGrande : PlataformaMuda {
-    Sistema sistema{plataforma};
-    QString fichero = dir.path() + QStringLiteral("/muchos.zpr");
-
+struct BancoGrande : SistemaDeBanco {
     explicit BancoGrande(bool lazos)
     {
-        EstadoPrincipal& e = sistema.estado;
-        e.idioma = QStringLiteral("Español");
-        e.xminorig = -50;
-        e.xmaxorig = 150;
-        e.yminorig = -5;
-        e.ymaxorig = 40;
-        sistema.lienzo.redimensiona(1600, 900);
         Modelo m;
         Banco::llena(m);
         Modelo& d = sistema.modelo;
