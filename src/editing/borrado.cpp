@@ -2,84 +2,12 @@
 
 namespace zk {
 
-namespace {
-
-// Removes a 1-based position from an array, moving the later records down a place.
-template <class R>
-bool quita(std::vector<R>& v, int k)
-{
-    if (k < 1 || std::size_t(k) > v.size()) return false;
-    v.erase(v.begin() + (k - 1));
-    for (std::size_t i = std::size_t(k - 1); i < v.size(); ++i) v[i].indice = std::int16_t(i + 1);
-    return true;
-}
-
-template <class R>
-void renumera(std::vector<R>& v, std::int16_t id)
-{
-    for (R& r : v)
-        if (r.id > id) --r.id;
-}
-
-bool mismaClase(TipoElemento a, TipoElemento b)
-{
-    const auto duplex = [](TipoElemento t) { return t == TipoElemento::DuplexHoriz || t == TipoElemento::DuplexVert; };
-    return a == b || (duplex(a) && duplex(b));
-}
-
-} // namespace
-
 // A restriction is drawn across the whole canvas, so its band holds the point wherever the
 // line is, not only within the window it had when it was inserted.
 bool Borrado::contiene(const Rectangulo& r, float xm, float ym)
 {
     const bool enX = r.tipoElemento == TipoElemento::Restriccion || (r.xMin <= xm && xm <= r.xMax);
     return enX && r.yMin <= ym && ym <= r.yMax;
-}
-
-bool Borrado::quitaRegistro(TipoElemento tipo, int k)
-{
-    Modelo& m = c_.modelo;
-    switch (tipo) {
-    case TipoElemento::Restriccion: return quita(m.restricciones, k);
-    case TipoElemento::Simplex: return quita(m.simplex, k);
-    case TipoElemento::DuplexHoriz:
-    case TipoElemento::DuplexVert: return quita(m.duplex, k);
-    case TipoElemento::Triplex: return quita(m.triplex, k);
-    case TipoElemento::Cuadruplex: return quita(m.cuadruplex, k);
-    case TipoElemento::Normal: return quita(m.obstNormales, k);
-    case TipoElemento::Elevado: return quita(m.obstElevados, k);
-    }
-    return false;
-}
-
-void Borrado::quitaRectangulo(TipoElemento tipo, std::size_t posicion, std::int16_t indice)
-{
-    auto& rs = c_.modelo.rectangulos;
-    const Modelo& m = c_.modelo;
-    if (m.numRestricciones() + m.numSimplex() + m.numDuplex() + m.numTriplex() + m.numCuadruplex() +
-            m.numObstNormales() + m.numObstElevados() ==
-        0) {
-        rs.clear();
-        return;
-    }
-    if (posicion < rs.size()) rs.erase(rs.begin() + std::ptrdiff_t(posicion));
-    for (Rectangulo& r : rs)
-        if (mismaClase(r.tipoElemento, tipo) && r.indice > indice) --r.indice;
-}
-
-void Borrado::renumeraElementos(std::int16_t id)
-{
-    Modelo& m = c_.modelo;
-    renumera(m.rectangulos, id);
-    renumera(m.restricciones, id);
-    renumera(m.simplex, id);
-    renumera(m.duplex, id);
-    renumera(m.triplex, id);
-    renumera(m.cuadruplex, id);
-    renumera(m.obstNormales, id);
-    renumera(m.obstElevados, id);
-    renumera(m.lazos, id);
 }
 
 int Borrado::borraElementos(double x, double y)
@@ -102,16 +30,11 @@ int Borrado::borraElementos(double x, double y)
                                                      QStringLiteral("An element will be deleted. Continue?"))
                                    : c_.estado.texto(QStringLiteral("Atención, se van a borrar los elementos. ¿Desea continuar?"),
                                                      QStringLiteral("Some elements will be deleted. Continue?")))) {
-        for (std::size_t i = 0; i < seleccion.size(); ++i) {
-            const std::size_t pos = seleccion[i];
-            if (pos >= m.rectangulos.size() || !contiene(m.rectangulos[pos], xm, ym)) continue;
-            const Rectangulo r = m.rectangulos[pos];
-            if (!quitaRegistro(r.tipoElemento, r.indice)) continue;
-            quitaRectangulo(r.tipoElemento, pos, r.indice);
-            renumeraElementos(r.id);
-            // The later selections point again at the rectangles they chose.
-            for (std::size_t k = i + 1; k < seleccion.size(); ++k) --seleccion[k];
-            --m.ultimoId;
+        // Last first: a removal moves only the rectangles, records and ids after it, so the
+        // earlier selections still point at what they chose.
+        for (auto j = seleccion.rbegin(); j != seleccion.rend(); ++j) {
+            const Rectangulo& r = m.rectangulos[*j];
+            m.quita(r.tipoElemento, r.indice);
         }
         // Redrawn before the report, so the report never stands over the elements it says are gone.
         c_.dibujo.dibujaTodo();
@@ -136,9 +59,7 @@ void Borrado::borraLazo(double x, double y)
             ++i;
             continue;
         }
-        renumeraElementos(m.lazos[i].id);
-        --m.ultimoId;
-        quita(m.lazos, int(i + 1));
+        m.quitaLazo(int(i + 1));
         c_.dibujo.dibujaTodo();
         // Position i now holds the loop that followed: test it too.
     }

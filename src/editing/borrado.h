@@ -23,14 +23,7 @@ public:
     // The Delete key: elements on black only; loops are never deleted from the keyboard.
     void teclaSuprimir(double x, double y);
 
-    // Lowers by 1 every id above `id`, in the rectangles, the element arrays and the loops.
-    void renumeraElementos(std::int16_t id);
-
 private:
-    // Removes the record at 1-based position k of the array of that kind; false when the
-    // position is unknown.
-    bool quitaRegistro(TipoElemento tipo, int k);
-    void quitaRectangulo(TipoElemento tipo, std::size_t posicion, std::int16_t indice);
     static bool contiene(const Rectangulo& r, float xm, float ym);
 
     ContextoEdicion c_;

@@ -6,14 +6,15 @@ namespace zk {
 
 namespace {
 
-Rectangulo rectanguloNuevo(const RestriccionHorizontal& r, const EstadoPrincipal& e)
+// A restriction's band spans the design window as last drawn.
+bool reemplaza(Modelo& m, const RestriccionHorizontal& r, const EstadoPrincipal& e)
 {
-    return rectanguloDe(r, e.xminima, e.xmaxima);
+    return m.reemplaza(r, e.xminima, e.xmaxima);
 }
 template <class R>
-Rectangulo rectanguloNuevo(const R& r, const EstadoPrincipal&)
+bool reemplaza(Modelo& m, const R& r, const EstadoPrincipal&)
 {
-    return rectanguloDe(r);
+    return m.reemplaza(r);
 }
 
 // Visits an array from its last record to its first, each record once.
@@ -36,24 +37,6 @@ void Editor::refusaCasilla(const QString& tipo, const QString& casilla, const QS
         Icono::Critico);
 }
 
-template <class R>
-void Editor::reconstruyeRectangulo(const R& registro)
-{
-    Rectangulo nuevo = rectanguloNuevo(registro, c_.estado);
-    nuevo.solapado = false;
-    nuevo.indice = registro.indice;
-    nuevo.id = registro.id;
-    auto& rs = c_.modelo.rectangulos;
-    for (std::size_t i = rs.size(); i-- > 0;) {
-        if (rs[i].id == registro.id) {
-            rs[i] = nuevo;
-            return;
-        }
-    }
-    // Every element owns one rectangle; one that lost it gets it back.
-    rs.push_back(nuevo);
-}
-
 template <class R, class T>
 void Editor::editaElemento(R& registro, Ventana<T>& ventana, const char* tituloEs, const char* tituloEn)
 {
@@ -61,10 +44,9 @@ void Editor::editaElemento(R& registro, Ventana<T>& ventana, const char* tituloE
     ponEnDialogo(*ventana, registro);
     const QString titulo = c_.estado.texto(QString::fromUtf8(tituloEs), QString::fromUtf8(tituloEn));
     if (muestraEnEdicion(ventana, titulo)) {
-        auto leido = leeDialogo(*ventana, registro);
+        const auto leido = leeDialogo(*ventana, registro);
         if (!leido.rechazo) {
-            registro = std::move(leido.registro);
-            reconstruyeRectangulo(registro);
+            reemplaza(c_.modelo, leido.registro, c_.estado);
         } else {
             refusaCasilla(c_.estado.texto(QStringLiteral("El elemento"), QStringLiteral("The element")),
                           leido.rechazo->caja, leido.rechazo->texto);

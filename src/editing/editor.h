@@ -35,8 +35,6 @@ public:
 private:
     template <class R, class T>
     void editaElemento(R& registro, Ventana<T>& ventana, const char* tituloEs, const char* tituloEn);
-    template <class R>
-    void reconstruyeRectangulo(const R& registro);
     template <class T>
     void editaLazo(Lazo& lazo, Ventana<T>& ventana, const QString& titulo);
     void editaLazoPasivo(Lazo& lazo);

@@ -1,7 +1,7 @@
 #pragma once
 #include "dialogos.h"
 
-#include "model/campos_elemento.h"
+#include "fields/campos_elemento.h"
 #include "model/estado.h"
 
 namespace zk {

@@ -1,7 +1,7 @@
 #pragma once
 #include "elements/insercion.h"
 #include "loops/formlazo.h"
-#include "model/campos_lazo.h"
+#include "fields/campos_lazo.h"
 
 namespace zk {
 

@@ -1,6 +1,20 @@
 #include "modelo.h"
 
+#include <algorithm>
+
 namespace zk {
+
+namespace {
+// Both duplex kinds live in one array, so their positions are counted together.
+TipoElemento arrayDe(TipoElemento t) { return t == TipoElemento::DuplexVert ? TipoElemento::DuplexHoriz : t; }
+
+template <class T>
+void bajaIds(std::vector<T>& v, std::int16_t id)
+{
+    for (T& r : v)
+        if (r.id > id) --r.id;
+}
+} // namespace
 
 bool Modelo::vacio() const
 {
@@ -94,5 +108,81 @@ bool Modelo::inserta(Lazo l)
     lazos.push_back(std::move(l));
     return true;
 }
+
+void Modelo::bajaIdsSobre(std::int16_t id)
+{
+    bajaIds(rectangulos, id);
+    bajaIds(restricciones, id);
+    bajaIds(simplex, id);
+    bajaIds(duplex, id);
+    bajaIds(triplex, id);
+    bajaIds(cuadruplex, id);
+    bajaIds(obstNormales, id);
+    bajaIds(obstElevados, id);
+    bajaIds(lazos, id);
+}
+
+template <class T>
+bool Modelo::quitaDe(std::vector<T>& array, int indice)
+{
+    if (indice < 1 || std::size_t(indice) > array.size()) return false;
+    const std::int16_t id = array[std::size_t(indice - 1)].id;
+    array.erase(array.begin() + (indice - 1));
+    for (std::size_t i = std::size_t(indice - 1); i < array.size(); ++i) array[i].indice = std::int16_t(i + 1);
+    if constexpr (!std::is_same_v<T, Lazo>) {
+        const auto propio = std::find_if(rectangulos.begin(), rectangulos.end(), [id](const Rectangulo& r) { return r.id == id; });
+        if (propio != rectangulos.end()) {
+            const TipoElemento clase = arrayDe(propio->tipoElemento);
+            rectangulos.erase(propio);
+            for (Rectangulo& r : rectangulos)
+                if (arrayDe(r.tipoElemento) == clase && r.indice > indice) --r.indice;
+        }
+    }
+    bajaIdsSobre(id);
+    --ultimoId;
+    return true;
+}
+
+bool Modelo::quita(TipoElemento tipo, int indice)
+{
+    switch (tipo) {
+    case TipoElemento::Restriccion: return quitaDe(restricciones, indice);
+    case TipoElemento::Simplex: return quitaDe(simplex, indice);
+    case TipoElemento::DuplexHoriz:
+    case TipoElemento::DuplexVert: return quitaDe(duplex, indice);
+    case TipoElemento::Triplex: return quitaDe(triplex, indice);
+    case TipoElemento::Cuadruplex: return quitaDe(cuadruplex, indice);
+    case TipoElemento::Normal: return quitaDe(obstNormales, indice);
+    case TipoElemento::Elevado: return quitaDe(obstElevados, indice);
+    }
+    return false;
+}
+
+bool Modelo::quitaLazo(int indice) { return quitaDe(lazos, indice); }
+
+template <class T>
+bool Modelo::reemplazaEn(std::vector<T>& array, const T& registro, Rectangulo rect)
+{
+    const int k = registro.indice;
+    if (k < 1 || std::size_t(k) > array.size() || array[std::size_t(k - 1)].id != registro.id) return false;
+    array[std::size_t(k - 1)] = registro;
+    rect.indice = registro.indice;
+    rect.id = registro.id;
+    rect.solapado = false;
+    for (Rectangulo& r : rectangulos)
+        if (r.id == registro.id) r = rect;
+    return true;
+}
+
+bool Modelo::reemplaza(const RestriccionHorizontal& r, float xminima, float xmaxima)
+{
+    return reemplazaEn(restricciones, r, rectanguloDe(r, xminima, xmaxima));
+}
+bool Modelo::reemplaza(const FaseSimplex& f) { return reemplazaEn(simplex, f, rectanguloDe(f)); }
+bool Modelo::reemplaza(const FaseDuplex& f) { return reemplazaEn(duplex, f, rectanguloDe(f)); }
+bool Modelo::reemplaza(const FaseTriplex& f) { return reemplazaEn(triplex, f, rectanguloDe(f)); }
+bool Modelo::reemplaza(const FaseCuadruplex& f) { return reemplazaEn(cuadruplex, f, rectanguloDe(f)); }
+bool Modelo::reemplaza(const ObstaculoNormal& o) { return reemplazaEn(obstNormales, o, rectanguloDe(o)); }
+bool Modelo::reemplaza(const ObstaculoElevado& o) { return reemplazaEn(obstElevados, o, rectanguloDe(o)); }
 
 } // namespace zk

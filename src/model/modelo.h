@@ -53,9 +53,31 @@ public:
     bool inserta(ObstaculoElevado o);
     bool inserta(Lazo l);
 
+    // Removes the record at 1-based position `indice` of that kind's array (both duplex
+    // kinds share one) or of the loops. The later records of the array move down a place,
+    // every id above the removed one drops by 1 with `ultimoId`, and the rectangles follow
+    // their owners. False, with nothing changed, when there is no record at that position.
+    bool quita(TipoElemento tipo, int indice);
+    bool quitaLazo(int indice);
+
+    // Puts the record in place of the one with its `indice` and `id`, and rebuilds its
+    // rectangle; false, with nothing changed, when there is no such record.
+    bool reemplaza(const RestriccionHorizontal& r, float xminima, float xmaxima);
+    bool reemplaza(const FaseSimplex& f);
+    bool reemplaza(const FaseDuplex& f);
+    bool reemplaza(const FaseTriplex& f);
+    bool reemplaza(const FaseCuadruplex& f);
+    bool reemplaza(const ObstaculoNormal& o);
+    bool reemplaza(const ObstaculoElevado& o);
+
 private:
     template <class T>
     bool anadeConRectangulo(std::vector<T>& array, T registro, Rectangulo rect);
+    template <class T>
+    bool quitaDe(std::vector<T>& array, int indice);
+    template <class T>
+    bool reemplazaEn(std::vector<T>& array, const T& registro, Rectangulo rect);
+    void bajaIdsSobre(std::int16_t id);
     bool cabe(std::size_t cuenta, bool conRectangulo) const;
 };
 

@@ -2,8 +2,8 @@
 
 #include "formato.h"
 
-#include "model/campos_elemento.h"
-#include "model/campos_lazo.h"
+#include "fields/campos_elemento.h"
+#include "fields/campos_lazo.h"
 
 namespace zk::proyecto {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "elementos.h"
+#include "model/elementos.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "campos.h"
-#include "lazo.h"
+
+#include "model/lazo.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "campos.h"
-#include "elementos.h"
+
+#include "model/elementos.h"
 
 #include <QStringList>
 
