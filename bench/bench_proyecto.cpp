@@ -1,21 +1,24 @@
-// Opening and saving a project of 500 elements and 50 loops, through the whole system: the
-// open replays every line through its dialog and insertion, with the one redraw at the end.
+// Opening and saving projects through the whole system: 500 elements and 50 loops, 3000 loops
+// (with the growth of the process's peak memory) and 1000 restrictions. Opening reads every
+// line into a record and inserts it, with the one redraw at the end.
 #include "plataforma_muda.h"
 #include "sistema/sistema.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
 using namespace zk;
 using namespace zk::banco;
 
-struct Banco : PlataformaMuda {
+// The system in Spanish on a large canvas, and a file name beside it.
+struct SistemaDeBanco : PlataformaMuda {
     Sistema sistema{plataforma};
     QString fichero = dir.path() + QStringLiteral("/grande.zpr");
 
-    Banco()
+    SistemaDeBanco()
     {
         EstadoPrincipal& e = sistema.estado;
         e.idioma = QStringLiteral("Español");
@@ -24,6 +27,12 @@ struct Banco : PlataformaMuda {
         e.yminorig = -5;
         e.ymaxorig = 40;
         sistema.lienzo.redimensiona(1600, 900);
+    }
+};
+
+struct Banco : SistemaDeBanco {
+    Banco()
+    {
         llena(sistema.modelo);
         sistema.proyecto.grabaProyecto(fichero);
     }
@@ -126,6 +135,55 @@ struct Banco : PlataformaMuda {
         }
     }
 };
+
+// A project of 3000 loops, or of 1000 restrictions between phases, saved once.
+struct BancoGrande : SistemaDeBanco {
+    explicit BancoGrande(bool lazos)
+    {
+        Modelo m;
+        Banco::llena(m);
+        Modelo& d = sistema.modelo;
+        if (lazos) {
+            for (int i = 0; i < 3000; ++i) d.inserta(m.lazos[std::size_t(i % m.numLazos())]);
+        } else {
+            for (int i = 0; i < 1000; ++i) {
+                RestriccionHorizontal r;
+                r.y = float(i % 13);
+                d.inserta(r, -50, 150);
+                if (i % 10 == 0) d.inserta(m.simplex[std::size_t(i / 10 % m.numSimplex())]);
+            }
+        }
+        sistema.proyecto.grabaProyecto(fichero);
+    }
+};
+
+// The largest resident size the process has reached, in KB.
+long picoKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Run first, so the growth of the peak is this open's.
+void abre3000Lazos(benchmark::State& s)
+{
+    BancoGrande b(true);
+    const long antes = picoKb();
+    for (auto _ : s)
+        if (!b.sistema.proyecto.abre(b.fichero) || b.sistema.modelo.numLazos() != 3000) s.SkipWithError("not read");
+    s.counters["pico_kB"] = double(picoKb());
+    s.counters["crece_kB"] = double(picoKb() - antes);
+}
+BENCHMARK(abre3000Lazos)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void abre1000Restricciones(benchmark::State& s)
+{
+    BancoGrande b(false);
+    for (auto _ : s)
+        if (!b.sistema.proyecto.abre(b.fichero) || b.sistema.modelo.numRestricciones() != 1000) s.SkipWithError("not read");
+}
+BENCHMARK(abre1000Restricciones)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void abreProyecto(benchmark::State& s)
 {

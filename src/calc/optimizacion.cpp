@@ -3,6 +3,7 @@
 #include "intercambio.h"
 
 #include "loops/candidatos.h"
+#include "loops/insercion_lazos.h"
 #include "model/geometria.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
@@ -187,8 +188,8 @@ void optimizaLazo(Calculo& calculo, VentanasLazos& v)
     const QString primera = lineas && !lineas->isEmpty() ? lineas->first() : QString();
     auto lazo = leeOptimo(primera);
     if (!lazo) return x.avisaRespuesta(optimo, primera);
-    if (!anadeLazo(c, std::move(*lazo))) return;
-    c.dibujo.dibujaTodo();
+    Insercion ins{c.modelo, c.estado, c.dibujo, p.mensajes};
+    if (!insertaLazo(ins, std::move(*lazo))) return;
     p.mensajes.aviso(QStringLiteral("La funcion de optimización ha devuelto el óptimo."), Icono::Informacion);
 }
 

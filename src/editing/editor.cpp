@@ -6,12 +6,6 @@ namespace zk {
 
 namespace {
 
-void ponLinea(DialogoElemento& d, std::int16_t linea) { (linea != 1 ? d.Option2 : d.Option1)->setChecked(true); }
-void leeLinea(const DialogoElemento& d, std::int16_t& linea) { linea = d.Option1->isChecked() ? 1 : 2; }
-
-template <class R>
-constexpr bool conLinea = requires(R r) { r.linea; };
-
 // A restriction's band spans the design window as last drawn.
 bool reemplaza(Modelo& m, const RestriccionHorizontal& r, const EstadoPrincipal& e)
 {
@@ -44,26 +38,18 @@ void Editor::refusaCasilla(const QString& tipo, const QString& casilla, const QS
 }
 
 template <class R, class T>
-void Editor::editaElemento(R& registro, Ventana<T>& ventana, const std::vector<Campo<R>>& campos, const char* tituloEs,
-                           const char* tituloEn)
+void Editor::editaElemento(R& registro, Ventana<T>& ventana, const char* tituloEs, const char* tituloEn)
 {
     if (ventana.cargada()) ventana.descarga();
-    T& d = *ventana;
-    ponCampos(d, registro, campos);
-    if constexpr (conLinea<R>) ponLinea(d, registro.linea);
+    ponEnDialogo(*ventana, registro);
     const QString titulo = c_.estado.texto(QString::fromUtf8(tituloEs), QString::fromUtf8(tituloEn));
     if (muestraEnEdicion(ventana, titulo)) {
-        R nuevo = registro;
-        Elementos::Lector l(*ventana);
-        leeCampos(l, nuevo, campos);
-        if constexpr (conLinea<R>) leeLinea(*ventana, nuevo.linea);
-        if constexpr (std::is_same_v<R, ObstaculoElevado>)
-            if (nuevo.apoyado) nuevo.distanciaSuelo = 0;
-        if (l.ok()) {
-            reemplaza(c_.modelo, nuevo, c_.estado);
+        const auto leido = leeDialogo(*ventana, registro);
+        if (!leido.rechazo) {
+            reemplaza(c_.modelo, leido.registro, c_.estado);
         } else {
-            refusaCasilla(c_.estado.texto(QStringLiteral("El elemento"), QStringLiteral("The element")), l.casillaFallida(),
-                          l.textoFallido());
+            refusaCasilla(c_.estado.texto(QStringLiteral("El elemento"), QStringLiteral("The element")),
+                          leido.rechazo->caja, leido.rechazo->texto);
         }
     }
     c_.modelo.edicionCancelada = false;
@@ -81,42 +67,42 @@ void Editor::editaElementos(double x, double y)
 
     deUltimoAPrimero(m.restricciones, [&](RestriccionHorizontal& r) {
         if (toca(p, r))
-            editaElemento(r, el.formLineaHorizontal, camposRestriccion(), "Editar Restricción Horizontal",
+            editaElemento(r, el.formLineaHorizontal, "Editar Restricción Horizontal",
                           "Edit Horizontal Restriction");
     });
     deUltimoAPrimero(m.simplex, [&](FaseSimplex& f) {
-        if (toca(p, f)) editaElemento(f, el.formConductor, camposSimplex(), "Edite Conductor", "Edit Conductor");
+        if (toca(p, f)) editaElemento(f, el.formConductor, "Edite Conductor", "Edit Conductor");
     });
     deUltimoAPrimero(m.duplex, [&](FaseDuplex& f) {
         if (!toca(p, f)) return;
         if (!f.vertical())
-            editaElemento(f, el.form2condhoriz, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
+            editaElemento(f, el.form2condhoriz, "Editar Fase Dúplex", "Edit Duplex Phase");
         else
-            editaElemento(f, el.form2condvert, camposDuplex(), "Editar Fase Dúplex", "Edit Duplex Phase");
+            editaElemento(f, el.form2condvert, "Editar Fase Dúplex", "Edit Duplex Phase");
     });
     deUltimoAPrimero(m.triplex, [&](FaseTriplex& f) {
         if (!toca(p, f)) return;
         if (f.tipoII)
-            editaElemento(f, el.form3cond2, camposTriplex(true), "Editar Fase Tríplex", "Edit Triplex Phase");
+            editaElemento(f, el.form3cond2, "Editar Fase Tríplex", "Edit Triplex Phase");
         else
-            editaElemento(f, el.form3cond1, camposTriplex(false), "Editar Fase Tríplex", "Edit Triplex Phase");
+            editaElemento(f, el.form3cond1, "Editar Fase Tríplex", "Edit Triplex Phase");
     });
     deUltimoAPrimero(m.cuadruplex, [&](FaseCuadruplex& f) {
         if (toca(p, f))
-            editaElemento(f, el.form4cond, camposCuadruplex(), "Editar Fase Cuádruplex", "Edit Cuadruplex Phase");
+            editaElemento(f, el.form4cond, "Editar Fase Cuádruplex", "Edit Cuadruplex Phase");
     });
     deUltimoAPrimero(m.obstNormales, [&](ObstaculoNormal& o) {
         if (toca(p, o))
-            editaElemento(o, el.formObstaculoNormal, camposObstNormal(), "Editar Obstáculo Normal",
+            editaElemento(o, el.formObstaculoNormal, "Editar Obstáculo Normal",
                           "Edit Normal Restriction");
     });
     deUltimoAPrimero(m.obstElevados, [&](ObstaculoElevado& o) {
         if (!toca(p, o)) return;
         if (o.apoyado)
-            editaElemento(o, el.formObstaculoElevadoI, camposObstElevado(true), "Editar Obstáculo Elevado",
+            editaElemento(o, el.formObstaculoElevadoI, "Editar Obstáculo Elevado",
                           "Edit Lifted Restriction");
         else
-            editaElemento(o, el.formObstaculoElevado, camposObstElevado(false), "Editar Obstáculo Elevado",
+            editaElemento(o, el.formObstaculoElevado, "Editar Obstáculo Elevado",
                           "Edit Lifted Obstacle");
     });
     deUltimoAPrimero(m.lazos, [&](Lazo& l) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "contexto.h"
 
-#include "elements/campos.h"
+#include "elements/elementos.h"
 
 namespace zk {
 
@@ -34,8 +34,9 @@ public:
 
 private:
     template <class R, class T>
-    void editaElemento(R& registro, Ventana<T>& ventana, const std::vector<Campo<R>>& campos, const char* tituloEs,
-                       const char* tituloEn);
+    void editaElemento(R& registro, Ventana<T>& ventana, const char* tituloEs, const char* tituloEn);
+    template <class T>
+    void editaLazo(Lazo& lazo, Ventana<T>& ventana, const QString& titulo);
     void editaLazoPasivo(Lazo& lazo);
     void editaLazoActivo(Lazo& lazo);
 

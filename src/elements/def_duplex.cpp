@@ -63,7 +63,7 @@ const DefinicionDialogo& defForm2condhoriz()
                 ejemplo::cota(g, QPointF(r.left() + 2, c1.y()), c1, QStringLiteral("X"));
                 ejemplo::cota(g, QPointF(c2.x() + 42, y0), QPointF(c2.x() + 42, c2.y()), QStringLiteral("Y"));
             },
-        .inserta = [](Elementos& e) { e.insertaDuplexHoriz(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form2condhoriz); },
         .nombreAceptar = "Command3",
         .nombreCancelar = "Command4",
     };
@@ -114,7 +114,7 @@ const DefinicionDialogo& defForm2condvert()
                 ejemplo::cota(g, QPointF(r.left() + 2, y0 - 8), QPointF(abajo.x(), y0 - 8), QStringLiteral("X"));
                 ejemplo::cota(g, QPointF(abajo.x() + 70, y0), QPointF(abajo.x() + 70, abajo.y()), QStringLiteral("Y"));
             },
-        .inserta = [](Elementos& e) { e.insertaDuplexVert(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form2condvert); },
     };
     return d;
 }

@@ -129,7 +129,7 @@ const DefinicionDialogo& defForm3cond1()
         .marcos = {geometria(diametrosTriplex("text5"), "Línea :"), electricosTriplex()},
         .cadena = cadenaTriplex("text5", en),
         .ejemplo = [](QPainter& g, const QRect& r) { ejemploTriplex(g, r, false); },
-        .inserta = [](Elementos& e) { e.insertaTriplex(false); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form3cond1); },
     };
     return d;
 }
@@ -147,7 +147,7 @@ const DefinicionDialogo& defForm3cond2()
         .marcos = {geometria(diametrosTriplex("Text5"), "Línea :"), electricosTriplex()},
         .cadena = cadenaTriplex("Text5", en),
         .ejemplo = [](QPainter& g, const QRect& r) { ejemploTriplex(g, r, true); },
-        .inserta = [](Elementos& e) { e.insertaTriplex(true); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form3cond2); },
     };
     return d;
 }
@@ -193,7 +193,7 @@ const DefinicionDialogo& defForm4cond()
                 ejemplo::cota(g, QPointF(r.left() + 2, y0 - 8), QPointF(abajo.x(), y0 - 8), QStringLiteral("X"));
                 ejemplo::cota(g, QPointF(r.left() + 14, y0), QPointF(r.left() + 14, abajo.y()), QStringLiteral("Y"));
             },
-        .inserta = [](Elementos& e) { e.insertaCuadruplex(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form4cond); },
     };
     return d;
 }

@@ -94,7 +94,7 @@ const DefinicionDialogo& defFormObstaculoNormal()
                               QStringLiteral("Anchura"));
                 ejemplo::cota(g, QPointF(r.left() + 2, y0 - 8), QPointF(xCuerpo, y0 - 8), QStringLiteral("X"));
             },
-        .inserta = [](Elementos& e) { e.insertaObstNormal(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.formObstaculoNormal); },
     };
     return d;
 }
@@ -110,7 +110,7 @@ const DefinicionDialogo& defFormObstaculoElevado()
         .cadena = cadenaObstaculo({"Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text6"}),
         .mensajesSoloEspanol = true,
         .ejemplo = [](QPainter& g, const QRect& r) { ejemploElevado(g, r, false); },
-        .inserta = [](Elementos& e) { e.insertaObstElevado(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.formObstaculoElevado); },
     };
     return d;
 }
@@ -126,7 +126,7 @@ const DefinicionDialogo& defFormObstaculoElevadoI()
         .cadena = cadenaObstaculo({"Text2", "Text3", "Text5", "Text7", "Text8", "Text6"}),
         .mensajesSoloEspanol = true,
         .ejemplo = [](QPainter& g, const QRect& r) { ejemploElevado(g, r, true); },
-        .inserta = [](Elementos& e) { e.insertaObstElevadoApoyado(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.formObstaculoElevadoI); },
     };
     return d;
 }

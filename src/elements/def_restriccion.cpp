@@ -27,7 +27,7 @@ const DefinicionDialogo& defFormLineaHorizontal()
                 ejemplo::restriccion(g, y, y0, r);
                 ejemplo::cota(g, QPointF(r.center().x(), y0), QPointF(r.center().x(), y), QStringLiteral("Y"));
             },
-        .inserta = [](Elementos& e) { e.insertaRestriccion(); },
+        .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.formLineaHorizontal); },
         .botonesEnColumna = true,
     };
     return d;

@@ -44,7 +44,7 @@ const DefinicionDialogo& defFormConductor()
             ejemplo::cota(g, QPointF(r.left() + 4, c.y()), QPointF(c.x(), c.y()), QStringLiteral("X"));
             ejemplo::cota(g, QPointF(c.x() + 50, y0), QPointF(c.x() + 50, c.y()), QStringLiteral("Y"));
         },
-        [](Elementos& e) { e.insertaSimplex(); },
+        [](Elementos& e) { e.insertaDesdeDialogo(e.formConductor); },
     };
     return d;
 }

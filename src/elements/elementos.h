@@ -1,5 +1,7 @@
 #pragma once
+#include "cajas.h"
 #include "dialogos.h"
+#include "insercion.h"
 
 #include "model/estado.h"
 #include "model/modelo.h"
@@ -9,7 +11,7 @@
 
 namespace zk {
 
-// The element dialogs' holders and the insertion procedures that read them.
+// The element dialogs' holders, and their Aceptar for a new element.
 class Elementos {
 public:
     Elementos(Plataforma& plataforma, Modelo& modelo, EstadoPrincipal& estado, Dibujo& dibujo);
@@ -40,58 +42,24 @@ public:
         plataforma.modales.muestra(*v);
     }
 
-    void insertaSimplex();
-    void insertaDuplexHoriz();
-    void insertaDuplexVert();
-    // Reads Form3cond2 when `tipoII`, Form3cond1 otherwise.
-    void insertaTriplex(bool tipoII);
-    void insertaCuadruplex();
-    void insertaRestriccion();
-    void insertaObstNormal();
-    void insertaObstElevado();
-    void insertaObstElevadoApoyado();
-
-    // The numbers of a dialog's boxes, remembering the first box that does not convert.
-    class Lector {
-    public:
-        explicit Lector(const DialogoElemento& d) : d_(d) {}
-        float operator()(const char* nombre);
-        bool ok() const { return fallo_.isEmpty(); }
-        const QString& casillaFallida() const { return fallo_; }
-        QString textoFallido() const;
-
-    private:
-        const DialogoElemento& d_;
-        QString fallo_;
-    };
-
-private:
-    // Reads the loaded dialog into a record, unloads it, and appends the record unless a box
-    // did not convert or the model is full; then redraws. A refusal changes nothing.
-    template <class T, class Construye>
-    void insertaDesde(Ventana<T>& v, Construye construye)
+    // Aceptar of a new element: the record the loaded dialog's boxes give, the dialog
+    // unloaded, then the record's insertion. A box that does not convert is refused with a
+    // message and adds nothing.
+    template <class T>
+    void insertaDesdeDialogo(Ventana<T>& v)
     {
         T& d = *v;
-        Lector l(d);
-        auto registro = construye(l, d);
-        const QString casilla = l.casillaFallida(), texto = l.textoFallido();
+        auto leido = leeDialogo(d, nuevoDe(d));
         v.descarga();
-        if (!l.ok()) {
-            refusaCasilla(casilla, texto);
+        if (leido.rechazo) {
+            plataforma.mensajes.aviso(mensajeRechazoElemento(*leido.rechazo, estado), Icono::Critico);
             return;
         }
-        if (!anade(std::move(registro))) {
-            refusaLleno();
-            return;
-        }
-        dibujo.dibujaTodo();
+        Insercion c{modelo, estado, dibujo, plataforma.mensajes};
+        inserta(c, std::move(leido.registro));
     }
-    template <class R>
-    bool anade(R r) { return modelo.inserta(std::move(r)); }
-    bool anade(RestriccionHorizontal r) { return modelo.inserta(std::move(r), estado.xminima, estado.xmaxima); }
-    void refusaCasilla(const QString& casilla, const QString& texto);
-    void refusaLleno();
 
+private:
     template <class T>
     void registra(Ventana<T>& v)
     {

@@ -292,6 +292,9 @@ bool FormLazo::pasa(const PasoLazo& paso, int conductores) const
             if (!v || *v < 0 || *v > 1) return false;
             break;
         }
+        case PasoLazo::Tipo::Largo:
+            if (s.size() > kLargoCaja) return false;
+            break;
         case PasoLazo::Tipo::Superpuestos: break;
         }
     }
@@ -307,7 +310,7 @@ void FormLazo::aceptar()
         v_.ctx.plataforma.mensajes.aviso(p.mensaje.de(es), es ? p.iconoEs : p.iconoEn);
         return;
     }
-    if (Editando->text() == QLatin1String("NO")) (v_.*def_.inserta)();
+    if (Editando->text() == QLatin1String("NO")) v_.insertaDesdeDialogo(def_.pasivo);
     else hide(); // edit mode: the editor reads the boxes back
 }
 

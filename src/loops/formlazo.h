@@ -31,6 +31,10 @@ struct Rotulo {
 
 inline const QString kNA = QStringLiteral("N/A");
 
+// The most a loop box takes: with every box full a loop's line stays within what opening a
+// project reads (kLargoMaximo).
+constexpr int kLargoCaja = 1000;
+
 // One control. "Text…" is a box with its label, "Option…" an option button, "Command…" a
 // button; the rest of the name is free.
 struct ControlLazo {
@@ -62,6 +66,7 @@ struct PasoLazo {
         NoPositivo,    // a box is not a number above 0
         FueraDeUnidad, // a box is not a number from 0 to 1
         Superpuestos,  // two points (X, Y box pairs in order) are the same point
+        Largo,         // a box holds more than kLargoCaja characters
     };
     Tipo tipo;
     CajasPorTamano cajas;
@@ -98,7 +103,7 @@ struct DefinicionLazo {
     const char* quienLlamoConductor; // the pickers' `quienLlamo` for "Cambiar"
     const char* quienLlamoPoste;
     bool cancelarVaciaConductor;
-    void (VentanasLazos::*inserta)();
+    bool pasivo; // which loop type's field table its boxes follow
 };
 
 // A loop dialog built from its table: boxes by name, the hidden label `Editando`, the load

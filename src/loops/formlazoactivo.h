@@ -13,8 +13,8 @@ struct DatosLazoActivo : DatosLazo {
 };
 
 // The active loop dialog: two to four conductors driven by the currents I1 (and I2), with the
-// point at which suggested currents are asked for. Its boxes are the parameter block of
-// insertaLazoActivo.
+// point at which suggested currents are asked for. Aceptar reads its boxes into a loop by the
+// active field table.
 class FormLazoActivo : public FormLazo {
     Q_OBJECT
 public:

@@ -108,6 +108,13 @@ const DefinicionLazo& defFormLazoPasivo()
              {"La resistencia y el radio medio geométrico del conductor deben ser números mayores que 0.",
               "The conductor's resistance and geometric mean radius must be numbers above 0."},
              Icono::Exclamacion, Icono::Exclamacion, nullptr, true},
+            // What opening a project reads back whole.
+            {T::Largo,
+             todas({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+                    "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20",
+                    "Text21", "Text22"}),
+             {"Ninguna casilla del lazo puede tener más de 1000 caracteres.",
+              "No loop box can hold more than 1000 characters."}},
         },
         "Command1",
         "Command2",
@@ -116,7 +123,7 @@ const DefinicionLazo& defFormLazoPasivo()
         "",
         "Pasivo",
         true,
-        &VentanasLazos::insertaLazoPasivo,
+        true,
     };
     return d;
 }

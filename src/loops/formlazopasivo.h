@@ -6,7 +6,7 @@ namespace zk {
 const DefinicionLazo& defFormLazoPasivo();
 
 // The passive loop dialog: two to four conductors, compensated by reactances (`Option1`) or
-// by factors (`Option2`). Its boxes are the parameter block of insertaLazoPasivo.
+// by factors (`Option2`). Aceptar reads its boxes into a loop by the passive field table.
 class FormLazoPasivo : public FormLazo {
     Q_OBJECT
 public:

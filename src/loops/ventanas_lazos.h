@@ -73,15 +73,6 @@ struct DatosSelLazo {
     QString poste;     // CadenaPoste, "" = none
 };
 
-// Appends the loop, taking the next id; a full model is told and changes nothing.
-bool anadeLazo(ContextoLazos& c, Lazo lazo);
-
-// The loop that a loop dialog's boxes describe, read as its insertion stores it (the active
-// loop's suggestion point and suggestions for every geometry); the editor's write-back reads
-// the same way. Nothing, with the reason in `motivo`, when a box does not convert.
-std::optional<Lazo> lazoDeDialogo(const FormLazoPasivo& d, const EstadoPrincipal& e, QString* motivo = nullptr);
-std::optional<Lazo> lazoDeDialogo(const FormLazoActivo& d, const EstadoPrincipal& e, QString* motivo = nullptr);
-
 // The catalogue pickers and the loop-type dialog, with their lasting members.
 struct VentanasLazos {
     explicit VentanasLazos(ContextoLazos contexto);
@@ -109,12 +100,10 @@ struct VentanasLazos {
     void abreLazoPasivo(std::int16_t tipo, const QString& conductor, const QString& poste);
     void abreLazoActivo(std::int16_t tipo, const QString& conductor, const QString& poste);
 
-    // Read the loaded loop dialog (loading it if need be, as the project reader fills it),
-    // unload it, append the loop and redraw; the active one first tests the canvas under
-    // its conductors. A box that does not hold a number, a conductor without a positive
-    // resistance or radius, or a full model is refused with a message and adds nothing.
-    void insertaLazoPasivo();
-    void insertaLazoActivo();
+    // Aceptar of a new loop: the loop the loaded dialog's boxes describe, the dialog
+    // unloaded, then insertaLazo. A box that does not hold a number or a conductor without
+    // a positive resistance or radius is refused with a message and adds nothing.
+    void insertaDesdeDialogo(bool pasivo);
 
     // Aceptar of the pickers in automatic mode, the default hooks: the candidate files, then
     // the tower picker after the conductors, SelLazo after the towers.

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace zk::texto {
 
 namespace {
@@ -18,6 +20,9 @@ constexpr char16_t kAlto[32] = {
 
 QByteArray aCp1252(const QString& s)
 {
+    // Most texts hold only characters of both code pages: those need no code-point pass.
+    const auto ambos = [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); };
+    if (std::all_of(s.cbegin(), s.cend(), ambos)) return s.toLatin1();
     QByteArray b;
     b.reserve(s.size());
     // By code point, so a character outside the BMP becomes one "?", not two.

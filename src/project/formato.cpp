@@ -1,97 +1,46 @@
 #include "formato.h"
 
-#include "platform/numeros.h"
-
-#include <array>
-#include <utility>
+#include "fields/campos_elemento.h"
+#include "fields/campos_lazo.h"
 
 namespace zk::proyecto {
 
 namespace {
 
-QString n(float v) { return num::deFloat(v); }
-QString e(std::int16_t v) { return QString::number(v); }
-
-// A text on a line of ";" fields must hold neither ";" nor a line end.
-QString enCampo(QString t)
-{
-    t.replace(QLatin1Char(';'), QLatin1Char(','));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
-
 // Element lines have no ";" after their last field.
-QString elemento(const char* codigo, const QStringList& campos)
+template <class R>
+void anadeElementos(QStringList& s, const std::vector<R>& registros)
 {
-    return QString::fromLatin1(codigo) + QLatin1Char(';') + campos.join(QLatin1Char(';'));
+    const QString codigo = QString::fromLatin1(campos::tablaElemento<R>().codigo) + QLatin1Char(';');
+    for (const R& r : registros) s << codigo + campos::camposDe(r).join(QLatin1Char(';'));
 }
 
-void anadeElementos(QStringList& s, const Modelo& m)
-{
-    using enum TipoElemento;
-    for (const auto& r : m.restricciones) s << elemento("1", {n(r.y), e(r.id), textoDe(Restriccion)});
-    for (const auto& f : m.simplex)
-        s << elemento("2", {n(f.y), n(f.x), n(f.diametro), e(f.linea), e(f.indice), e(f.id), n(f.intensidad),
-                            n(f.fase), textoDe(Simplex)});
-    for (const auto& f : m.duplex)
-        s << elemento("3", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), e(f.linea), e(f.id),
-                            n(f.separacion), textoDe(f.tipoElemento), n(f.intensidad), n(f.fase)});
-    for (const auto& f : m.triplex)
-        s << elemento("7", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), n(f.diametro3), n(f.separacion),
-                            n(f.altura), e(f.linea), e(f.id), textoDe(Triplex), n(f.intensidad), n(f.fase),
-                            booleano(f.tipoII)});
-    for (const auto& f : m.cuadruplex)
-        s << elemento("4", {n(f.x), n(f.y), n(f.diametro1), n(f.diametro2), n(f.diametro3), n(f.diametro4),
-                            n(f.separacion), n(f.altura), e(f.linea), e(f.id), textoDe(Cuadruplex),
-                            n(f.intensidad), n(f.fase)});
-    for (const auto& o : m.obstNormales)
-        s << elemento("5", {n(o.altura), n(o.alturaProhibida), n(o.x), n(o.dcha), n(o.izda), e(o.indice), e(o.id),
-                            textoDe(Normal), n(o.anchura)});
-    for (const auto& o : m.obstElevados)
-        s << elemento("6", {n(o.altura), n(o.alturaProhibida), n(o.anchura), booleano(o.apoyado), n(o.x), n(o.dcha),
-                            n(o.distanciaSuelo), n(o.inferior), n(o.izda), e(o.id), textoDe(Elevado)});
-}
-
-QStringList cola(const Lazo& l)
-{
-    return {l.nombreConductor, l.resistencia, l.rgm, l.longitud, l.costeConductor, l.nombrePoste, l.alturaPoste,
-            l.costePoste};
-}
+// The eight conductor and tower fields end every loop line.
+constexpr int kCola = 8;
 
 // Loop lines end every field, the last one included, with ";".
-QString conPuntoYComa(const QStringList& campos)
-{
-    QString s;
-    for (const QString& c : campos) s += enCampo(c) + QLatin1Char(';');
-    return s;
-}
-
 void anadeLazo(QStringList& s, const Lazo& l)
 {
     const int c = l.numConductores == 2 || l.numConductores == 3 ? l.numConductores : 4;
-    QStringList f{QString::number(c), l.x1, l.y1, l.x2, l.y2};
-    if (c >= 3) f << l.x3 << l.y3;
-    if (c == 4) f << l.x4 << l.y4;
-    f << booleano(l.pasivo);
-    if (l.pasivo) {
-        f << booleano(l.compensacionPorFactor) << n(l.compensacion1);
-        if (c == 3) f << n(l.compensacion2);
-        if (c >= 3) f << n(l.compensacion3);
-    } else {
-        f << l.intensidad1 << l.fase1;
-        if (c >= 3) f << l.intensidad2 << l.fase2;
-        f << n(l.xPunto) << n(l.yPunto) << l.intensidad1Sugerida;
-        if (c >= 3) f << l.intensidad2Sugerida;
+    QStringList f{QString::number(c)};
+    for (const campos::CampoLazo& k : campos::tablaLazo(l.pasivo)) {
+        if (!k.enFichero(c)) continue;
+        if (k.clase == campos::Clase::Tipo) f << campos::booleano(l.pasivo);
+        else if (k.clase == campos::Clase::Modo) f << campos::booleano(l.compensacionPorFactor);
+        else f << campos::textoCampo(k, l);
     }
-    const QStringList textos = cola(l);
-    s << conPuntoYComa(f + textos);
+    QString linea;
     bool tocados = false;
-    for (const QString& t : textos) tocados = tocados || enCampo(t) != t;
-    if (!tocados) return;
-    QString linea = kTextos + QLatin1Char(';');
-    for (const QString& t : textos) linea += escapa(t) + QLatin1Char(';');
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QString t = campos::enCampo(f[i]);
+        tocados = tocados || (i >= f.size() - kCola && t != f[i]);
+        linea += t + QLatin1Char(';');
+    }
     s << linea;
+    if (!tocados) return;
+    QString textos = kTextos + QLatin1Char(';');
+    for (qsizetype i = f.size() - kCola; i < f.size(); ++i) textos += escapa(f[i]) + QLatin1Char(';');
+    s << textos;
 }
 
 QString cabecera(const QString& clave, const QString& valor)
@@ -122,7 +71,13 @@ QStringList lineas(const Modelo& m, const EstadoPrincipal& estado)
     s << cabecera(kDescripcion, partes.front());
     for (qsizetype i = 1; i < partes.size(); ++i) s << cabecera(kDescripcionSigue, partes[i]);
     s << kObstaculos;
-    anadeElementos(s, m);
+    anadeElementos(s, m.restricciones);
+    anadeElementos(s, m.simplex);
+    anadeElementos(s, m.duplex);
+    anadeElementos(s, m.triplex);
+    anadeElementos(s, m.cuadruplex);
+    anadeElementos(s, m.obstNormales);
+    anadeElementos(s, m.obstElevados);
     if (!m.lazos.empty()) {
         s << kLazos;
         for (const Lazo& l : m.lazos) anadeLazo(s, l);
@@ -166,42 +121,6 @@ QString desescapa(const QString& texto)
         }
     }
     return r;
-}
-
-namespace {
-constexpr std::array<std::pair<TipoElemento, const char*>, 8> kTextosTipo = {{
-    {TipoElemento::Restriccion, "Horizontal"},
-    {TipoElemento::Simplex, "conductor"},
-    {TipoElemento::DuplexHoriz, "2condhoriz"},
-    {TipoElemento::DuplexVert, "2condvert"},
-    {TipoElemento::Triplex, "3conductores"},
-    {TipoElemento::Cuadruplex, "4conductores"},
-    {TipoElemento::Normal, "Normal"},
-    {TipoElemento::Elevado, "Elevado"},
-}};
-} // namespace
-
-QString textoDe(TipoElemento tipo)
-{
-    for (const auto& [t, texto] : kTextosTipo)
-        if (t == tipo) return QString::fromLatin1(texto);
-    return {};
-}
-
-std::optional<TipoElemento> tipoDe(const QString& texto)
-{
-    for (const auto& [t, palabra] : kTextosTipo)
-        if (texto == QLatin1String(palabra)) return t;
-    return std::nullopt;
-}
-
-QString booleano(bool valor) { return num::deBooleano(valor); }
-
-std::optional<bool> leeBooleano(const QString& palabra)
-{
-    if (palabra == QLatin1String("Verdadero") || palabra == QLatin1String("True")) return true;
-    if (palabra == QLatin1String("Falso") || palabra == QLatin1String("False")) return false;
-    return std::nullopt;
 }
 
 } // namespace zk::proyecto

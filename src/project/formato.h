@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // The project file (*.zpr): header lines, "Obstaculos", element lines grouped by code,
 // "Lazos:" and the loop lines when there are loops, "FIN".
 namespace zk::proyecto {
@@ -29,14 +27,5 @@ QStringList lineas(const Modelo& modelo, const EstadoPrincipal& estado);
 // The loop texts in the "Textos" line: "%" , ";" and line ends as %25, %3B, %0D, %0A.
 QString escapa(const QString& texto);
 QString desescapa(const QString& texto);
-
-// The element kinds as element lines name them, and back; nullopt for a text of no kind.
-QString textoDe(TipoElemento tipo);
-std::optional<TipoElemento> tipoDe(const QString& texto);
-
-// The Boolean words: "Verdadero"/"Falso" written; "True"/"False" also read, as files from
-// an English system hold them.
-QString booleano(bool valor);
-std::optional<bool> leeBooleano(const QString& palabra);
 
 } // namespace zk::proyecto

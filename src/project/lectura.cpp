@@ -2,21 +2,12 @@
 
 #include "formato.h"
 
-#include "platform/numeros.h"
-
-#include <array>
+#include "fields/campos_elemento.h"
+#include "fields/campos_lazo.h"
 
 namespace zk::proyecto {
 
 namespace {
-
-bool esNumero(const QString& t) { return num::esNumero(t); }
-bool positivo(const QString& t)
-{
-    // As the loop insertion takes them: the field engine divides by both.
-    const auto v = num::aFloat(t, num::Punto::Acepta);
-    return v && *v > 0;
-}
 
 // Field 0 untouched (it is compared as written), every other field trimmed.
 QStringList parte(const QString& linea)
@@ -26,59 +17,67 @@ QStringList parte(const QString& linea)
     return c;
 }
 
-// Fields after the code on each element line, and which of them the dialogs read as numbers.
-struct Forma {
-    int campos;
-    std::vector<int> numeros;
-    int booleano = 0; // 0: none
-};
-
-const Forma* formaDe(const QString& codigo)
+// An element line by its code; false when the code is no element's.
+template <class R>
+bool anadeSiEs(Lectura& r, int numero, const QStringList& c)
 {
-    static const std::array<Forma, 7> formas = {{
-        {3, {1}},
-        {9, {1, 2, 3, 7, 8}},
-        {10, {1, 2, 3, 4, 7, 9, 10}},
-        {13, {1, 2, 3, 4, 5, 6, 7, 8, 12, 13}},
-        {9, {1, 2, 3, 4, 5, 9}},
-        {11, {1, 2, 3, 5, 6, 8, 9}, 4}, // field 7, the ground distance, only when not resting
-        {13, {1, 2, 3, 4, 5, 6, 7, 11, 12}, 13},
-    }};
-    if (codigo.size() != 1 || codigo[0] < QLatin1Char('1') || codigo[0] > QLatin1Char('7')) return nullptr;
-    return &formas[std::size_t(codigo[0].unicode() - '1')];
-}
-
-bool elementoValido(const QStringList& c)
-{
-    const Forma* f = formaDe(c[0]);
-    if (c.size() != f->campos + 1) return false;
-    for (int i : f->numeros)
-        if (!esNumero(c[i])) return false;
-    if (f->booleano) {
-        const auto b = leeBooleano(c[f->booleano]);
-        if (!b) return false;
-        if (c[0] == QLatin1String("6") && !*b && !esNumero(c[7])) return false;
-    }
+    if (c[0] != QLatin1String(campos::tablaElemento<R>().codigo)) return false;
+    if (auto e = campos::deCampos<R>(c)) r.entradas.push_back({numero, std::move(*e)});
+    else r.omitidas << numero;
     return true;
 }
 
-bool lazoValido(const QStringList& c)
+bool anadeElemento(Lectura& r, int numero, const QStringList& c)
 {
-    const auto d = disposicion(c);
-    if (!d || c.size() != d->total + 1 || !c.back().isEmpty()) return false;
-    for (int i = 1; i <= 2 * d->conductores; ++i)
-        if (!esNumero(c[i])) return false;
-    if (d->pasivo) {
-        if (!leeBooleano(c[d->modo])) return false;
-        for (int i = 0; i < d->numCompensaciones; ++i)
-            if (!esNumero(c[d->compensacion + i])) return false;
-    } else {
-        for (int i : {d->i1, d->f1, d->i2, d->f2})
-            if (i >= 0 && !esNumero(c[i])) return false;
-        for (int i : {d->xPunto, d->yPunto})
-            if (!c[i].isEmpty() && !esNumero(c[i])) return false;
+    return anadeSiEs<RestriccionHorizontal>(r, numero, c) || anadeSiEs<FaseSimplex>(r, numero, c) ||
+           anadeSiEs<FaseDuplex>(r, numero, c) || anadeSiEs<FaseTriplex>(r, numero, c) ||
+           anadeSiEs<FaseCuadruplex>(r, numero, c) || anadeSiEs<ObstaculoNormal>(r, numero, c) ||
+           anadeSiEs<ObstaculoElevado>(r, numero, c);
+}
+
+// The layout a loop line follows, from field 0 and the type word.
+struct FormaLazo {
+    int conductores;
+    bool pasivo;
+    int total; // fields on the line, field 0 included
+};
+
+std::optional<FormaLazo> formaLazo(const QStringList& c)
+{
+    const QString& n = c[0];
+    const int k = n == QLatin1String("2") ? 2 : n == QLatin1String("3") ? 3 : n == QLatin1String("4") ? 4 : 0;
+    if (!k || c.size() <= 2 * k + 1) return std::nullopt;
+    const auto pasivo = campos::leeBooleano(c[2 * k + 1]);
+    if (!pasivo) return std::nullopt;
+    int total = 1;
+    for (const campos::CampoLazo& f : campos::tablaLazo(*pasivo)) total += f.enFichero(k) ? 1 : 0;
+    return FormaLazo{k, *pasivo, total};
+}
+
+// The loop a line gives; nothing when it does not hold the fields of its layout, each as
+// the loop dialog takes it. A field the loop has but its line lacks reads as empty.
+std::optional<Lazo> lazoDe(const QStringList& c)
+{
+    const auto forma = formaLazo(c);
+    if (!forma || c.size() != forma->total + 1 || !c.back().isEmpty()) return std::nullopt;
+    const int n = forma->conductores;
+    Lazo l;
+    l.pasivo = forma->pasivo;
+    l.numConductores = n;
+    int i = 1;
+    for (const campos::CampoLazo& f : campos::tablaLazo(l.pasivo)) {
+        if (!f.tiene(n)) continue;
+        const QString t = f.enFichero(n) ? c[i++] : QString();
+        if (f.clase == campos::Clase::Tipo) continue;
+        if (f.clase == campos::Clase::Modo) {
+            const auto b = campos::leeBooleano(t);
+            if (!b) return std::nullopt;
+            l.compensacionPorFactor = *b;
+        } else if (!campos::leeCampo(f, l, campos::acortado(f, n, t), campos::Via::Fichero)) {
+            return std::nullopt;
+        }
     }
-    return positivo(c[d->cola + 1]) && positivo(c[d->cola + 2]);
+    return l;
 }
 
 // The escaped texts of a "Textos" line in place of the loop's eight conductor and tower
@@ -86,9 +85,10 @@ bool lazoValido(const QStringList& c)
 bool ponTextos(QStringList& lazo, const QString& linea)
 {
     const QStringList t = linea.split(QLatin1Char(';'));
-    const auto d = disposicion(lazo);
-    if (!d || lazo.size() < d->total || t.size() != 10 || !t.back().isEmpty()) return false;
-    for (int i = 0; i < 8; ++i) lazo[d->cola + i] = desescapa(t[i + 1]).trimmed();
+    const auto forma = formaLazo(lazo);
+    if (!forma || lazo.size() < forma->total || t.size() != 10 || !t.back().isEmpty()) return false;
+    const int cola = forma->total - 8;
+    for (int i = 0; i < 8; ++i) lazo[cola + i] = desescapa(t[i + 1]).trimmed();
     return true;
 }
 
@@ -110,44 +110,6 @@ void leeCabecera(Lectura& r, const QString& linea, int numero)
 
 } // namespace
 
-std::optional<Disposicion> disposicion(const QStringList& c)
-{
-    if (c.isEmpty()) return std::nullopt;
-    Disposicion d;
-    const QString& n = c[0];
-    if (n == QLatin1String("2")) d.conductores = 2;
-    else if (n == QLatin1String("3")) d.conductores = 3;
-    else if (n == QLatin1String("4")) d.conductores = 4;
-    else return std::nullopt;
-    const int k = d.conductores;
-    d.tipo = 2 * k + 1;
-    if (c.size() <= d.tipo) return std::nullopt;
-    const auto pasivo = leeBooleano(c[d.tipo]);
-    if (!pasivo) return std::nullopt;
-    d.pasivo = *pasivo;
-    int i = d.tipo + 1;
-    if (d.pasivo) {
-        d.modo = i++;
-        d.compensacion = i;
-        d.numCompensaciones = k == 2 ? 1 : k == 3 ? 3 : 2;
-        i += d.numCompensaciones;
-    } else {
-        d.i1 = i++;
-        d.f1 = i++;
-        if (k >= 3) {
-            d.i2 = i++;
-            d.f2 = i++;
-        }
-        d.xPunto = i++;
-        d.yPunto = i++;
-        d.sugerida1 = i++;
-        if (k >= 3) d.sugerida2 = i++;
-    }
-    d.cola = i;
-    d.total = i + 8;
-    return d;
-}
-
 bool esProyecto(const QStringList& lineas) { return lineas.contains(kObstaculos); }
 
 Lectura lee(const QStringList& lineas)
@@ -167,10 +129,8 @@ Lectura lee(const QStringList& lineas)
             r.omitidas << numero;
             continue;
         }
-        const QStringList c = parte(l);
-        if (!formaDe(c[0])) continue; // no element of this system: skipped, as always
-        if (elementoValido(c)) r.entradas.push_back({numero, false, c});
-        else r.omitidas << numero;
+        // A code of no element is not read either.
+        if (!anadeElemento(r, numero, parte(l))) r.omitidas << numero;
     }
     if (i == total) {
         r.sinFin = true;
@@ -186,16 +146,17 @@ Lectura lee(const QStringList& lineas)
             continue;
         }
         QStringList c = parte(l);
-        if (c[0] != QLatin1String("2") && c[0] != QLatin1String("3") && c[0] != QLatin1String("4"))
-            continue; // no loop of this system, or a "Textos" line whose loop was skipped
         const bool conTextos = i + 1 < total && lineas[i + 1].startsWith(kTextos + QLatin1Char(';'));
         if (conTextos) ++i;
         const bool textosOk = !conTextos || ponTextos(c, lineas[i]);
-        if (!lazoValido(c)) {
+        auto lazo = lazoDe(c);
+        // A loop not read takes its "Textos" line with it; both are named.
+        if (!lazo) {
             r.omitidas << numero;
+            if (conTextos) r.omitidas << int(i + 1);
             continue;
         }
-        r.entradas.push_back({numero, true, c});
+        r.entradas.push_back({numero, std::move(*lazo)});
         if (!textosOk) r.omitidas << int(i + 1);
     }
     r.sinFin = true;

@@ -1,21 +1,27 @@
 #pragma once
+#include "model/elementos.h"
+#include "model/lazo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
-// Reading a project file's lines: every line is checked here, before anything reaches the
-// dialogs, so that a bad line is skipped and named once instead of being refused by an
-// insertion procedure or entering the design half-read.
+// Reading a project file's lines into records by the field tables: every line is checked
+// here, before anything reaches the design, so that a bad line is skipped and named once
+// instead of being refused by an insertion procedure or entering the design half-read.
 namespace zk::proyecto {
 
-// An element or loop line that passed its checks: field 0 as written, the rest trimmed.
+// The record of an element or loop line that passed its checks, as its dialog would have
+// read it.
+using Registro = std::variant<RestriccionHorizontal, FaseSimplex, FaseDuplex, FaseTriplex, FaseCuadruplex,
+                              ObstaculoNormal, ObstaculoElevado, Lazo>;
 struct Entrada {
     int linea = 0; // 1-based, in the file
-    bool lazo = false;
-    QStringList campos;
+    Registro registro;
 };
 
 struct Lectura {
@@ -31,20 +37,5 @@ constexpr int kLargoMaximo = 32767;
 // Only a file holding the line "Obstaculos" is a project.
 bool esProyecto(const QStringList& lineas);
 Lectura lee(const QStringList& lineas);
-
-// Where a loop line keeps each field; -1 for a field its kind has not.
-struct Disposicion {
-    int conductores = 2;
-    bool pasivo = true;
-    int tipo = 5;      // the Boolean word of `pasivo`
-    int modo = -1;     // passive: the Boolean word of `compensacionPorFactor`
-    int compensacion = -1, numCompensaciones = 0;
-    int i1 = -1, f1 = -1, i2 = -1, f2 = -1; // active: currents and phase angles
-    int xPunto = -1, yPunto = -1, sugerida1 = -1, sugerida2 = -1;
-    int cola = 0;      // the first of the eight conductor and tower fields
-    int total = 0;     // fields on the line, field 0 included
-};
-// From field 0 ("2", "3" or "4") and the kind field; nullopt when either is unknown.
-std::optional<Disposicion> disposicion(const QStringList& campos);
 
 } // namespace zk::proyecto

@@ -23,24 +23,28 @@ public:
     void abreProyecto();
 
     // Writes the whole design to `fichero` through a temporary file, so a failed write
-    // leaves an old file whole. Says why and returns false when nothing was saved.
+    // leaves an old file whole. Only what opening takes back is written: a line or a file
+    // past the reader's bounds is refused, and characters the file's code page lacks are
+    // named and saved only when the user agrees. Says why and returns false when nothing
+    // was saved.
     bool grabaProyecto(const QString& fichero);
-    // Replaces the design by the project in `fichero`, replayed through the element and loop
-    // dialogs. A file that cannot be a project is refused with a message before anything is
+    // Replaces the design by the project in `fichero`, its lines read into records and
+    // inserted as the dialogs would have inserted them. A file that cannot be a project, or
+    // holds more than the design takes, is refused with a message before anything is
     // cleared; lines that cannot be read are skipped and named once. True when replaced.
     bool abre(const QString& fichero);
 
-    // No project of the system comes near this; a larger file is not read at all.
+    // No project of the system comes near this; a larger file is not read, nor written.
     static constexpr qint64 kTamanoMaximo = 16 * 1024 * 1024;
 
 private:
     // Why `fichero` cannot be opened as a project, or "" with its lines in `lineas`.
     QString compruebaFichero(const QString& fichero, QStringList& lineas) const;
-    // Line numbers of the entries the model had no room for.
-    QList<int> reproduce(const proyecto::Lectura& lectura);
-    void reproduceElemento(const QStringList& campos);
-    void reproduceLazo(const QStringList& campos);
-    void informaOmitidas(const proyecto::Lectura& lectura, const QList<int>& sinSitio);
+    // Why the lines would not open again, or "".
+    QString noSeAbriria(const QStringList& lineas) const;
+    // Whether the lines may be written: true when every character fits the code page or the
+    // user agrees to lose those that do not.
+    bool aceptaPerdidas(const QStringList& lineas) const;
 
     Nucleo& s_;
     Principal& principal_;

@@ -47,6 +47,7 @@ public:
     double yMetros(double yc) const;
 
     Lienzo& lienzo() { return lienzo_; }
+    const Lienzo& lienzo() const { return lienzo_; }
 
     // While one lives, dibujaTodo only notes that a redraw is due, and the canvas keeps what
     // was last drawn; when the last one ends, one redraw (if any was asked for) paints it all.
@@ -63,9 +64,16 @@ public:
     };
     // The canvas may then be behind the model, so nothing should read it.
     bool enPausa() const { return pausas_ > 0; }
-    // Under a pause, the redraw that is due, now: for what must see the window fitted to the
-    // elements so far, as a redraw after each insertion would have left it.
-    void redibujaPendiente();
+
+    // Whether every conductor of the loop stands, on the canvas as last drawn, on background
+    // or on an axis or grid line. The ground band, forbidden areas, bodies, other loops and
+    // any point off the canvas are not free.
+    bool enZonaLibre(const Lazo& l) const;
+    // The warning of an active loop inserted on a place that is not free.
+    void avisoColocacion();
+    // The next full redraw also gives that warning, once, when an active loop stands where
+    // its insertion would have given it: for loops inserted while drawing was paused.
+    void avisaColocacionAlDibujar() { avisaColocacion_ = true; }
 
     // Every painter but the axes strokes with this one pen, whatever the axes left set:
     // 2 pixels solid, what the axes leave under the default profile.
@@ -80,6 +88,7 @@ private:
     Transformacion& t_;
     Mensajes& mensajes_;
     int pausas_ = 0;
+    bool avisaColocacion_ = false;
     bool pendiente_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace zk {
 
@@ -45,7 +46,10 @@ void Dibujo::dibujaLazos()
         return lienzo_.pixel(aDentro(Lienzo::aPixel(x), lienzo_.anchoPx()), aDentro(Lienzo::aPixel(y), lienzo_.altoPx()));
     };
     bool aviso = false;
+    bool colocacion = false;
     for (const Lazo& l : modelo_.lazos) {
+        // What an active loop's insertion would have found, had it been drawn just before.
+        if (avisaColocacion_ && !l.pasivo && !enZonaLibre(l)) colocacion = true;
         const Color color = l.pasivo ? colores::kLazoPasivo : colores::kLazoActivo;
         lienzo_.setColorRelleno(color);
         std::array<std::optional<Punto>, 4> puntos;
@@ -63,10 +67,38 @@ void Dibujo::dibujaLazos()
             if (p) lienzo_.circulo(xCanvas(p->x), yCanvas(p->y), kRadio, color);
         }
     }
+    if (std::exchange(avisaColocacion_, false) && colocacion) avisoColocacion();
     if (aviso)
         mensajes_.aviso(estado_.texto(QStringLiteral("Hay lazos situados en zonas no permitidas"),
                                       QStringLiteral("There are loops placed at forbidden areas")),
                         Icono::Exclamacion, kTituloZelkran);
+}
+
+bool Dibujo::enZonaLibre(const Lazo& l) const
+{
+    // Before any redraw there is no transform, and the canvas cannot tell.
+    if (!(xCanvas(1) > xCanvas(0))) return true;
+    std::array<std::optional<Punto>, 4> puntos;
+    const int n = conductoresDe(l, puntos);
+    for (int i = 0; i < n; ++i) {
+        const auto& p = puntos[std::size_t(i)];
+        if (!p) return false;
+        const double xc = num::redondea(xCanvas(p->x)), yc = num::redondea(yCanvas(p->y));
+        if (!(xc >= 0 && xc < lienzo_.anchoTwips() && yc >= 0 && yc < lienzo_.altoTwips())) return false;
+        // A point just inside the right or bottom edge rounds to the pixel past it; what
+        // stands there is the edge pixel.
+        const int px = int(std::clamp<long long>(Lienzo::aPixel(xc), 0, lienzo_.anchoPx() - 1));
+        const int py = int(std::clamp<long long>(Lienzo::aPixel(yc), 0, lienzo_.altoPx() - 1));
+        const Color c = lienzo_.pixel(px, py);
+        if (c != colores::kFondo && c != colores::kEjes) return false;
+    }
+    return true;
+}
+
+void Dibujo::avisoColocacion()
+{
+    mensajes_.aviso(estado_.texto(QStringLiteral("El lazo que va a añadir está situado en una zona no permitida"),
+                                  QStringLiteral("The loop you're about to add is placed in a forbidden area")));
 }
 
 } // namespace zk

@@ -3,6 +3,8 @@
 // count the redraws.
 #include "sistema_prueba.h"
 
+#include "platform/numeros.h"
+
 #include <algorithm>
 
 namespace zk::prueba {

@@ -30,15 +30,15 @@ protected:
     {
         Elementos& e = elementos;
         return {
-            ficha("Form2condhoriz", e.form2condhoriz, [&e] { e.insertaDuplexHoriz(); }),
-            ficha("Form2condvert", e.form2condvert, [&e] { e.insertaDuplexVert(); }),
-            ficha("Form3cond1", e.form3cond1, [&e] { e.insertaTriplex(false); }),
-            ficha("Form3cond2", e.form3cond2, [&e] { e.insertaTriplex(true); }),
-            ficha("Form4cond", e.form4cond, [&e] { e.insertaCuadruplex(); }),
-            ficha("FormObstaculoNormal", e.formObstaculoNormal, [&e] { e.insertaObstNormal(); }),
-            ficha("FormObstaculoElevado", e.formObstaculoElevado, [&e] { e.insertaObstElevado(); }),
-            ficha("FormObstaculoElevadoI", e.formObstaculoElevadoI, [&e] { e.insertaObstElevadoApoyado(); }),
-            ficha("FormLineaHorizontal", e.formLineaHorizontal, [&e] { e.insertaRestriccion(); }),
+            ficha("Form2condhoriz", e.form2condhoriz, [&e] { e.insertaDesdeDialogo(e.form2condhoriz); }),
+            ficha("Form2condvert", e.form2condvert, [&e] { e.insertaDesdeDialogo(e.form2condvert); }),
+            ficha("Form3cond1", e.form3cond1, [&e] { e.insertaDesdeDialogo(e.form3cond1); }),
+            ficha("Form3cond2", e.form3cond2, [&e] { e.insertaDesdeDialogo(e.form3cond2); }),
+            ficha("Form4cond", e.form4cond, [&e] { e.insertaDesdeDialogo(e.form4cond); }),
+            ficha("FormObstaculoNormal", e.formObstaculoNormal, [&e] { e.insertaDesdeDialogo(e.formObstaculoNormal); }),
+            ficha("FormObstaculoElevado", e.formObstaculoElevado, [&e] { e.insertaDesdeDialogo(e.formObstaculoElevado); }),
+            ficha("FormObstaculoElevadoI", e.formObstaculoElevadoI, [&e] { e.insertaDesdeDialogo(e.formObstaculoElevadoI); }),
+            ficha("FormLineaHorizontal", e.formLineaHorizontal, [&e] { e.insertaDesdeDialogo(e.formLineaHorizontal); }),
         };
     }
     const Ficha& busca(const std::vector<Ficha>& fichas, const char* nombre)
@@ -261,7 +261,7 @@ TEST_F(Comun, AProjectReaderFillsTheHiddenDialogAndInserts)
     FormObstaculoElevadoI& d = *elementos.formObstaculoElevadoI;
     d.Text1->setText(QStringLiteral("-4,5"));
     d.Text6->setText(QStringLiteral("2"));
-    elementos.insertaObstElevadoApoyado();
+    elementos.insertaDesdeDialogo(elementos.formObstaculoElevadoI);
     ASSERT_EQ(modelo.numObstElevados(), 1);
     EXPECT_FLOAT_EQ(modelo.obstElevados[0].x, -4.5f);
     EXPECT_FLOAT_EQ(modelo.obstElevados[0].distanciaSuelo, 0);

@@ -173,7 +173,7 @@ TEST_F(FormConductorPrueba, BoxesThatDoNotConvertChangeNothing)
     FormConductor& d = *elementos.formConductor;
     d.Text4->setText(QStringLiteral("mucho"));
     mensajes.esperaQueContenga(QStringLiteral("Text4"));
-    elementos.insertaSimplex();
+    elementos.insertaDesdeDialogo(elementos.formConductor);
     EXPECT_EQ(mensajes.ultimo().icono, Icono::Critico);
     EXPECT_EQ(modelo.numSimplex(), 0);
     EXPECT_EQ(modelo.numRectangulos(), 0);

@@ -234,6 +234,11 @@ constexpr const char* kSuperEn = "There are conductors at the same coordinates."
 constexpr const char* kConductorEs = "La resistencia y el radio medio geométrico del conductor deben ser números mayores que 0.";
 constexpr const char* kConductorEn = "The conductor's resistance and geometric mean radius must be numbers above 0.";
 
+// The longest text a loop box takes, and one character more.
+const std::string kLargo(std::size_t(kLargoCaja), 'a'), kDemasiado(std::size_t(kLargoCaja) + 1, 'a');
+constexpr const char* kLargoEs = "Ninguna casilla del lazo puede tener más de 1000 caracteres.";
+constexpr const char* kLargoEn = "No loop box can hold more than 1000 characters.";
+
 // Passive: blank, numeric (a "." left to the next step), decimal point, length, points,
 // coincident conductors, compensation, then the conductor's figures.
 const CasoCadena kPasivos[] = {
@@ -282,6 +287,9 @@ const CasoCadena kPasivos[] = {
     {"r_cero", false, 2, {{"Text16", "0"}}, kConductorEs, kConductorEn},
     {"rgm_negativo", false, 3, {{"Text17", "-0,01"}}, kConductorEs, kConductorEn},
     {"rgm_no_numerico", false, 2, {{"Text17", "fino"}}, kConductorEs, kConductorEn},
+    {"nombre_de_1000_pasa", false, 3, {{"Text15", kLargo.c_str()}, {"Text20", kLargo.c_str()}}},
+    {"nombre_de_1001", false, 2, {{"Text20", kDemasiado.c_str()}}, kLargoEs, kLargoEn},
+    {"coste_de_1001", false, 4, {{"Text22", kDemasiado.c_str()}}, kLargoEs, kLargoEn},
 };
 INSTANTIATE_TEST_SUITE_P(Pasivo, CadenaLazo, ::testing::ValuesIn(kPasivos),
                          [](const auto& info) { return std::string(info.param.nombre); });
@@ -320,6 +328,8 @@ const CasoCadena kActivos[] = {
     {"x3_como_x1_e_y3_como_y2_pasa", true, 3, {{"Text6", "20"}, {"Text9", "-12"}}},
     {"r_cero", true, 2, {{"Text17", "0"}}, kConductorEs, kConductorEn},
     {"rgm_en_blanco", true, 4, {{"Text18", ""}}, kConductorEs, kConductorEn},
+    {"tipo_de_1000_pasa", true, 2, {{"Text22", kLargo.c_str()}}},
+    {"nombre_de_1001", true, 3, {{"Text16", kDemasiado.c_str()}}, kLargoEs, kLargoEn},
 };
 INSTANTIATE_TEST_SUITE_P(Activo, CadenaLazo, ::testing::ValuesIn(kActivos),
                          [](const auto& info) { return std::string(info.param.nombre); });

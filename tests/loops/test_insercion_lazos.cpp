@@ -1,4 +1,5 @@
 #include "entorno_formlazos.h"
+#include "loops/insercion_lazos.h"
 
 #include <cmath>
 
@@ -19,15 +20,14 @@ FaseSimplex simplex(float x, float y, float diametro)
 
 class Insercion : public EntornoFormLazos {
 protected:
-    // Fills a freshly loaded dialog as the project reader does (no Aceptar) and inserts it.
+    // Fills a freshly loaded dialog and inserts what it reads, without the Aceptar chain.
     void inserta(bool esActivo, int n, const Cambios& cambios, bool factores = false)
     {
         FormLazo& d = dialogo(esActivo, n);
         if (factores) seleccionaOpcion(static_cast<FormLazoPasivo&>(d).Option2);
         completa(d);
         aplica(d, cambios);
-        if (esActivo) v.insertaLazoActivo();
-        else v.insertaLazoPasivo();
+        v.insertaDesdeDialogo(!esActivo);
         EXPECT_FALSE(cargado(esActivo));
     }
 };
@@ -421,19 +421,19 @@ TEST_F(EntornoFormLazos, LeerElDialogoGuardaElPuntoDeSugerenciaEnTodaGeometria)
         FormLazoActivo& d = activo(n);
         completa(d);
         aplica(d, {{"Text1", "2,5"}, {"Text4", "1,5"}, {"Text2", "120 |_-30"}});
-        const auto l = lazoDeDialogo(d, estado);
-        ASSERT_TRUE(l);
-        EXPECT_EQ(l->xPunto, 2.5f);
-        EXPECT_EQ(l->yPunto, 1.5f);
-        EXPECT_EQ(l->intensidad1Sugerida, QStringLiteral("120 |_-30"));
-        EXPECT_EQ(l->conductores(), n);
+        const auto l = lazoDeDialogo(d, campos::Via::Insercion);
+        ASSERT_FALSE(l.rechazo);
+        EXPECT_EQ(l.lazo.xPunto, 2.5f);
+        EXPECT_EQ(l.lazo.yPunto, 1.5f);
+        EXPECT_EQ(l.lazo.intensidad1Sugerida, QStringLiteral("120 |_-30"));
+        EXPECT_EQ(l.lazo.conductores(), n);
     }
     FormLazoActivo& d = activo(3);
     completa(d);
     aplica(d, {{"Text10", "x"}});
-    QString motivo;
-    EXPECT_FALSE(lazoDeDialogo(d, estado, &motivo));
-    EXPECT_TRUE(motivo.contains(QStringLiteral("Text10"))) << motivo;
+    const auto l = lazoDeDialogo(d, campos::Via::Insercion);
+    ASSERT_TRUE(l.rechazo);
+    EXPECT_EQ(l.rechazo->caja, QStringLiteral("Text10"));
 }
 
 } // namespace

@@ -209,6 +209,58 @@ TEST_F(Grabacion, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
     EXPECT_EQ(modelo().numLazos(), 1);
 }
 
+// Whatever is saved opens again: a line or a file past what opening reads is not written, and
+// characters the code page lacks are named before they are lost.
+TEST_F(Grabacion, WhatCannotBeOpenedAgainIsNotSaved)
+{
+    ejemplo();
+    escribe("p.zpr", "el proyecto anterior\r\n");
+    // A loop whose texts make its line longer than opening reads.
+    Lazo& l = modelo().lazos[0];
+    const QString nombre = l.nombreConductor;
+    l.nombreConductor = QString(5000, QLatin1Char('C'));
+    l.nombrePoste = QString(30000, QLatin1Char('P'));
+    mensajes.esperaQueContenga(QStringLiteral("El proyecto no se ha grabado: su línea 10 tendría 35063 caracteres, y al "
+                                              "abrirlo no se leen líneas de más de 32767."));
+    EXPECT_FALSE(graba("p.zpr"));
+    EXPECT_EQ(bytes("p.zpr"), QByteArray("el proyecto anterior\r\n"));
+    l.nombreConductor = nombre;
+    l.nombrePoste = QStringLiteral("Poste-B");
+
+    // Ω and the Han character are not in Windows-1252; € is.
+    estado().autor = QStringLiteral("Ω € 中 Ω");
+    const QString pregunta = QStringLiteral("Un fichero de proyecto no puede guardar estos caracteres: \"Ω\" (U+03A9), "
+                                            "\"中\" (U+4E2D). Se grabarán como \"?\". ¿Desea grabar el proyecto?");
+    mensajes.espera(pregunta, Respuesta::No, Icono::Exclamacion);
+    EXPECT_FALSE(graba("p.zpr"));
+    EXPECT_EQ(bytes("p.zpr"), QByteArray("el proyecto anterior\r\n"));
+    mensajes.espera(pregunta, Respuesta::Si);
+    EXPECT_TRUE(graba("p.zpr"));
+    EXPECT_TRUE(bytes("p.zpr").startsWith("Autor, ? \x80 ? ?\r\n"));
+}
+
+// An LF project just under the size bound opens; saved with CR LF it would pass the bound, so
+// it is not saved, and the file on disk stays as it was.
+TEST_F(Grabacion, AFileThatWouldPassTheSizeBoundIsNotSaved)
+{
+    const int n = 30000;
+    QString cola = QStringLiteral(";0,2;0,007;100;1;P;12;1;");
+    const QString inicio = QStringLiteral("2;-30;24;-26;24;Verdadero;Falso;1,5;");
+    QByteArray b = "Obstaculos\nLazos:\n";
+    const int largo = int(Proyecto::kTamanoMaximo / n) - 1 - int(inicio.size() + cola.size()); // LF included
+    const QByteArray linea = (inicio + QString(largo, QLatin1Char('L')) + cola).toLatin1() + "\n";
+    for (int i = 0; i < n; ++i) b += linea;
+    b += "FIN\n";
+    ASSERT_LE(b.size(), Proyecto::kTamanoMaximo);
+    escribe("lf.zpr", b);
+    mensajes.espera(QStringLiteral("Hay lazos situados en zonas no permitidas")); // each stands on the one before
+    ASSERT_TRUE(abre("lf.zpr"));
+    ASSERT_EQ(modelo().numLazos(), n);
+    mensajes.esperaQueContenga(QStringLiteral("El proyecto no se ha grabado: ocuparía "));
+    EXPECT_FALSE(graba("lf.zpr"));
+    EXPECT_EQ(bytes("lf.zpr"), b);
+}
+
 TEST(TextosDeTipo, EachKindHasOneTextAndOnlyThoseTextsReadBack)
 {
     using enum TipoElemento;
@@ -217,10 +269,10 @@ TEST(TextosDeTipo, EachKindHasOneTextAndOnlyThoseTextsReadBack)
         {Triplex, "3conductores"},   {Cuadruplex, "4conductores"}, {Normal, "Normal"},          {Elevado, "Elevado"},
     };
     for (const auto& [tipo, texto] : casos) {
-        EXPECT_EQ(proyecto::textoDe(tipo), QString::fromLatin1(texto));
-        EXPECT_EQ(proyecto::tipoDe(QString::fromLatin1(texto)), tipo) << texto;
+        EXPECT_EQ(campos::textoDe(tipo), QString::fromLatin1(texto));
+        EXPECT_EQ(campos::tipoDe(QString::fromLatin1(texto)), tipo) << texto;
     }
     // Words are exact: case, blanks and the rectangles' own old words name no kind.
     for (const char* ajeno : {"2CONDHORIZ", " conductor", "", "linea", "3cond", "normal"})
-        EXPECT_FALSE(proyecto::tipoDe(QString::fromLatin1(ajeno))) << ajeno;
+        EXPECT_FALSE(campos::tipoDe(QString::fromLatin1(ajeno))) << ajeno;
 }

@@ -154,6 +154,28 @@ TEST_F(EntornoProyecto, RoundTripOfEveryKindOfElementAndLoop)
     }
 }
 
+// The longest texts a loop dialog takes, with ";" and line breaks in them, go to the file and
+// come back whole: the loop line and its "Textos" line stay within what opening reads.
+TEST_F(EntornoProyecto, RoundTripOfALoopWithTheLongestTextsTheDialogsTake)
+{
+    modelo().reset();
+    Lazo l = lazoActivo(4);
+    QString largo = QString(kLargoCaja, QLatin1Char('x'));
+    for (int i = 3; i < kLargoCaja - 3; i += 7) largo[i] = i % 2 ? QLatin1Char(';') : QLatin1Char('\n');
+    for (QString* t : {&l.nombreConductor, &l.longitud, &l.costeConductor, &l.nombrePoste, &l.alturaPoste, &l.costePoste})
+        *t = largo;
+    l.intensidad1Sugerida = l.intensidad2Sugerida = QString(kLargoCaja, QLatin1Char('s'));
+    l.resistencia = QString(kLargoCaja - 3, QLatin1Char('0')) + QStringLiteral("1,5");
+    l.rgm = l.resistencia;
+    modelo().inserta(l);
+    const QStringList antes = volcado(modelo(), estado());
+    ASSERT_TRUE(graba("a.zpr"));
+    ASSERT_TRUE(abre("a.zpr"));
+    EXPECT_EQ(volcado(modelo(), estado()), antes);
+    ASSERT_TRUE(graba("b.zpr"));
+    EXPECT_EQ(bytes("b.zpr"), bytes("a.zpr"));
+}
+
 TEST_F(EntornoProyecto, OpeningReissuesIdsInFileOrderAndLeavesLoopsUnchosenAndManual)
 {
     escribe("ids.zpr", fichero({"Obstaculos", "1;7;7;Horizontal", "2;15;10;8;2;9;3;500;0;conductor",
@@ -211,6 +233,8 @@ TEST_F(EntornoProyecto, ReplayFollowsKindAndLineWordsAndTakesValuesNoDialogWould
                      "3;0;1;2;2;1;3;1;2condhoriz;1;1", "7;0;1;1;1;1;1;1;1;4;3conductores;1;1;True",
                      "7;0;1;1;1;1;1;1;1;4;3conductores;1;1;Falso", "6;1;1;1;Verdadero;0;1;9;1;1;7;Elevado",
                      "6;1;1;1;False;0;1;9;1;1;7;Elevado", "8;1;2", " 1;3;1;Horizontal", "0;1;1;Horizontal", "FIN"}));
+    // Codes of no element are not read, and said so.
+    mensajes.espera(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 9, 10, 11."));
     ASSERT_TRUE(abre("tipos.zpr"));
     const Modelo& m = modelo();
     ASSERT_EQ(m.numSimplex(), 1);
@@ -229,7 +253,7 @@ TEST_F(EntornoProyecto, ReplayFollowsKindAndLineWordsAndTakesValuesNoDialogWould
     EXPECT_FLOAT_EQ(m.obstElevados[0].distanciaSuelo, 0);
     EXPECT_FALSE(m.obstElevados[1].apoyado);
     EXPECT_FLOAT_EQ(m.obstElevados[1].distanciaSuelo, 9);
-    EXPECT_EQ(m.numRestricciones(), 0); // unknown codes are skipped without a word
+    EXPECT_EQ(m.numRestricciones(), 0);
     EXPECT_EQ(m.ultimoId, 7);
 }
 

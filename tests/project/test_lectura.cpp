@@ -1,28 +1,37 @@
-#include "entorno_proyecto.h"
-
-#include <QDir>
+// The project reader alone, over a model, a state and a canvas: no system and no widget.
+#include "entorno.h"
+#include "project/lectura.h"
+#include "project/reproduce.h"
 
 using namespace zk;
 using namespace zk::prueba;
 
 namespace {
 
-class Lectura : public EntornoProyecto {
+class Lectura : public Entorno {
 protected:
-    // A design in memory that a refused file must leave as it is.
-    void disenoPrevio()
+    Lectura()
     {
-        estado().autor = QStringLiteral("Ana");
-        FaseSimplex f;
-        f.x = 3;
-        f.y = 12;
-        modelo().inserta(f);
-        previo = volcado(modelo(), estado());
+        estado.idioma = QStringLiteral("Español");
+        estado.xminorig = estado.xminima = -20;
+        estado.xmaxorig = estado.xmaxima = 20;
+        estado.yminorig = estado.yminima = -5;
+        estado.ymaxorig = estado.ymaxima = 30;
     }
-    QStringList previo;
+    void abre(const QStringList& lineas) { proyecto::reproduce(proyecto::lee(lineas), insercion); }
+    Color en(double x, double y) const { return lienzo.punto(dibujo.xCanvas(x), dibujo.yCanvas(y)); }
+
+    Modelo modelo;
+    EstadoPrincipal estado;
+    Transformacion t;
+    Lienzo lienzo{640, 480};
+    Dibujo dibujo{lienzo, modelo, estado, t, mensajes};
+    Insercion insercion{modelo, estado, dibujo, mensajes};
 };
 
 const QString kLazoBueno = QStringLiteral("2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;");
+constexpr const char* kAvisoColocacion = "El lazo que va a añadir está situado en una zona no permitida";
+constexpr const char* kAvisoPintor = "Hay lazos situados en zonas no permitidas";
 
 } // namespace
 
@@ -74,11 +83,11 @@ TEST_F(Lectura, MalformedLinesAreSkippedAndNamedOnce)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        escribe("malo.zpr", fichero(c.lineas));
+        modelo.reset();
         mensajes.espera(QString::fromUtf8(c.mensaje), Respuesta::Aceptar, Icono::Exclamacion);
-        ASSERT_TRUE(abre("malo.zpr"));
-        EXPECT_EQ(modelo().numRectangulos(), c.elementos);
-        EXPECT_EQ(modelo().numLazos(), c.lazos);
+        abre(c.lineas);
+        EXPECT_EQ(modelo.numRectangulos(), c.elementos);
+        EXPECT_EQ(modelo.numLazos(), c.lazos);
         mensajes.compruebaAgotado();
     }
 }
@@ -88,72 +97,122 @@ TEST_F(Lectura, ManySkippedLinesAreCountedNotListed)
     QStringList l{"Obstaculos"};
     for (int i = 0; i < 25; ++i) l << "1;x;1;Horizontal";
     l << "FIN";
-    escribe("muchas.zpr", fichero(l));
     mensajes.espera(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 2, 3, 4, 5, 6, "
                                    "7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 y 5 más."));
-    ASSERT_TRUE(abre("muchas.zpr"));
+    abre(l);
 }
 
-TEST_F(Lectura, AFileThatIsNoProjectIsRefusedBeforeTheDesignIsTouched)
+// Every line not read is named, also one whose code is damaged or of no kind, and the
+// "Textos" line of a loop that was not read; lines after the first "FIN" are not read at all.
+TEST_F(Lectura, LinesOfNoKindAreNamedToo)
 {
-    disenoPrevio();
-    escribe("sin_obstaculos.zpr", fichero({"Autor, Ana", "1;7;1;Horizontal", "FIN"}));
-    escribe("grande.zpr", {});
-    {
-        QFile f(ruta("grande.zpr"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(Proyecto::kTamanoMaximo + 1));
-    }
-    struct Caso {
-        const char* fichero;
-        const char* mensaje;
-    };
-    const Caso casos[] = {
-        {"no_existe.zpr", "No se encuentra el fichero %1."},
-        {"calculos", "%1 no es un fichero."},
-        {"grande.zpr", "El fichero %1 es demasiado grande para ser un proyecto (más de 16 MB)."},
-        {"sin_obstaculos.zpr", "El fichero %1 no es un proyecto de Zelkran: le falta la línea \"Obstaculos\"."},
-    };
-    for (const Caso& c : casos) {
-        const QString r = ruta(QString::fromUtf8(c.fichero));
-        const QByteArray antes = bytes(QString::fromUtf8(c.fichero));
-        mensajes.espera(QString::fromUtf8(c.mensaje).arg(QDir::toNativeSeparators(r)) +
-                            QStringLiteral(" El diseño actual no se ha modificado."),
-                        Respuesta::Aceptar, Icono::Critico);
-        EXPECT_FALSE(proyecto().abre(r)) << c.fichero;
-        EXPECT_EQ(volcado(modelo(), estado()), previo) << c.fichero;
-        EXPECT_EQ(bytes(QString::fromUtf8(c.fichero)), antes) << c.fichero;
-    }
-    principal->ponEnIngles();
-    const QString r = ruta(QStringLiteral("no_existe.zpr"));
-    mensajes.espera(QStringLiteral("The file %1 cannot be found. The current design has not been changed.")
-                        .arg(QDir::toNativeSeparators(r)));
-    EXPECT_FALSE(proyecto().abre(r));
+    mensajes.espera(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 2, 3, 4, 7, 8, 9, 10."));
+    abre({"Obstaculos", "x;7;1;Horizontal", "8;1;2", " 1;7;1;Horizontal", "1;7;1;Horizontal", "Lazos:", "5;1;2;",
+          "2;-30;24;x;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;", "Textos;A%3BB;0,2;0,007;100;1;P;12;1;",
+          "02;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;", kLazoBueno, "FIN", "x;after FIN"});
+    EXPECT_EQ(modelo.numRestricciones(), 1);
+    EXPECT_EQ(modelo.numLazos(), 1);
 }
 
-TEST_F(Lectura, ReadersAcceptLineFeedsAndAUtf8Mark)
+// The record each line gives is the one its dialog's boxes would have given, numbers in the
+// shortest form where the boxes wrote them so, the dialogs' defaults where the line is silent.
+TEST_F(Lectura, LinesGiveTheRecordsTheirDialogsWouldHaveGiven)
 {
-    escribe("lf.zpr", "\xEF\xBB\xBF" "Autor, Jos\xC3\xA9\nObstaculos\n1;7;1;Horizontal\nFIN\n");
-    ASSERT_TRUE(abre("lf.zpr"));
-    EXPECT_EQ(estado().autor, QStringLiteral("José"));
-    EXPECT_EQ(modelo().numRestricciones(), 1);
+    mensajes.espera(QString::fromUtf8(kAvisoPintor)); // the passive loop stands by the obstacle
+    abre({"Obstaculos", "2;15,50;10;8;1;1;2;500;0;conductor", "6;1;1;1;Verdadero;0;1;9;1;1;7;Elevado", "Lazos:",
+          "2;-12,50;25;12;25;Falso;100,0;-45;0;1;;LA;0,120;0,01;10;1;P;12;1500,00;",
+          "4;-1;1;1;1;2;2;3;3;Verdadero;Verdadero;0,5;0,7;LA;0,120;0,01;10;1;P;12,0;1500,00;", "FIN"});
+    ASSERT_EQ(modelo.numSimplex(), 1);
+    EXPECT_FLOAT_EQ(modelo.simplex[0].y, 15.5f);
+    EXPECT_EQ(modelo.simplex[0].linea, 1);
+    ASSERT_EQ(modelo.numObstElevados(), 1);
+    EXPECT_FLOAT_EQ(modelo.obstElevados[0].distanciaSuelo, 0);
+    ASSERT_EQ(modelo.numLazos(), 2);
+    const Lazo& a = modelo.lazos[0];
+    EXPECT_EQ(a.x1, QStringLiteral("-12,5"));
+    EXPECT_EQ(a.intensidad1, QStringLiteral("100"));
+    EXPECT_EQ(a.intensidad1Sugerida, QStringLiteral("N/A"));
+    EXPECT_EQ(a.intensidad2Sugerida, QStringLiteral("N/A"));
+    EXPECT_EQ(a.intensidad2, QString());
+    EXPECT_EQ(a.resistencia, QStringLiteral("0,12"));
+    EXPECT_EQ(a.costePoste, QStringLiteral("1500"));
+    const Lazo& p = modelo.lazos[1];
+    EXPECT_EQ(p.resistencia, QStringLiteral("0,120"));
+    EXPECT_EQ(p.alturaPoste, QStringLiteral("12"));
+    EXPECT_TRUE(p.compensacionPorFactor);
+    EXPECT_FLOAT_EQ(p.compensacion1, 0.5f);
+    EXPECT_FLOAT_EQ(p.compensacion2, 0);
+    EXPECT_FLOAT_EQ(p.compensacion3, 0.7f);
+    EXPECT_EQ(p.y4, QStringLiteral("3"));
+    EXPECT_TRUE(estado.manual);
+    EXPECT_EQ(modelo.ultimoId, 4);
 }
 
-// Many loops on forbidden ground: one redraw at the end and one warning, not one per loop.
-TEST_F(Lectura, LoopsOnForbiddenGroundWarnOnceAndStay)
+// Each restriction's band spans the window that a redraw after every element before it
+// would have fitted, whatever the order of the kinds in the file.
+TEST_F(Lectura, EveryRestrictionSpansTheWindowARedrawAfterEachElementWouldHaveLeft)
 {
-    QStringList l{"Obstaculos", "1;30;1;Horizontal", "2;15;10;8;1;1;2;500;0;conductor", "Lazos:"};
-    for (int i = 0; i < 4; ++i) {
-        l << QStringLiteral("2;%1;10;%2;10;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;").arg(i).arg(i + 1);
-        l << QStringLiteral("2;%1;12;%2;12;Falso;100;-45;0;1;;LA;0,2;0,007;100;1;P;12;1;").arg(i).arg(i + 1);
+    QStringList l{"Obstaculos"};
+    for (int i = 0; i < 40; ++i) {
+        l << QStringLiteral("1;%1;1;Horizontal").arg(i % 9);
+        if (i % 3 == 0) l << QStringLiteral("2;15;%1;8;1;1;2;500;0;conductor").arg(10 * i);
+        if (i % 7 == 0) l << QStringLiteral("5;3;3;%1;5;3;3;1;Normal;3").arg(-5 * i);
+        if (i % 11 == 0) l << QStringLiteral("6;1;1;1;Falso;%1;1;9;1;1;7;Elevado").arg(20 - 3 * i);
     }
     l << "FIN";
-    escribe("prohibido.zpr", fichero(l));
-    mensajes.espera(QStringLiteral("Hay lazos situados en zonas no permitidas"));
-    ASSERT_TRUE(abre("prohibido.zpr"));
-    EXPECT_EQ(modelo().numLazos(), 8);
-    // The canvas was drawn with everything in it.
-    const Dibujo& d = sistema->dibujo;
-    EXPECT_EQ(sistema->lienzo.punto(d.xCanvas(-1), d.yCanvas(20)), colores::kProhibido);
-    EXPECT_EQ(sistema->lienzo.punto(d.xCanvas(3), d.yCanvas(12)), colores::kLazoActivo);
+    const proyecto::Lectura lectura = proyecto::lee(l);
+    // The replay as it was: each insertion redraws at once.
+    for (const proyecto::Entrada& e : lectura.entradas)
+        std::visit(
+            [&](const auto& r) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, Lazo>) inserta(insercion, r);
+            },
+            e.registro);
+    const std::vector<Rectangulo> esperados = modelo.rectangulos;
+    modelo.reset();
+    estado.xminima = estado.xminorig;
+    estado.xmaxima = estado.xmaxorig;
+    proyecto::reproduce(lectura, insercion);
+    ASSERT_EQ(modelo.rectangulos.size(), esperados.size());
+    for (std::size_t i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(modelo.rectangulos[i].xMin, esperados[i].xMin) << i;
+        EXPECT_EQ(modelo.rectangulos[i].xMax, esperados[i].xMax) << i;
+    }
+}
+
+// Many loops on forbidden ground: one redraw at the end; the active loops' placement warning
+// once for the file, then the painter's, once.
+TEST_F(Lectura, LoopsOnForbiddenGroundWarnOnceAndStay)
+{
+    struct Caso {
+        const char* nombre;
+        bool pasivos, activos;
+        std::vector<const char*> avisos;
+    };
+    const Caso casos[] = {
+        {"passive and active", true, true, {kAvisoColocacion, kAvisoPintor}},
+        {"passive only", true, false, {kAvisoPintor}},
+        {"active only", false, true, {kAvisoColocacion, kAvisoPintor}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modelo.reset();
+        QStringList l{"Obstaculos", "1;30;1;Horizontal", "2;15;10;8;1;1;2;500;0;conductor", "Lazos:"};
+        for (int i = 0; i < 4; ++i) {
+            if (c.pasivos) l << QStringLiteral("2;%1;10;%2;10;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;").arg(i).arg(i + 1);
+            if (c.activos) l << QStringLiteral("2;%1;12;%2;12;Falso;100;-45;0;1;;LA;0,2;0,007;100;1;P;12;1;").arg(i).arg(i + 1);
+        }
+        l << "FIN";
+        for (const char* a : c.avisos) mensajes.espera(QString::fromUtf8(a));
+        abre(l);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(modelo.numLazos(), c.pasivos && c.activos ? 8 : 4);
+        // The canvas was drawn with everything in it.
+        EXPECT_EQ(en(-1, 20), colores::kProhibido);
+        EXPECT_EQ(en(3, c.activos ? 12 : 10), c.activos ? colores::kLazoActivo : colores::kLazoPasivo);
+    }
+    // Active loops on free ground: no word.
+    modelo.reset();
+    abre({"Obstaculos", "Lazos:", "2;-12;25;12;25;Falso;100;-45;0;1;;LA;0,1;0,01;10;1;P;12;1;", "FIN"});
+    EXPECT_EQ(modelo.numLazos(), 1);
 }
