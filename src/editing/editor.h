@@ -36,9 +36,9 @@ private:
     template <class R, class T>
     void editaElemento(R& registro, Ventana<T>& ventana, const char* tituloEs, const char* tituloEn);
     template <class T>
-    void editaLazo(Lazo& lazo, Ventana<T>& ventana, const QString& titulo);
-    void editaLazoPasivo(Lazo& lazo);
-    void editaLazoActivo(Lazo& lazo);
+    void editaLazo(const Lazo& lazo, Ventana<T>& ventana, const QString& titulo);
+    void editaLazoPasivo(const Lazo& lazo);
+    void editaLazoActivo(const Lazo& lazo);
 
     ContextoEdicion c_;
 };

@@ -21,7 +21,7 @@ void cierraLazo(ContextoEdicion& c, Ventana<T>& ventana)
 } // namespace
 
 template <class T>
-void Editor::editaLazo(Lazo& lazo, Ventana<T>& v, const QString& titulo)
+void Editor::editaLazo(const Lazo& lazo, Ventana<T>& v, const QString& titulo)
 {
     if (v.cargada()) v.descarga();
     ponLazoEnDialogo(*v, lazo);
@@ -33,18 +33,18 @@ void Editor::editaLazo(Lazo& lazo, Ventana<T>& v, const QString& titulo)
             refusaCasilla(c_.estado.texto(QStringLiteral("El lazo"), QStringLiteral("The loop")), r.rechazo->caja,
                           r.rechazo->texto);
         else
-            lazo = std::move(r.lazo);
+            c_.modelo.reemplaza(r.lazo);
     }
     cierraLazo(c_, v);
 }
 
-void Editor::editaLazoPasivo(Lazo& lazo)
+void Editor::editaLazoPasivo(const Lazo& lazo)
 {
     editaLazo(lazo, c_.lazos.formLazoPasivo,
               c_.estado.texto(QStringLiteral("Editar Lazo Pasivo"), QStringLiteral("Edit Passive Loop")));
 }
 
-void Editor::editaLazoActivo(Lazo& lazo)
+void Editor::editaLazoActivo(const Lazo& lazo)
 {
     editaLazo(lazo, c_.lazos.formLazoActivo,
               c_.estado.texto(QStringLiteral("Editar Lazo Activo"), QStringLiteral("Edit Active Loop")));

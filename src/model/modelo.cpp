@@ -184,5 +184,12 @@ bool Modelo::reemplaza(const FaseTriplex& f) { return reemplazaEn(triplex, f, re
 bool Modelo::reemplaza(const FaseCuadruplex& f) { return reemplazaEn(cuadruplex, f, rectanguloDe(f)); }
 bool Modelo::reemplaza(const ObstaculoNormal& o) { return reemplazaEn(obstNormales, o, rectanguloDe(o)); }
 bool Modelo::reemplaza(const ObstaculoElevado& o) { return reemplazaEn(obstElevados, o, rectanguloDe(o)); }
+bool Modelo::reemplaza(const Lazo& l)
+{
+    const int k = l.indice;
+    if (k < 1 || std::size_t(k) > lazos.size() || lazos[std::size_t(k - 1)].id != l.id) return false;
+    lazos[std::size_t(k - 1)] = l;
+    return true;
+}
 
 } // namespace zk

@@ -69,6 +69,7 @@ public:
     bool reemplaza(const FaseCuadruplex& f);
     bool reemplaza(const ObstaculoNormal& o);
     bool reemplaza(const ObstaculoElevado& o);
+    bool reemplaza(const Lazo& l); // loops have no rectangle
 
 private:
     template <class T>

@@ -231,6 +231,21 @@ const std::vector<CasoReemplaza>& casosReemplaza()
          {1, 2, 3, 4, 5, 6, 7, 44, 9, 10, 11, 12}},
         {"obstaculoElevado", [](Modelo& m) { return m.reemplaza(copia(m.obstElevados, 0, 45)); }, true,
          {1, 2, 3, 4, 5, 6, 7, 8, 45, 10, 11, 12}},
+        {"lazo",
+         [](Modelo& m) {
+             Lazo l = m.lazos[1];
+             l.x1 = QStringLiteral("47");
+             return m.reemplaza(l);
+         },
+         true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 47, 12}},
+        {"lazoDeOtraPosicion",
+         [](Modelo& m) {
+             Lazo l = m.lazos[1];
+             l.x1 = QStringLiteral("47");
+             l.indice = 1; // the first loop's position with the second one's id
+             return m.reemplaza(l);
+         },
+         false, kTodas},
         {"indiceAjeno",
          [](Modelo& m) {
              FaseSimplex s = copia(m.simplex, 0, 46);
