@@ -1,6 +1,7 @@
 #include "mensajes_qt.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zk {
@@ -8,7 +9,9 @@ namespace zk {
 Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono,
                               const QString& titulo)
 {
-    QMessageBox caja(padre_);
+    // Its owner may be unloaded while the box is open, taking the box with it.
+    QPointer<QMessageBox> guarda = new QMessageBox(duenoDeCaja(padre_));
+    QMessageBox& caja = *guarda;
     caja.setWindowTitle(titulo);
     caja.setText(texto);
     switch (icono) {
@@ -27,6 +30,7 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
         caja.addButton(es ? QStringLiteral("Aceptar") : QStringLiteral("OK"), QMessageBox::AcceptRole);
         colocaCaja();
         caja.exec();
+        delete guarda;
         return Respuesta::Aceptar;
     }
     QPushButton* si = caja.addButton(es ? QStringLiteral("Sí") : QStringLiteral("Yes"), QMessageBox::YesRole);
@@ -35,7 +39,9 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
     caja.setEscapeButton(no);
     colocaCaja();
     caja.exec();
-    return caja.clickedButton() == si ? Respuesta::Si : Respuesta::No;
+    const bool esSi = guarda && guarda->clickedButton() == si;
+    delete guarda;
+    return esSi ? Respuesta::Si : Respuesta::No;
 }
 
 } // namespace zk

@@ -25,6 +25,12 @@ private:
 };
 } // namespace
 
+QWidget* duenoDeCaja(QWidget* porDefecto)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : porDefecto;
+}
+
 void ModalesQt::muestra(QWidget& ventana)
 {
     if (traduccion) traduccion->alDia();

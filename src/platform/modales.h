@@ -21,6 +21,11 @@ public:
     virtual void muestra(QWidget& ventana) = 0;
 };
 
+// The owner of a box shown now: the innermost modal window on screen, else `porDefecto`. A
+// box owned by the main window would lift the main window over the modal windows the box
+// stands on.
+QWidget* duenoDeCaja(QWidget* porDefecto);
+
 class ModalesQt : public Modales {
 public:
     void muestra(QWidget& ventana) override;
