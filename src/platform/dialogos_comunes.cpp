@@ -1,9 +1,11 @@
 #include "dialogos_comunes.h"
 
+#include "modales.h"
 #include "traduccion.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QStringList>
 
@@ -43,7 +45,9 @@ void DialogosComunesQt::preparaTextos()
 QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&)
 {
     preparaTextos();
-    return QFileDialog::getOpenFileName(padre_, titulo, carpeta_, filtroQt(filtro));
+    // Owned by the innermost modal window, as a message box is, so the window manager keeps
+    // the modal chain over the main window.
+    return QFileDialog::getOpenFileName(duenoDeCaja(padre_), titulo, carpeta_, filtroQt(filtro));
 }
 
 QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
@@ -52,14 +56,18 @@ QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
     preparaTextos();
     // The dialog adds the extension itself, so that its overwrite question is asked of the
     // file that will be written, not of the name as typed.
-    QFileDialog d(padre_, titulo, carpeta_, filtroQt(filtro));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
+    // Its owner, the innermost modal window, may be unloaded while it is open, taking it along.
+    QPointer<QFileDialog> d = new QFileDialog(duenoDeCaja(padre_), titulo, carpeta_, filtroQt(filtro));
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
     QString ext = extension;
     ext.remove(QLatin1Char('*'));
-    if (ext.startsWith(QLatin1Char('.'))) d.setDefaultSuffix(ext.mid(1));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return conExtension(d.selectedFiles().front(), extension);
+    if (ext.startsWith(QLatin1Char('.'))) d->setDefaultSuffix(ext.mid(1));
+    const bool aceptado = d->exec() == QDialog::Accepted;
+    const QStringList elegidos = d ? d->selectedFiles() : QStringList();
+    delete d;
+    if (!aceptado || elegidos.isEmpty()) return {};
+    return conExtension(elegidos.front(), extension);
 }
 
 std::unique_ptr<QPrintDialog> creaDialogoImpresora(QPrinter& impresora, QWidget* padre)

@@ -1,8 +1,10 @@
 // The save dialog on screen (offscreen here): it must put the default extension on the name
 // before it asks whether to overwrite, or an existing project would be replaced unasked.
 #include "platform/dialogos_comunes.h"
+#include "platform/modales.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -71,4 +73,42 @@ TEST(DialogosComunesQt, SaveAddsTheExtensionToANewName)
     const QString r = d.guardar(QStringLiteral("t"), QStringLiteral("Ficheros Zelkran (*.zpr)|*.zpr"),
                                 QStringLiteral("*.zpr"));
     EXPECT_EQ(r, dir.filePath(QStringLiteral("nuevo.zpr")));
+}
+
+// A file dialog opened from a modal window (a picker's import) stands on that window, not on
+// the main window, which the window manager would otherwise lift over the modal chain.
+TEST(DialogosComunesQt, OpenAndSaveStandOnTheInnermostModalWindow)
+{
+    QTemporaryDir dir;
+    QWidget principal;
+    principal.show();
+    DialogosComunesQt d;
+    d.setPadre(&principal);
+    d.setCarpeta(dir.path());
+    for (const bool abre : {true, false}) {
+        SCOPED_TRACE(abre ? "open" : "save");
+        QWidget* dueno = nullptr;
+        cuandoAparezca<QFileDialog>([&dueno](QFileDialog* dialogo) {
+            dueno = dialogo->parentWidget();
+            static_cast<QDialog*>(dialogo)->reject();
+        });
+        EXPECT_TRUE((abre ? d.abrir(QStringLiteral("t"), QStringLiteral("Todos (*.*)|*.*"), {})
+                          : d.guardar(QStringLiteral("t"), QStringLiteral("Todos (*.*)|*.*"), {}))
+                        .isEmpty());
+        EXPECT_EQ(dueno, &principal);
+
+        QDialog selector;
+        ModalesQt modales;
+        QTimer::singleShot(0, &selector, [&] {
+            cuandoAparezca<QFileDialog>([&dueno](QFileDialog* dialogo) {
+                dueno = dialogo->parentWidget();
+                static_cast<QDialog*>(dialogo)->reject();
+            });
+            abre ? d.abrir(QStringLiteral("t"), QStringLiteral("Todos (*.*)|*.*"), {})
+                 : d.guardar(QStringLiteral("t"), QStringLiteral("Todos (*.*)|*.*"), {});
+            selector.hide();
+        });
+        modales.muestra(selector);
+        EXPECT_EQ(dueno, &selector);
+    }
 }
