@@ -2,6 +2,16 @@
 
 namespace zk {
 
+void avisaLleno(Insercion& c, const QString& queEs, const QString& queEn)
+{
+    c.mensajes.aviso(
+        c.estado.texto(QStringLiteral("El diseño no admite más %1: se ha alcanzado el máximo de %2."),
+                       QStringLiteral("The design takes no more %1: the limit of %2 has been reached."))
+            .arg(c.estado.texto(queEs, queEn))
+            .arg(Modelo::kLimite),
+        Icono::Critico);
+}
+
 namespace {
 
 bool anade(Modelo& m, const EstadoPrincipal& e, RestriccionHorizontal r)
@@ -18,11 +28,7 @@ template <class R>
 bool insertaElemento(Insercion& c, R r)
 {
     if (!anade(c.modelo, c.estado, std::move(r))) {
-        c.mensajes.aviso(
-            c.estado.texto(QStringLiteral("El diseño no admite más elementos: se ha alcanzado el máximo de %1."),
-                           QStringLiteral("The design takes no more elements: the limit of %1 has been reached."))
-                .arg(Modelo::kLimite),
-            Icono::Critico);
+        avisaLleno(c, QStringLiteral("elementos"), QStringLiteral("elements"));
         return false;
     }
     c.dibujo.dibujaTodo();

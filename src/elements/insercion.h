@@ -15,6 +15,9 @@ struct Insercion {
     Mensajes& mensajes;
 };
 
+// Tells that the model is full and takes no more of what is named ("elementos", "lazos").
+void avisaLleno(Insercion& c, const QString& queEs, const QString& queEn);
+
 // Each appends the record (the next id, the next position of its array, its occupancy
 // rectangle) and redraws; a full model is told and changes nothing. A restriction's band
 // spans the design window as last drawn.

@@ -12,11 +12,7 @@ using campos::Clase;
 bool insertaLazo(Insercion& c, Lazo lazo)
 {
     if (!c.modelo.inserta(std::move(lazo))) {
-        c.mensajes.aviso(
-            c.estado.texto(QStringLiteral("El diseño no admite más lazos: se ha alcanzado el máximo de %1."),
-                           QStringLiteral("The design takes no more loops: the limit of %1 has been reached."))
-                .arg(Modelo::kLimite),
-            Icono::Critico);
+        avisaLleno(c, QStringLiteral("lazos"), QStringLiteral("loops"));
         return false;
     }
     // Under a paused redraw the canvas lags behind the model and cannot tell.
