@@ -4,7 +4,7 @@
 #include "platform/texto.h"
 #include "plataforma_muda.h"
 
-#include <QApplication>
+#include "platform/aplicacion.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -77,7 +77,7 @@ BENCHMARK(importaAncho)->Arg(1000)->Arg(catalogo::kMaxElementos)->Unit(benchmark
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    zk::Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,7 +4,7 @@
 #include "plataforma_muda.h"
 #include "sistema/sistema.h"
 
-#include <QApplication>
+#include "platform/aplicacion.h"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -206,7 +206,7 @@ BENCHMARK(grabaProyecto)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    zk::Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

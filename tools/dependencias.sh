@@ -4,7 +4,7 @@ set -euo pipefail
 paquetes=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libqt6svg6-dev qt6-charts-dev libxlsxwriter-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-openpyxl
-          libreoffice-calc-nogui qt6-translations-l10n)
+          libreoffice-calc-nogui qt6-translations-l10n locales)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

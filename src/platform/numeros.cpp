@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -86,9 +84,10 @@ QString deFloat(float valor)
     if (std::isnan(valor)) return QStringLiteral("NaN");
     if (std::isinf(valor)) return valor > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (valor == 0.0f) return QStringLiteral("0");
+    // to_chars: printf's %.7g without the C library's locale, which may hold a decimal comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", double(valor));
-    std::string s(buf);
+    const auto fin = std::to_chars(buf, buf + sizeof buf, double(valor), std::chars_format::general, 7).ptr;
+    std::string s(buf, fin);
     std::string mantisa = s, exponente;
     if (const auto e = s.find('e'); e != std::string::npos) {
         mantisa = s.substr(0, e);
@@ -135,9 +134,9 @@ double corta(float valor, int decimales)
     if (!std::isfinite(valor)) return valor;
     // The float's own 7-digit value (2.78f is 2.7799999713... in binary, and 2,78 as text).
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", double(valor));
+    const auto fin = std::to_chars(buf, buf + sizeof buf, double(valor), std::chars_format::scientific, 6).ptr;
     double decimal = 0;
-    std::from_chars(buf, buf + std::strlen(buf), decimal);
+    std::from_chars(buf, fin, decimal);
     return corta(decimal, decimales);
 }
 

@@ -1,11 +1,12 @@
 #include "composicion.h"
 
-#include <QApplication>
+#include "platform/aplicacion.h"
+
 #include <QDir>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    zk::Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkran"));
     // The program works in its own folder: calculos/, database/, perfiles/ beside it.
     const QString carpeta = QDir(QCoreApplication::applicationDirPath()).absolutePath();

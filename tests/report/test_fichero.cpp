@@ -29,6 +29,12 @@ QString convierte(const QString& fichero, const QString& filtro, const QString& 
     EXPECT_FALSE(soffice.isEmpty()) << "install libreoffice-calc-nogui (tools/dependencias.sh)";
     QTemporaryDir perfil;
     QProcess p;
+    if (filtro.startsWith(QLatin1String("csv"))) {
+        // A CSV holds the numbers as LibreOffice's own locale writes them: read them in one.
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(entorno);
+    }
     p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + perfil.path(), QStringLiteral("--headless"),
                       QStringLiteral("--convert-to"), filtro, QStringLiteral("--outdir"), carpeta, fichero});
     EXPECT_TRUE(p.waitForFinished(180000)) << "LibreOffice did not finish";

@@ -1,7 +1,11 @@
-#include <QApplication>
+#include "platform/aplicacion.h"
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace {
 // The offscreen platform warns about every fixed-size dialog; nothing to learn from it.
@@ -10,14 +14,32 @@ void filtraAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& 
     if (texto.contains(QLatin1String("propagateSizeHints"))) return;
     fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, texto)));
 }
+
+// ZK_LOCALE_COMA names a folder holding es_ES.UTF-8: the whole program, and every engine it
+// starts, then runs as on a Spanish desktop. A run that cannot have that locale proves
+// nothing, so it stops.
+bool ponLocaleComa()
+{
+    const char* carpeta = std::getenv("ZK_LOCALE_COMA");
+    if (!carpeta || !*carpeta) return true;
+    setenv("LOCPATH", carpeta, 1);
+    setenv("LANG", "es_ES.UTF-8", 1);
+    setenv("LC_ALL", "es_ES.UTF-8", 1);
+    locale_t l = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
+    const bool coma = l && std::string(nl_langinfo_l(RADIXCHAR, l)) == ",";
+    if (l) freelocale(l);
+    if (!coma) fprintf(stderr, "No decimal-comma locale es_ES.UTF-8 in %s\n", carpeta);
+    return coma;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(filtraAvisos);
+    if (!ponLocaleComa()) return 1;
     // Widget tests never need a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    zk::Aplicacion app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
