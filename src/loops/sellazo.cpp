@@ -155,7 +155,7 @@ void SelLazo::aceptar()
         return;
     }
     if (c.modelo.numLazos() > 0 &&
-        c.plataforma.mensajes.pregunta(c.estado.texto(QStringLiteral("Existen lazos en el proyecto. ¿Desea borrarlos?"),
+        c.plataforma.mensajes.preguntaPorDefectoNo(c.estado.texto(QStringLiteral("Existen lazos en el proyecto. ¿Desea borrarlos?"),
                                                       QStringLiteral("There are loops already. Do you want to delete them?")))) {
         c.modelo.lazos.clear();
         // Redrawn at once, so the canvas never shows loops that are gone.

@@ -3,7 +3,9 @@
 
 namespace zk {
 
-enum class Botones { Aceptar, SiNo };
+// SiNoPorDefectoNo: the same buttons, with No under the Return key, for a question whose Yes
+// destroys what the user did not come to change.
+enum class Botones { Aceptar, SiNo, SiNoPorDefectoNo };
 enum class Icono { Ninguno, Exclamacion, Informacion, Critico, Pregunta };
 enum class Respuesta { Aceptar, Si, No };
 
@@ -25,6 +27,11 @@ public:
                   const QString& titulo = kTituloZelkran)
     {
         return muestra(texto, Botones::SiNo, icono, titulo) == Respuesta::Si;
+    }
+    bool preguntaPorDefectoNo(const QString& texto, Icono icono = Icono::Pregunta,
+                              const QString& titulo = kTituloZelkran)
+    {
+        return muestra(texto, Botones::SiNoPorDefectoNo, icono, titulo) == Respuesta::Si;
     }
 };
 

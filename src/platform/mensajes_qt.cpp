@@ -35,7 +35,7 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
     }
     QPushButton* si = caja.addButton(es ? QStringLiteral("Sí") : QStringLiteral("Yes"), QMessageBox::YesRole);
     QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    caja.setDefaultButton(si);
+    caja.setDefaultButton(botones == Botones::SiNoPorDefectoNo ? no : si);
     caja.setEscapeButton(no);
     colocaCaja();
     caja.exec();

@@ -153,7 +153,7 @@ TEST_F(TipoDeLazo, ContestarNoDejaLosLazos)
     });
     EXPECT_EQ(modelo.numLazos(), 2);
     EXPECT_EQ(pixelDelLazo(), antes);
-    EXPECT_EQ(mensajes.ultimo().botones, Botones::SiNo);
+    EXPECT_EQ(mensajes.ultimo().botones, Botones::SiNoPorDefectoNo);
     EXPECT_EQ(pedidos.size(), 1u);
 }
 

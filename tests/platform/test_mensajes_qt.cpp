@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -99,4 +100,29 @@ TEST(MensajesQt, AnOwnerUnloadedUnderItsBoxEndsTheBox)
         },
         Botones::SiNo);
     EXPECT_EQ(r, Respuesta::No);
+}
+
+// The Return key presses the default button: Yes, unless the question's Yes would destroy
+// what the user did not come to change.
+TEST(MensajesQt, ReturnPressesTheQuestionsDefaultButton)
+{
+    QWidget principal;
+    principal.show();
+    MensajesQt mensajes([] { return true; });
+    mensajes.setPadre(&principal);
+    const struct {
+        Botones botones;
+        Respuesta esperada;
+    } casos[] = {{Botones::SiNo, Respuesta::Si}, {Botones::SiNoPorDefectoNo, Respuesta::No}};
+    for (const auto& c : casos) {
+        Vista vista;
+        const Respuesta r = muestraSobre(
+            mensajes, {}, vista,
+            [](QMessageBox& caja) {
+                QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(&caja, &pulsa);
+            },
+            c.botones);
+        EXPECT_EQ(r, c.esperada) << int(c.botones);
+    }
 }

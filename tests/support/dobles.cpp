@@ -19,7 +19,7 @@ Respuesta MensajesGrabados::muestra(const QString& texto, Botones botones, Icono
     if (alMostrar) alMostrar(texto);
     if (esperados_.empty()) {
         ADD_FAILURE() << "unexpected message: " << texto.toStdString();
-        return botones == Botones::SiNo ? Respuesta::No : Respuesta::Aceptar;
+        return botones == Botones::Aceptar ? Respuesta::Aceptar : Respuesta::No;
     }
     const Esperado e = esperados_.front();
     esperados_.pop_front();
