@@ -10,17 +10,44 @@
 namespace zk {
 
 namespace {
+// A QProcess whose program may go on after it: deleting a running QProcess kills its program.
+class QProcessSoltable : public QProcess {
+public:
+    // Forgets the program, which goes on by itself; the object can then be deleted.
+    void suelta() { setProcessState(QProcess::NotRunning); }
+};
+} // namespace
+
+// Owns the processes whose handle was let go while their program ran (the results window the
+// user still looks at), and frees each one when its program ends. What still runs when the
+// owner goes is let go, not killed.
+class Huerfanos : public QObject {
+public:
+    ~Huerfanos() override
+    {
+        for (QProcessSoltable* p : findChildren<QProcessSoltable*>(Qt::FindDirectChildrenOnly))
+            if (p->state() != QProcess::NotRunning && !p->waitForFinished(0)) p->suelta();
+    }
+    void adopta(std::unique_ptr<QProcessSoltable> p)
+    {
+        p->closeReadChannel(QProcess::StandardOutput);
+        p->closeReadChannel(QProcess::StandardError);
+        QProcessSoltable* q = p.release();
+        q->setParent(this);
+        connect(q, &QProcess::finished, q, &QObject::deleteLater);
+    }
+};
+
+namespace {
 class ProcesoQt : public Proceso {
 public:
-    ProcesoQt() : p_(std::make_unique<QProcess>()) {}
+    explicit ProcesoQt(std::shared_ptr<Huerfanos> huerfanos)
+        : p_(std::make_unique<QProcessSoltable>()), huerfanos_(std::move(huerfanos))
+    {
+    }
     ~ProcesoQt() override
     {
-        // A program the user still looks at (the results window) outlives us.
-        if (p_->state() != QProcess::NotRunning) {
-            p_->closeReadChannel(QProcess::StandardOutput);
-            p_->closeReadChannel(QProcess::StandardError);
-            p_.release()->setParent(nullptr);
-        }
+        if (p_->state() != QProcess::NotRunning && !p_->waitForFinished(0)) huerfanos_->adopta(std::move(p_));
     }
     bool arranca(const QString& programa, const QStringList& argumentos, const QString& carpeta)
     {
@@ -49,9 +76,13 @@ public:
     }
 
 private:
-    std::unique_ptr<QProcess> p_;
+    std::unique_ptr<QProcessSoltable> p_;
+    std::shared_ptr<Huerfanos> huerfanos_; // kept by every handle: a handle may outlive ProcesosQt
 };
 } // namespace
+
+ProcesosQt::ProcesosQt() : huerfanos_(std::make_shared<Huerfanos>()) {}
+ProcesosQt::~ProcesosQt() = default;
 
 std::shared_ptr<Proceso> ProcesosQt::inicia(const QString& programa, const QString& carpeta)
 {
@@ -62,7 +93,7 @@ std::shared_ptr<Proceso> ProcesosQt::iniciaCon(const QString& programa, const QS
                                                const QString& carpeta)
 {
     if (!QFileInfo(programa).isExecutable()) return nullptr;
-    auto p = std::make_shared<ProcesoQt>();
+    auto p = std::make_shared<ProcesoQt>(huerfanos_);
     if (!p->arranca(programa, argumentos, carpeta)) return nullptr;
     return p;
 }

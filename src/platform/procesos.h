@@ -39,13 +39,20 @@ public:
     virtual bool hayAplicacionPara(const QString& ruta) { return true; }
 };
 
+class Huerfanos;
+
 class ProcesosQt : public Procesos {
 public:
+    ProcesosQt();
+    ~ProcesosQt() override;
     std::shared_ptr<Proceso> inicia(const QString& programa, const QString& carpeta) override;
     std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
                                        const QString& carpeta) override;
     bool abreDocumento(const QString& ruta) override;
     bool hayAplicacionPara(const QString& ruta) override;
+
+private:
+    std::shared_ptr<Huerfanos> huerfanos_;
 };
 
 } // namespace zk

@@ -1,7 +1,10 @@
 #include "platform/procesos.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,3 +41,30 @@ TEST_F(Aplicacion, NamedByTheDesktopOrNot)
 }
 
 } // namespace
+
+// A program whose handle is let go while it runs (the results window) runs on to its end, also
+// when the starter itself is gone first.
+TEST(ProcesosQt, AProgramLetGoRunsToItsEnd)
+{
+    QTemporaryDir dir;
+    const QString marca = dir.path() + QStringLiteral("/fin");
+    for (const bool sinArrancador : {false, true}) {
+        SCOPED_TRACE(sinArrancador);
+        QFile::remove(marca);
+        auto procesos = std::make_unique<zk::ProcesosQt>();
+        auto p = procesos->iniciaCon(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.3; touch fin")},
+                                     dir.path());
+        ASSERT_TRUE(p);
+        ASSERT_FALSE(p->terminado());
+        p.reset();
+        if (sinArrancador) procesos.reset();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!QFile::exists(marca) && reloj.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        EXPECT_TRUE(QFile::exists(marca));
+        QCoreApplication::processEvents();
+    }
+}
