@@ -101,9 +101,10 @@ TEST_F(Fichero, SheetsGeneralBlockAndUserTextsKeptAsText)
         EXPECT_EQ(celda(o, h, dir)["t"].toString(), "s") << dir;
     }
     const QJsonObject anchos = o["widths"][h].toObject();
+    // The driver's widths, widened where the texts beside others need it.
     EXPECT_NEAR(anchos["A"].toDouble(), 3, 1);
-    EXPECT_NEAR(anchos["B"].toDouble(), 21, 1);
-    EXPECT_NEAR(anchos["G"].toDouble(), 10, 1);
+    EXPECT_GE(anchos["B"].toDouble(), 21);
+    EXPECT_GE(anchos["G"].toDouble(), 10);
     EXPECT_EQ(celda(f_->en, "Configuration", "B4")["v"].toString(), "Author: ");
 }
 

@@ -488,7 +488,7 @@ TEST(Anchos, EachColumnIsAsWideAsTheTextsTheColumnsBesideItWouldCut)
         EXPECT_EQ(h.anchos.at(11), informe::kAnchoMaximo) << "the longest name is cut at the cap";
         EXPECT_GE(h.anchos.at(9), informe::anchoDe(u"1.23456789e+11", false)) << "a number never runs over";
         EXPECT_GT(h.anchos.at(8), informe::kAnchoPorDefecto) << "the line-2 labels";
-        EXPECT_TRUE(hecho.hojas[1].anchos.empty()) << "the field sheet's texts fit as they are";
+        for (const auto& [col, ancho] : hecho.hojas[1].anchos) EXPECT_LE(col, 5) << "the field sheet's data only";
     }
 }
 
