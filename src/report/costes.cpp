@@ -111,7 +111,7 @@ void escribeCostes(Contexto& c)
     h.centra({f, 1, f, 16});
     ++f;
     h.texto(f, 2, l.nombrePoste);
-    h.texto(f, 3, l.alturaPoste);
+    numeroOTexto(h, f, 3, l.alturaPoste);
     numeroONa(h, f, 4, numeroDe(l.costePoste));
     numeroONa(h, f, 5, numeroPostes(l, c.distanciaPostes));
     numeroONa(h, f, 6, costePostes(l, c.distanciaPostes));

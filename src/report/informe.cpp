@@ -1,5 +1,6 @@
 #include "informe.h"
 
+#include "anchos.h"
 #include "hoja_campo.h"
 #include "tablas.h"
 #include "texto_xml.h"
@@ -43,12 +44,20 @@ Libro Informe::componeLibro(const Modelo& modelo, const EstadoPrincipal& estado,
     if (c.lazoCostes > 0) escribeCostes(c);
     RangoFa rangoFa;
     escribeHojaCampo(libro, c.espanol, campo, fa, rangoFa, avisos);
+    for (Hoja& h : libro.hojas) ajustaAnchos(h);
     for (const Hoja& h : libro.hojas)
-        for (const auto& [fila, col] : h.cortadas)
-            avisos << c.t({"El texto de la celda %1 de la hoja %2 pasa de los %3 caracteres que caben en una celda: "
-                           "sólo se ha escrito su principio.",
-                           "The text of cell %1 of sheet %2 is longer than the %3 characters a cell holds: only its "
-                           "beginning was written."})
+        for (const auto& [fila, col, porEscapes] : h.cortadas)
+            avisos << (porEscapes
+                           ? c.t({"El texto de la celda %1 de la hoja %2 lleva caracteres que el fichero guarda como "
+                                  "escapes de siete, y con ellos pasa de los %3 que admite una celda: sólo se ha "
+                                  "escrito su principio.",
+                                  "The text of cell %1 of sheet %2 holds characters the file keeps as escapes of "
+                                  "seven, and with them it is longer than the %3 a cell takes: only its beginning "
+                                  "was written."})
+                           : c.t({"El texto de la celda %1 de la hoja %2 pasa de los %3 caracteres que caben en una "
+                                  "celda: sólo se ha escrito su principio.",
+                                  "The text of cell %1 of sheet %2 is longer than the %3 characters a cell holds: "
+                                  "only its beginning was written."}))
                           .arg(letras(col) + QString::number(fila), h.nombre)
                           .arg(kLargoCelda);
     return libro;

@@ -35,7 +35,7 @@ void tabla(Contexto& c, bool pasivos)
                            : c.t({"Doble cond. común", "Double common cond."});
         h.texto(f, 2, tipo);
         const QString puntos[] = {l.x1, l.y1, l.x2, l.y2};
-        for (int k = 0; k < 4; ++k) h.texto(f, 3 + k, puntos[k]);
+        for (int k = 0; k < 4; ++k) numeroOTexto(h, f, 3 + k, puntos[k]);
         h.texto(f, 11, l.nombreConductor);
         numeroONa(h, f, 12, numeroDe(l.resistencia));
         numeroONa(h, f, 13, numeroDe(l.rgm));
@@ -43,17 +43,17 @@ void tabla(Contexto& c, bool pasivos)
             for (int k = 7; k <= 10; ++k) h.texto(f, k, kNA);
         } else if (tres) {
             if (pasivos) {
-                numeroONa(h, f, 7, numeroDe(l.x3));
-                numeroONa(h, f, 8, numeroDe(l.y3));
+                numeroONa(h, f, 7, numeroTecleado(l.x3));
+                numeroONa(h, f, 8, numeroTecleado(l.y3));
             } else {
-                h.texto(f, 7, l.x3);
-                h.texto(f, 8, l.y3);
+                numeroOTexto(h, f, 7, l.x3);
+                numeroOTexto(h, f, 8, l.y3);
             }
             h.texto(f, 9, kNA);
             h.texto(f, 10, kNA);
         } else {
             const QString resto[] = {l.x3, l.y3, l.x4, l.y4};
-            for (int k = 0; k < 4; ++k) h.texto(f, 7 + k, resto[k]);
+            for (int k = 0; k < 4; ++k) numeroOTexto(h, f, 7 + k, resto[k]);
         }
     }
 }

@@ -8,7 +8,7 @@ void Hoja::texto(int fila, int col, const QString& t)
 {
     if (t.isEmpty()) return;
     const qsizetype cabe = cabeEnCelda(t);
-    if (cabe < t.size()) cortadas.emplace_back(fila, col);
+    if (cabe < t.size()) cortadas.push_back({fila, col, t.size() <= kLargoCelda});
     celda(fila, col).valor = cabe < t.size() ? t.left(cabe) : t;
 }
 

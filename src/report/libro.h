@@ -94,7 +94,11 @@ public:
     void centra(const Rango& r);
     void combina(const Rango& r) { combinadas.push_back(r); }
 
-    std::vector<std::pair<int, int>> cortadas; // (row, column) of each text cut to fit
+    struct Cortada {
+        int fila = 0, col = 0;
+        bool porEscapes = false; // a reader would count no more than a cell holds
+    };
+    std::vector<Cortada> cortadas; // each text cut to fit
 
     const Celda* busca(int fila, int col) const;
     const std::map<std::pair<int, int>, Celda>& celdas() const { return celdas_; }

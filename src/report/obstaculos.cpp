@@ -7,7 +7,7 @@ namespace zk::informe {
 
 namespace {
 
-// A bound is a number, or a text ("N/A", and "0" for the ground) written as it stands.
+// A bound is a number (0 for the ground), or "N/A" where the element has none.
 using Limite = std::variant<double, const char*>;
 
 // Sums in double from the 32-bit fields, kept once as a 32-bit float and written as its decimal.
@@ -54,7 +54,7 @@ void escribeObstaculos(Contexto& c)
     if (c.espanol) h.centra({f, 3, f, 26});
 
     const char* na = "N/A";
-    const char* cero = "0";
+    const double cero = 0;
     for (const RestriccionHorizontal& r : c.modelo.restricciones)
         fila(h, ++f, c.t({"Restricción Horizontal", "Horizontal Restriction"}),
              {na, na, na, na, na, na, cero, suma({r.y})});

@@ -45,6 +45,13 @@ void cabeceras(Hoja& h, int fila, int col, const QStringList& textos);
 std::optional<double> numeroDe(const QString& texto);
 void numeroONa(Hoja& h, int fila, int col, std::optional<double> v);
 
+// What a box holds, as typed: the decimal value of its text when that is a number in the
+// system's convention, so that "-10,69", kept in a 32-bit float elsewhere, reads -10.69.
+std::optional<double> numeroTecleado(const QString& texto);
+// A box's text into a cell: a number when it holds one, so that the sheet computes with it;
+// as it stands otherwise ("N/A").
+void numeroOTexto(Hoja& h, int fila, int col, const QString& texto);
+
 void escribeGeneral(Contexto& c, const EstadoPrincipal& estado);
 void escribeLineas(Contexto& c);
 void escribeObstaculos(Contexto& c);

@@ -12,10 +12,18 @@ bool esHex(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
 }
 
+// What the library escapes itself, and counts as the one character a reader sees.
+bool escapaLaLibreria(char16_t u) { return u > 0 && u < 0x20 && u != u'\t' && u != u'\n'; }
+// What the library cannot carry.
+bool escapaAqui(char16_t u) { return u == 0 || u == 0xFFFE || u == 0xFFFF; }
+
 // An "_x" or "_X", four hex digits and "_" from `i`: what a reader would take for an escape.
+// The closing "_" may be the first of an escape that follows.
 bool pareceEscape(const QString& t, qsizetype i)
 {
-    if (i + 6 >= t.size() || t[i] != u'_' || (t[i + 1] != u'x' && t[i + 1] != u'X') || t[i + 6] != u'_') return false;
+    if (i + 6 >= t.size() || t[i] != u'_' || (t[i + 1] != u'x' && t[i + 1] != u'X')) return false;
+    const char16_t cierre = t[i + 6].unicode();
+    if (cierre != u'_' && !escapaLaLibreria(cierre) && !escapaAqui(cierre)) return false;
     for (qsizetype k = i + 2; k < i + 6; ++k)
         if (!esHex(t[k])) return false;
     return true;
@@ -27,7 +35,8 @@ QString escape(char16_t u)
 }
 
 // Writes `t` as textoXml does until the result would pass `limite`; `leidos` gets how many
-// characters of `t` went in.
+// characters of `t` went in. The result's size bounds both what a reader counts (each
+// character of `t` is one of the result or more) and what the library counts.
 QString escribe(const QString& t, qsizetype limite, qsizetype& leidos)
 {
     QString r;
@@ -43,7 +52,7 @@ QString escribe(const QString& t, qsizetype limite, qsizetype& leidos)
             n = 2;
         } else if (c.isSurrogate()) {
             trozo = QChar(QChar::ReplacementCharacter);
-        } else if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFE || u == 0xFFFF) {
+        } else if (escapaAqui(u)) {
             trozo = escape(u);
         } else if (pareceEscape(t, i)) {
             trozo = escape(u'_');

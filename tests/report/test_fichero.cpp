@@ -107,9 +107,10 @@ TEST_F(Fichero, SheetsGeneralBlockAndUserTextsKeptAsText)
         EXPECT_EQ(celda(o, h, dir)["t"].toString(), "s") << dir;
     }
     const QJsonObject anchos = o["widths"][h].toObject();
+    // The driver's widths, widened where the texts beside others need it.
     EXPECT_NEAR(anchos["A"].toDouble(), 3, 1);
-    EXPECT_NEAR(anchos["B"].toDouble(), 21, 1);
-    EXPECT_NEAR(anchos["G"].toDouble(), 10, 1);
+    EXPECT_GE(anchos["B"].toDouble(), 21);
+    EXPECT_GE(anchos["G"].toDouble(), 10);
     EXPECT_EQ(celda(f_->en, "Configuration", "B4")["v"].toString(), "Author: ");
 }
 
@@ -142,7 +143,12 @@ TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
     EXPECT_EQ(f_->en["merges"][QStringLiteral("Configuration")].toArray(), QJsonArray{"C6:M6"});
     EXPECT_EQ(celda(o, h, "G23")["v"].toString(), "Zona prohibida");
     EXPECT_EQ(celda(o, h, "J27")["v"].toDouble(), 18);
-    EXPECT_EQ(celda(o, h, "I25"), (QJsonObject{{"v", "0"}, {"t", "s"}}));
+    EXPECT_EQ(celda(o, h, "I25"), (QJsonObject{{"v", 0}, {"t", "n"}})) << "the ground, a number";
+    EXPECT_EQ(celda(o, h, "C25"), (QJsonObject{{"v", "N/A"}, {"t", "s"}}));
+    // Loop coordinates and the tower's height as numbers, beside the numbers of their rows.
+    for (auto [dir, v] : {std::pair{"C33", -12}, {"F34", 45}, {"G34", 12}, {"J39", 40}, {"E40", 12}, {"C52", 14}})
+        EXPECT_EQ(celda(o, h, dir), (QJsonObject{{"v", v}, {"t", "n"}})) << dir;
+    EXPECT_EQ(celda(o, h, "G33"), (QJsonObject{{"v", "N/A"}, {"t", "s"}}));
     // Loops: only the chosen one is marked red.
     for (int fila = 31; fila <= 41; ++fila) {
         const QString fill = celda(o, h, QStringLiteral("A%1").arg(fila).toLatin1())["fill"].toString();
@@ -251,6 +257,42 @@ TEST_F(Fichero, ChartsAreScaledAndClearOfTheDataAndOfEachOther)
     EXPECT_GT(esquina(fa, "from", 1), esquina(b, "to", 1));
 }
 
+// No text is cut by the cell to its right: its column is about as wide as its characters.
+TEST_F(Fichero, EachColumnIsWideEnoughForTheTextsBesideOthers)
+{
+    for (bool espanol : {true, false}) {
+        const QJsonObject& o = espanol ? f_->es : f_->en;
+        for (const QString& hoja : o["sheets"].toVariant().toStringList()) {
+            const QJsonObject celdas = o["cells"][hoja].toObject(), anchos = o["widths"][hoja].toObject();
+            QStringList combinadas;
+            for (const auto& m : o["merges"][hoja].toArray()) combinadas << m.toString().section(QLatin1Char(':'), 0, 0);
+            std::map<int, int> ultima;
+            const QRegularExpression dir(QStringLiteral("^([A-Z]+)([0-9]+)$"));
+            const auto columna = [](const QString& letras) {
+                int n = 0;
+                for (QChar c : letras) n = n * 26 + (c.unicode() - u'A' + 1);
+                return n;
+            };
+            for (auto it = celdas.begin(); it != celdas.end(); ++it) {
+                const auto m = dir.match(it.key());
+                if (it.value()[QStringLiteral("v")].isUndefined()) continue;
+                int& u = ultima[m.captured(2).toInt()];
+                u = std::max(u, columna(m.captured(1)));
+            }
+            for (auto it = celdas.begin(); it != celdas.end(); ++it) {
+                const auto m = dir.match(it.key());
+                const QJsonObject c = it.value().toObject();
+                if (c["t"].toString() != "s" || combinadas.contains(it.key())) continue;
+                if (columna(m.captured(1)) == ultima[m.captured(2).toInt()] && c["align"].toString() != "center")
+                    continue; // runs on over the empty cells
+                const double ancho = anchos.contains(m.captured(1)) ? anchos[m.captured(1)].toDouble() : 8.43;
+                EXPECT_GE(ancho, 0.75 * double(c["v"].toString().size()) + 0.7)
+                    << c["v"].toString().toStdString() << " in " << hoja.toStdString() << "!" << it.key().toStdString();
+            }
+        }
+    }
+}
+
 // LibreOffice is the real client of the file: it must open it and print both sheets.
 TEST_F(Fichero, LibreOfficeConvertsTheReportToPdf)
 {
@@ -280,7 +322,8 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
     const QString conductor = QStringLiteral("LA") + nul + QStringLiteral("-180 ") + QChar(0xFFFE) + QChar(0xFFFF) +
                               QStringLiteral(" \x1b fin");
     Modelo m;
-    Lazo l = lazo(true, {"-12", "35", "12", "35"});
+    // A coordinate typed with two decimals, kept in a 32-bit float where it is drawn.
+    Lazo l = lazo(true, {"-10,69", "35", "12", "35"});
     l.nombreConductor = conductor;
     l.resistencia = QStringLiteral("0,12");
     m.inserta(l);
@@ -314,6 +357,41 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
     EXPECT_TRUE(filas[5].contains(QLatin1Char(',') + cortada));
     EXPECT_FALSE(filas[5].contains(cortada + QLatin1Char('d')));
     EXPECT_TRUE(filas[18].contains(QLatin1Char(',') + conductor + QStringLiteral(",0.12,"))) << filas[18].toStdString();
+    EXPECT_TRUE(filas[18].startsWith(QStringLiteral(",Simple,-10.69,35,12,35,"))) << filas[18].toStdString();
+}
+
+// A text is bounded by what a reader counts, each escaped character as one.
+TEST(FicheroTextos, ATextOfEscapedCharactersTakesAsMuchAsAReaderCounts)
+{
+    const qsizetype limite = informe::kLargoCelda;
+    QString controles;
+    for (char16_t u = 1; u < 0x20; ++u) controles += QChar(u);
+    const QString fecha = QString(100, QLatin1Char('1')) + QChar(1) + QString(limite - 102, QLatin1Char('1'));
+    const QString autor(5000, QChar(1));
+    const QString conductor = controles + QStringLiteral(" _x0041\x01 _x0042\r");
+    Modelo m;
+    Lazo l = lazo(true, {"-12", "35", "12", "35"});
+    l.nombreConductor = conductor;
+    m.inserta(l);
+    EstadoPrincipal e;
+    e.idioma = QStringLiteral("Español");
+    e.autor = autor;
+    e.fecha = fecha;
+    QStringList avisos;
+    const auto libro = Informe::componeLibro(m, e, 100, {}, {}, avisos);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/escapes.xlsx");
+    ASSERT_EQ(informe::escribeXlsx(libro, ruta), QString());
+    const QJsonObject o = leeInforme(ruta);
+    ASSERT_FALSE(o.contains(QStringLiteral("malformed")));
+    const QJsonObject celdas = o["cells"]["Configuración"].toObject();
+    const std::pair<const char*, QString> casos[] = {{"C4", autor}, {"C5", fecha}, {"K19", conductor}};
+    for (const auto& [dir, t] : casos) {
+        const QString leido = celdas[QLatin1String(dir)]["v"].toString();
+        EXPECT_EQ(leido.size(), t.size()) << dir;
+        EXPECT_EQ(leido, t) << dir;
+    }
 }
 
 } // namespace

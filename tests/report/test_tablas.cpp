@@ -1,6 +1,7 @@
 // The tables and the field sheet as the workbook model holds them.
 #include "diseno.h"
 
+#include "report/anchos.h"
 #include "report/costes.h"
 #include "report/hoja_campo.h"
 #include "report/informe.h"
@@ -246,19 +247,23 @@ TEST(Tablas, ADescriptionOfSeveralLinesWrapsAcrossTheTablesInARowHighEnoughForTh
 }
 
 // The texts a workbook's XML can carry, and how each reads back.
-TEST(TextoXml, OnlyWhatXmlAllowsAndEachCharacterReadsBackAsTyped)
+TEST(TextoXml, WhatTheLibraryCannotCarryIsEscapedAndEachCharacterReadsBackAsTyped)
 {
     const QChar nul(0);
     const std::pair<QString, QString> casos[] = {
         {QStringLiteral("LA-180 (30/7)"), QStringLiteral("LA-180 (30/7)")},
         {QStringLiteral("a\tb\nc"), QStringLiteral("a\tb\nc")},
         {QStringLiteral("a") + nul + QStringLiteral("b"), QStringLiteral("a_x0000_b")},
-        {QStringLiteral("a\x01\x1f"), QStringLiteral("a_x0001__x001F_")},
-        {QStringLiteral("a\r\nb"), QStringLiteral("a_x000D_\nb")},
+        // The library escapes the other control characters itself, counting each as one.
+        {QStringLiteral("a\x01\x1f"), QStringLiteral("a\x01\x1f")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
         {QString(QChar(0xFFFE)) + QChar(0xFFFF), QStringLiteral("_xFFFE__xFFFF_")},
         // Typed escapes stay texts: their "_" is escaped itself.
         {QStringLiteral("_x005F_"), QStringLiteral("_x005F_x005F_")},
         {QStringLiteral("a_X00e9_b"), QStringLiteral("a_x005F_X00e9_b")},
+        // So is one whose closing "_" would be the first of the next character's escape.
+        {QStringLiteral("_x0041\x01"), QStringLiteral("_x005F_x0041\x01")},
+        {QStringLiteral("_x0041") + nul, QStringLiteral("_x005F_x0041_x0000_")},
         {QStringLiteral("_x12G4_ _x123_ _x"), QStringLiteral("_x12G4_ _x123_ _x")},
         {QString::fromUtf8("€ \xF0\x9F\x98\x80"), QString::fromUtf8("€ \xF0\x9F\x98\x80")},
         {QString(QChar(0xD800)) + QStringLiteral("a"), QString(QChar(QChar::ReplacementCharacter)) + QStringLiteral("a")},
@@ -275,6 +280,12 @@ TEST(TextoXml, ACellTakesTheLongestBeginningThatFitsOnceWritten)
         {QString(limite + 1, QLatin1Char('a')), limite},
         {QString(1, QChar(0)) + QString(limite, QLatin1Char('a')), 1 + limite - 7},
         {QString(limite - 1, QLatin1Char('a')) + pareja, limite - 1},
+        // A control character is one character to a reader and to the library alike.
+        {QString(1, QChar(1)) + QString(limite - 2, QLatin1Char('a')), limite - 1},
+        {QString(5000, QChar(1)), 5000},
+        {QString(limite + 1, QChar(1)), limite},
+        // A typed escape is seven characters to the library.
+        {QStringLiteral("_x0041_") + QString(limite - 7, QLatin1Char('a')), limite - 6},
     };
     for (const auto& [t, cabe] : casos) EXPECT_EQ(informe::cabeEnCelda(t), cabe) << t.size();
 }
@@ -297,6 +308,38 @@ TEST(Tablas, ADescriptionLongerThanACellIsCutAndTheUserTold)
         avisos.clear();
         libro(Modelo(), e, avisos);
         EXPECT_TRUE(avisos.isEmpty()) << "a text at the limit fits whole";
+    }
+}
+
+// The bound of a cell counts what a reader sees, and the message for a cut text says why.
+TEST(Tablas, TextsAreCountedAsAReaderSeesThem)
+{
+    const qsizetype limite = informe::kLargoCelda;
+    const QString control(1, QChar(1));
+    const struct {
+        const char* nombre;
+        QString fecha;
+        qsizetype escritos; // characters of the date in its cell
+        const char* aviso;  // empty: none
+    } casos[] = {
+        {"ControlInALongDate", QString(100, QLatin1Char('1')) + control + QString(limite - 102, QLatin1Char('1')),
+         limite - 1, ""},
+        {"ManyControls", QString(5000, QChar(1)), 5000, ""},
+        {"LongerThanACell", QString(limite, QLatin1Char('2')) + control, limite,
+         "The text of cell C5 of sheet Configuration is longer than the 32767 characters a cell holds: only its "
+         "beginning was written."},
+        {"TypedEscapeAtTheLimit", QStringLiteral("_x0041_") + QString(limite - 7, QLatin1Char('3')), limite - 6,
+         "The text of cell C5 of sheet Configuration holds characters the file keeps as escapes of seven, and with "
+         "them it is longer than the 32767 a cell takes: only its beginning was written."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoPrincipal e = enIdioma(false);
+        e.fecha = c.fecha;
+        QStringList avisos;
+        const informe::Libro hecho = libro(Modelo(), e, avisos);
+        EXPECT_EQ(texto(hecho.hojas[0], 5, 3), c.fecha.left(c.escritos));
+        EXPECT_EQ(avisos, *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
     }
 }
 
@@ -328,6 +371,125 @@ TEST(Tablas, NumbersAreTheDecimalsTyped)
         {31, 5, 1000.7}, {31, 7, 10.247},                              // length and cost
     };
     for (const auto& c : casos) EXPECT_EQ(numero(h, c.fila, c.col), c.v) << c.fila << "," << c.col;
+}
+
+// A box that holds a number in the system's convention gives a number cell with the value
+// typed; any other text stays as it stands.
+TEST(Tablas, BoxesHoldingANumberGiveNumberCellsOfTheValueTyped)
+{
+    const struct {
+        const char* texto;
+        std::optional<double> v;
+    } casos[] = {
+        {"-10,69", -10.69},  {"12", 12},          {" 3,5 ", 3.5},    {"+2", 2},         {"1,23456789", 1.23456789},
+        {"1E3", 1000},       {"-0,000001", -1e-6}, {"1e-50", 1e-50}, {"N/A", std::nullopt}, {"abc", std::nullopt},
+        {"1.5", std::nullopt}, {"1e39", std::nullopt}, {"3,5 m", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString t = QString::fromUtf8(c.texto);
+        Modelo m;
+        Lazo cuatro = lazo(true, {t, t, t, t, t, t, t, t});
+        cuatro.alturaPoste = t;
+        cuatro.considerado = true;
+        m.inserta(cuatro);
+        m.inserta(lazo(true, {t, t, t, t, t, t}));
+        m.inserta(lazo(false, {t, t, t, t, t, t}));
+        const informe::Libro hecho = libro(m);
+        const Hoja& h = hecho.hojas[0];
+        // The passive loops on rows 19 and 20, the active one on 25, the tower on 37.
+        const std::pair<int, std::pair<int, int>> celdas[] = {{19, {3, 10}}, {20, {3, 6}}, {25, {3, 8}}, {37, {3, 3}}};
+        for (const auto& [fila, cols] : celdas)
+            for (int col = cols.first; col <= cols.second; ++col) {
+                if (c.v)
+                    EXPECT_EQ(numero(h, fila, col), *c.v) << fila << "," << col;
+                else
+                    EXPECT_EQ(texto(h, fila, col), t) << fila << "," << col;
+            }
+        // The passive 3-conductor X3 and Y3 were numbers already, "N/A" when not.
+        for (int col : {7, 8}) {
+            if (c.v)
+                EXPECT_EQ(numero(h, 20, col), *c.v);
+            else
+                EXPECT_EQ(texto(h, 20, col), "N/A");
+        }
+    }
+}
+
+TEST(Tablas, TheGroundIsTheNumberZero)
+{
+    Modelo m;
+    m.inserta(RestriccionHorizontal{0, 0, 5}, -50, 50);
+    ObstaculoNormal o;
+    o.x = 5, o.anchura = 3, o.altura = 3;
+    m.inserta(o);
+    for (bool espanol : {true, false}) {
+        const informe::Libro hecho = libro(m, espanol);
+        const Hoja& h = hecho.hojas[0];
+        for (const auto& [fila, col] : {std::pair{15, 9}, {16, 5}, {16, 9}}) EXPECT_EQ(numero(h, fila, col), 0);
+        EXPECT_EQ(texto(h, 15, 3), "N/A");
+    }
+}
+
+TEST(Anchos, ACellNeedsTheWidthOfWhatItShows)
+{
+    using informe::anchoDe;
+    const struct {
+        double v;
+        const char* formato;
+        const char* muestra;
+    } numeros[] = {
+        {-4.6, "0.00", "-4.60"}, {0.12345, "0.0000", "0.1235"}, {1.0 / 3, "", "0.3333333333"},
+        {-10.69, "", "-10.69"},  {1e15, "0.00", "1000000000000000.00"},
+    };
+    for (const auto& n : numeros)
+        EXPECT_DOUBLE_EQ(anchoDe(n.v, QString::fromLatin1(n.formato), false), anchoDe(QString::fromLatin1(n.muestra), false))
+            << n.muestra;
+    EXPECT_DOUBLE_EQ(anchoDe(u"Línea 1", false), anchoDe(u"Linea 1", false)) << "an accent takes its letter's width";
+    EXPECT_DOUBLE_EQ(anchoDe(u"ab\nabcd\nabc", false), anchoDe(u"abcd", false)) << "the widest line";
+    EXPECT_GT(anchoDe(u"LINEAS", true), anchoDe(u"LINEAS", false));
+    EXPECT_GT(anchoDe(u"WWWW", false), anchoDe(u"0000", false));
+    EXPECT_LT(anchoDe(u"iiii", false), anchoDe(u"0000", false));
+}
+
+TEST(Anchos, EachColumnIsAsWideAsTheTextsTheColumnsBesideItWouldCut)
+{
+    for (bool espanol : {true, false}) {
+        SCOPED_TRACE(espanol ? "es" : "en");
+        Modelo m;
+        disenoCompleto(m);
+        m.lazos[0].nombreConductor = QString(5000, QLatin1Char('n')); // a catalogue name of thousands
+        m.lazos[2].x4 = QStringLiteral("123456789012,5");
+        EstadoPrincipal e = enIdioma(espanol);
+        e.autor = QString(3000, QLatin1Char('a')); // runs on over the empty cells
+        QStringList avisos;
+        const informe::Libro hecho = libro(m, e, avisos, 100, 5);
+        for (const Hoja& h : hecho.hojas) {
+            const auto ancho = [&](int col) {
+                const auto it = h.anchos.find(col);
+                return it == h.anchos.end() ? informe::kAnchoPorDefecto : it->second;
+            };
+            std::map<int, int> ultima;
+            for (const auto& [pos, c] : h.celdas())
+                if (!std::holds_alternative<std::monostate>(c.valor)) ultima[pos.first] = pos.second;
+            for (const auto& [pos, c] : h.celdas()) {
+                const auto [fila, col] = pos;
+                const auto* t = std::get_if<QString>(&c.valor);
+                bool combinada = false;
+                for (const auto& r : h.combinadas) combinada = combinada || r.contiene(fila, col);
+                if (!t || combinada || col == ultima[fila]) continue;
+                EXPECT_GE(ancho(col), std::min(informe::anchoDe(*t, c.formato.negrita), informe::kAnchoMaximo))
+                    << t->left(30).toStdString() << " in " << h.nombre.toStdString() << " " << fila << "," << col;
+            }
+        }
+        const Hoja& h = hecho.hojas[0];
+        EXPECT_EQ(h.anchos.at(1), 3) << "the marks' column";
+        EXPECT_LT(h.anchos.at(3), 20) << "the author runs on over the empty cells";
+        EXPECT_EQ(h.anchos.at(11), informe::kAnchoMaximo) << "the longest name is cut at the cap";
+        EXPECT_GE(h.anchos.at(9), informe::anchoDe(u"1.23456789e+11", false)) << "a number never runs over";
+        EXPECT_GT(h.anchos.at(8), informe::kAnchoPorDefecto) << "the line-2 labels";
+        for (const auto& [col, ancho] : hecho.hojas[1].anchos) EXPECT_LE(col, 5) << "the field sheet's data only";
+    }
 }
 
 TEST(Campo, AxisBoundsInClosedForm)
