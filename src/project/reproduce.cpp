@@ -47,10 +47,8 @@ public:
         const Lienzo& l = c_.dibujo.lienzo();
         const auto e = encuadre(ajuste_.ajusta(c_.modelo, c_.estado), l.anchoTwips(), l.altoTwips());
         if (!e) return; // that redraw would have kept the window before it
-        c_.estado.xminima = e->ventana.xmin;
-        c_.estado.xmaxima = e->ventana.xmax;
-        c_.estado.yminima = e->ventana.ymin;
-        c_.estado.ymaxima = e->ventana.ymax;
+        // With its transform, as that redraw left it: a last redraw that cannot fit keeps both.
+        c_.dibujo.encuadra(*e);
     }
 
 private:

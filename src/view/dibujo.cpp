@@ -37,14 +37,8 @@ void Dibujo::dibujaTodo()
     // An empty canvas or a window of no (or no finite) extent gives no transform: the window
     // and transform of the last good redraw stay, so every conversion keeps agreeing with
     // what is on the canvas, and nothing divides by zero.
-    if (const auto e = encuadre(AjusteVentana().ajusta(modelo_, estado_), lienzo_.anchoTwips(), lienzo_.altoTwips())) {
-        estado_.xminima = e->ventana.xmin;
-        estado_.xmaxima = e->ventana.xmax;
-        estado_.yminima = e->ventana.ymin;
-        estado_.ymaxima = e->ventana.ymax;
-        t_.escala = e->escala;
-        t_.fraccionSuelo = e->fraccionSuelo;
-    }
+    if (const auto e = encuadre(AjusteVentana().ajusta(modelo_, estado_), lienzo_.anchoTwips(), lienzo_.altoTwips()))
+        encuadra(*e);
 
     lienzo_.borra(colores::kFondo);
     // Nothing to paint into, or no scale ever computed: the background alone, and no loop
@@ -62,6 +56,16 @@ void Dibujo::dibujaTodo()
         lienzo_.caja(0, suelo, lienzo_.anchoTwips(), lienzo_.altoTwips(), colores::kSuelo);
     dibujaLazos();
     dibujaEjes();
+}
+
+void Dibujo::encuadra(const Encuadre& e)
+{
+    estado_.xminima = e.ventana.xmin;
+    estado_.xmaxima = e.ventana.xmax;
+    estado_.yminima = e.ventana.ymin;
+    estado_.ymaxima = e.ventana.ymax;
+    t_.escala = e.escala;
+    t_.fraccionSuelo = e.fraccionSuelo;
 }
 
 void Dibujo::pintaFondoYSuelo()

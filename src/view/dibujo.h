@@ -6,6 +6,8 @@
 
 namespace zk {
 
+struct Encuadre;
+
 // Canvas colours; other code reads them back to tell what lies under a point.
 namespace colores {
 constexpr Color kFondo = rgb(200, 200, 200);
@@ -29,6 +31,9 @@ public:
     // empty canvas or a window of no extent the last good window and transform stay.
     void dibujaTodo();
     void ajustaVentana();
+    // Takes a fitted window and its transform together: whoever moves the window moves the
+    // transform with it, so every conversion keeps agreeing with the window.
+    void encuadra(const Encuadre& e);
     void dibujaEjes();
     void dibujaZonasProhibidas();
     void dibujaElementos();

@@ -1,6 +1,9 @@
 // Opening a file: what is refused before the design is touched, and what any reader takes.
 #include "entorno_proyecto.h"
 
+#include "project/reproduce.h"
+#include "view/dibujo.h"
+
 #include <QDir>
 
 using namespace zk;
@@ -85,4 +88,31 @@ TEST_F(Apertura, AFileLargerThanTheModelIsRefusedBeforeAnythingIsReset)
                     Respuesta::Aceptar, Icono::Critico);
     EXPECT_FALSE(abre("enorme.zpr"));
     EXPECT_EQ(volcado(modelo(), estado()), previo);
+}
+
+// A last fit that cannot be made (extents near the float's limit) keeps the window and the
+// transform of the last restriction's fit together, so the canvas agrees with the window.
+TEST_F(Apertura, TheCanvasTransformFollowsTheWindowOfTheReading)
+{
+    proyecto::Lectura lectura;
+    lectura.entradas.push_back({1, RestriccionHorizontal{0, 0, 40}});
+    FaseSimplex lejos;
+    lejos.x = 3.4e38f, lejos.y = 10, lejos.diametro = 1;
+    lectura.entradas.push_back({2, lejos});
+    lectura.entradas.push_back({3, RestriccionHorizontal{0, 0, 45}});
+    FaseSimplex otra = lejos;
+    otra.x = -3.4e38f;
+    lectura.entradas.push_back({4, otra});
+
+    Insercion destino{modelo(), estado(), sistema->dibujo, sistema->plataforma.mensajes};
+    proyecto::reproduce(lectura, destino);
+
+    const Dibujo& d = sistema->dibujo;
+    const double ancho = d.lienzo().anchoTwips(), alto = d.lienzo().altoTwips();
+    ASSERT_GT(ancho, 0);
+    const EstadoPrincipal& e = estado();
+    EXPECT_NEAR(d.xCanvas(e.xminima), 0, 1);
+    EXPECT_NEAR(d.xCanvas(e.xmaxima), ancho, ancho * 1e-4);
+    EXPECT_NEAR(d.yCanvas(e.ymaxima), 0, alto * 1e-4);
+    EXPECT_NEAR(d.yCanvas(e.yminima), alto, alto * 1e-4);
 }
