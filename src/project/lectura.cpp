@@ -54,9 +54,18 @@ std::optional<FormaLazo> formaLazo(const QStringList& c)
     return FormaLazo{k, *pasivo, total};
 }
 
+// A text cut to what a loop box takes, as the box cuts a pasted text; true when it was.
+bool recorta(QString& t)
+{
+    if (t.size() <= campos::kLargoCaja) return false;
+    t.truncate(campos::kLargoCaja);
+    return true;
+}
+
 // The loop a line gives; nothing when it does not hold the fields of its layout, each as
 // the loop dialog takes it. A field the loop has but its line lacks reads as empty.
-std::optional<Lazo> lazoDe(const QStringList& c)
+// `recortado` tells whether a text had to be cut.
+std::optional<Lazo> lazoDe(const QStringList& c, bool& recortado)
 {
     const auto forma = formaLazo(c);
     if (!forma || c.size() != forma->total + 1 || !c.back().isEmpty()) return std::nullopt;
@@ -67,8 +76,9 @@ std::optional<Lazo> lazoDe(const QStringList& c)
     int i = 1;
     for (const campos::CampoLazo& f : campos::tablaLazo(l.pasivo)) {
         if (!f.tiene(n)) continue;
-        const QString t = f.enFichero(n) ? c[i++] : QString();
+        QString t = f.enFichero(n) ? c[i++] : QString();
         if (f.clase == campos::Clase::Tipo) continue;
+        recortado = recorta(t) || recortado;
         if (f.clase == campos::Clase::Modo) {
             const auto b = campos::leeBooleano(t);
             if (!b) return std::nullopt;
@@ -81,14 +91,17 @@ std::optional<Lazo> lazoDe(const QStringList& c)
 }
 
 // The escaped texts of a "Textos" line in place of the loop's eight conductor and tower
-// fields; false when the line is not one.
-bool ponTextos(QStringList& lazo, const QString& linea)
+// fields, each cut to what a loop box takes (`recortado` tells); false when the line is not one.
+bool ponTextos(QStringList& lazo, const QString& linea, bool& recortado)
 {
     const QStringList t = linea.split(QLatin1Char(';'));
     const auto forma = formaLazo(lazo);
     if (!forma || lazo.size() < forma->total || t.size() != 10 || !t.back().isEmpty()) return false;
     const int cola = forma->total - 8;
-    for (int i = 0; i < 8; ++i) lazo[cola + i] = desescapa(t[i + 1]).trimmed();
+    for (int i = 0; i < 8; ++i) {
+        lazo[cola + i] = desescapa(t[i + 1]).trimmed();
+        recortado = recorta(lazo[cola + i]) || recortado;
+    }
     return true;
 }
 
@@ -148,8 +161,9 @@ Lectura lee(const QStringList& lineas)
         QStringList c = parte(l);
         const bool conTextos = i + 1 < total && lineas[i + 1].startsWith(kTextos + QLatin1Char(';'));
         if (conTextos) ++i;
-        const bool textosOk = !conTextos || ponTextos(c, lineas[i]);
-        auto lazo = lazoDe(c);
+        bool textosRecortados = false, recortado = false;
+        const bool textosOk = !conTextos || ponTextos(c, lineas[i], textosRecortados);
+        auto lazo = lazoDe(c, recortado);
         // A loop not read takes its "Textos" line with it; both are named.
         if (!lazo) {
             r.omitidas << numero;
@@ -158,6 +172,9 @@ Lectura lee(const QStringList& lineas)
         }
         r.entradas.push_back({numero, std::move(*lazo)});
         if (!textosOk) r.omitidas << int(i + 1);
+        // Named where the cut text stood: the "Textos" line holds the conductor and tower texts.
+        if (recortado) r.recortadas << numero;
+        if (textosRecortados) r.recortadas << int(i + 1);
     }
     r.sinFin = true;
     return r;
