@@ -2,6 +2,7 @@
 
 #include "calculo.h"
 
+#include "fields/limites.h"
 #include "platform/numeros.h"
 
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace zk {
 
@@ -218,6 +220,16 @@ bool FormCampo::valida()
     for (const QLineEdit* c : cajas)
         if (c->text().contains(QLatin1Char('.')))
             return refusa("Utilice ',' como separador decimal.", "Use ',' as decimal separator");
+    // The engines take the calculation line within their bound, and the report the spacing.
+    using campos::Limite;
+    const std::tuple<const QLineEdit*, const QLabel*, Limite> limitadas[] = {
+        {Text1, Label5, Limite::Coordenada}, {Text2, Label2, Limite::Coordenada}, {Text3, Label3, Limite::Coordenada},
+        {Text4, Label4, Limite::Tamano},     {Text5, Label6, Limite::Tamano}};
+    for (const auto& [caja, etiqueta, limite] : limitadas)
+        if (!campos::dentro(limite, caja->text())) {
+            calculo_.plataforma.mensajes.aviso(campos::mensajeLimite(limite, etiqueta->text(), e.enEspanol()));
+            return false;
+        }
 
     const float xInicial = *num::aFloat(Text2->text()), xFinal = *num::aFloat(Text3->text());
     const float paso = *num::aFloat(Text4->text()), postes = *num::aFloat(Text5->text());

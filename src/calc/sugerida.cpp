@@ -2,6 +2,7 @@
 
 #include "intercambio.h"
 
+#include "fields/limites.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
@@ -45,12 +46,20 @@ bool compruebaCajas(const VentanasLazos& v, const FormLazoActivo& f, int n)
     for (const char* c : lazo)
         if (!numerica(c))
             return aviso(v, "Las coordenadas del lazo deben ser valores numéricos.", "Loop coordinates must be valid numbers");
+    // The engine refuses a point past its bound; the loop's own coordinates are held to it too.
+    if (const auto m = f.fueraDeLimite(n, {QStringLiteral("Text1"), QStringLiteral("Text4"), QStringLiteral("Text5"),
+                                           QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8"),
+                                           QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text11"),
+                                           QStringLiteral("Text12")})) {
+        v.ctx.plataforma.mensajes.aviso(*m);
+        return false;
+    }
     return true;
 }
 
 // The field engine takes currents up to this; a suggestion beyond it would only be copied
 // into a loop that the calculation then refuses.
-constexpr double kMaxIntensidad = 1'000'000; // A rms
+constexpr double kMaxIntensidad = campos::kMaxIntensidad; // A rms
 
 bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
 {

@@ -80,6 +80,7 @@ std::vector<Paso> cadenaTriplex(const char* primera, const Ingles& en)
     return {blanco({}, en),
             numerico(en),
             punto(en),
+            pasoLimites(),
             diametros({primera, "Text6", "Text7"}, en),
             dh(en),
             subterranea(en),
@@ -178,6 +179,7 @@ const DefinicionDialogo& defForm4cond()
                    dh(en),
                    subterranea(en),
                    punto(en),
+                   pasoLimites(),
                    alturaMinima(en, Icono::Exclamacion)},
         .ejemplo =
             [](QPainter& g, const QRect& r) {

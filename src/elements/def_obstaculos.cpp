@@ -14,6 +14,7 @@ std::vector<Paso> cadenaObstaculo(std::vector<const char*> longitudes)
     return {
         {T::EnBlanco, {}, {"Atención. Se han detectado casillas en blanco."}},
         {T::NoNumerico, {}, {"Atención. Se han detectado cantidades no válidas. Utilice ',' como separador decimal."}},
+        pasoLimites(),
         {T::MenorQue, std::move(longitudes), {"Atención. Se han detectado longitudes negativas."}},
     };
 }

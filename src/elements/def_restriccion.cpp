@@ -17,6 +17,7 @@ const DefinicionDialogo& defFormLineaHorizontal()
         .cadena =
             {
                 {T::NoNumerico, {}, {"Atención. La altura no es un número válido. Utilice ',' como separador decimal."}},
+                pasoLimites(),
                 {T::MenorQue, {"Text1"}, {"Atención. La altura no puede ser negativa"}},
             },
         .mensajesSoloEspanol = true,

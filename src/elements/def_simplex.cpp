@@ -27,6 +27,7 @@ const DefinicionDialogo& defFormConductor()
             {T::ConPunto, {}, {"Utilize ',' como separador decimal", "Please use ',' as decimal separator"},
              Icono::Informacion, Icono::Informacion},
             {T::NoNumerico, {}, {"Ha introducido cantidades no válidas", "There are invalid numbers."}},
+            pasoLimites(),
             {T::MenorQue, {"Text3"}, {"El diámetro debe ser mayor que 0.", "Diameter must be positive."}},
             {T::MenorQue, {"Text2"}, {"La fase no puede estar bajo tierra.", "Phase cannot be underground."}},
             {T::MenorQue, {"Text2"},

@@ -43,6 +43,7 @@ struct Paso {
         NoNumerico,   // a box is not a number (with "." accepted when a point test follows)
         MenorQue,     // a box's number is below `limite`
         MenorQueMinimoPerfil, // a box's number is below the profile's minimum ground distance
+        FueraDeLimite, // a box's number is past the field model's bound; the message names both
     };
     Tipo tipo;
     std::vector<const char*> cajas{}; // empty: every box of the dialog
@@ -53,6 +54,10 @@ struct Paso {
     bool aviso = false;      // shows its message and lets the chain go on
     bool aceptaPunto = false; // for NoNumerico: a "." is left to a later step
 };
+
+// Every box held to the field model's bound, refused as a non-number would be: after the
+// number and "." checks, before any other.
+inline Paso pasoLimites() { return {.tipo = Paso::Tipo::FueraDeLimite, .mensaje = {nullptr}}; }
 
 struct DefinicionDialogo {
     const char* nombre;      // the window's name, e.g. "FormConductor"

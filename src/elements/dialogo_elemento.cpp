@@ -78,6 +78,7 @@ DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elemen
             rejilla->addWidget(t, fila, col + 1);
             cajas_.insert(t->objectName(), t);
             orden_ << t->objectName();
+            etiquetas_.insert(t->objectName(), e->text());
         }
         if (m.conLinea) {
             auto* linea = new QHBoxLayout;
@@ -139,39 +140,44 @@ QStringList DialogoElemento::cajasDe(const Paso& paso) const
     return r;
 }
 
-bool DialogoElemento::pasa(const Paso& paso)
+QString DialogoElemento::falla(const Paso& paso) const
 {
     for (const QString& nombre : cajasDe(paso)) {
         const QString t = texto(nombre);
+        bool bien = true;
         switch (paso.tipo) {
-        case Paso::Tipo::EnBlanco:
-            if (t.isEmpty()) return false;
-            break;
-        case Paso::Tipo::ConPunto:
-            if (t.contains(QLatin1Char('.'))) return false;
-            break;
+        case Paso::Tipo::EnBlanco: bien = !t.isEmpty(); break;
+        case Paso::Tipo::ConPunto: bien = !t.contains(QLatin1Char('.')); break;
         case Paso::Tipo::NoNumerico:
-            if (!num::esNumero(t, paso.aceptaPunto ? num::Punto::Acepta : num::Punto::Rechaza)) return false;
+            bien = num::esNumero(t, paso.aceptaPunto ? num::Punto::Acepta : num::Punto::Rechaza);
             break;
         case Paso::Tipo::MenorQue:
         case Paso::Tipo::MenorQueMinimoPerfil: {
             const float limite = paso.tipo == Paso::Tipo::MenorQue ? paso.limite
                                                                    : elementos_.estado.distanciaMinimaAlSuelo;
             const auto v = num::aFloat(t, num::Punto::Acepta);
-            if (v && *v < limite) return false;
+            bien = !(v && *v < limite);
             break;
         }
+        case Paso::Tipo::FueraDeLimite:
+            bien = !limiteDe || campos::dentro(limiteDe(nombre), t);
+            break;
         }
+        if (!bien) return nombre;
     }
-    return true;
+    return {};
 }
 
 void DialogoElemento::aceptar()
 {
     const bool es = def_.mensajesSoloEspanol || enEspanol();
     for (const Paso& p : def_.cadena) {
-        if (pasa(p)) continue;
-        elementos_.plataforma.mensajes.aviso(p.mensaje.de(es), es ? p.iconoEs : p.iconoEn);
+        const QString caja = falla(p);
+        if (caja.isEmpty()) continue;
+        const QString mensaje = p.tipo == Paso::Tipo::FueraDeLimite
+                                    ? campos::mensajeLimite(limiteDe(caja), etiquetas_.value(caja), es)
+                                    : p.mensaje.de(es);
+        elementos_.plataforma.mensajes.aviso(mensaje, es ? p.iconoEs : p.iconoEn);
         if (!p.aviso) return;
     }
     if (Editando->text() == QLatin1String("NO")) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "definicion.h"
 
+#include "fields/limites.h"
 #include "platform/dialogo.h"
 
 #include <QHash>
@@ -38,18 +39,22 @@ public:
     void cancelar();
     // The holder's unload; set by whoever loads the window.
     std::function<void()> descarga;
+    // Each box's bound, from the field table of the dialog's kind; set with `descarga`.
+    std::function<campos::Limite(QStringView caja)> limiteDe;
 
 protected:
     void alCerrar() override { cancelar(); }
 
 private:
-    bool pasa(const Paso& paso);
+    // The first box that fails the step; empty when it passes.
+    QString falla(const Paso& paso) const;
     QStringList cajasDe(const Paso& paso) const;
 
     const DefinicionDialogo& def_;
     Elementos& elementos_;
     QHash<QString, QLineEdit*> cajas_;
     QStringList orden_;
+    QHash<QString, QString> etiquetas_; // each box's label as shown
 };
 
 } // namespace zk

@@ -66,6 +66,7 @@ private:
         v.setFabrica([this, &v] {
             T* w = new T(*this);
             w->descarga = [&v] { v.descarga(); };
+            w->limiteDe = [w](QStringView caja) { return campos::limiteDeCaja(nuevoDe(*w), caja); };
             return w;
         });
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "campos.h"
+#include "limites.h"
 
 #include "model/elementos.h"
 
@@ -33,6 +34,7 @@ struct CampoElemento {
     std::array<const char*, 2> cajas{};
     QString (*escribe)(const R&) = nullptr;    // any forma but Numero: the field as written
     bool (*lee)(R&, const QString&) = nullptr; // Linea, Tipo, Booleano: what reading takes; false: refused
+    Limite limite = Limite::Ninguno;           // a number's bound
 };
 
 template <class R>
@@ -77,7 +79,7 @@ QStringList camposDe(const R& r)
 
 // The record a line's fields give (field 0, the code, included, the rest trimmed); nothing
 // when their number is not the kind's, a Boolean word is not one, or a number the kind's
-// dialog would take is not a number.
+// dialog would take is not a number or is past its bound.
 template <class R>
 std::optional<R> deCampos(const QStringList& f)
 {
@@ -95,7 +97,7 @@ std::optional<R> deCampos(const QStringList& f)
             continue;
         }
         const auto x = numero(f[qsizetype(i + 1)]);
-        if (!x) return std::nullopt;
+        if (!x || !dentro(c.limite, f[qsizetype(i + 1)])) return std::nullopt;
         r.*c.numero = *x;
     }
     return r;
@@ -132,6 +134,17 @@ ElementoLeido<R> deCajas(R base, const std::function<QString(const char*)>& text
         r.registro.*c.numero = *x;
     }
     return r;
+}
+
+// The bound of a box of the record's dialog (the record names the kind and dialog).
+template <class R>
+Limite limiteDeCaja(const R& r, QStringView caja)
+{
+    const TablaElemento<R>& t = tablaElemento<R>();
+    const int v = t.variante(r);
+    for (const CampoElemento<R>& c : t.campos)
+        if (c.numero && c.cajas[std::size_t(v)] && caja == QLatin1String(c.cajas[std::size_t(v)])) return c.limite;
+    return Limite::Ninguno;
 }
 
 // The boxes of the record's dialog with their texts, and whether its line is line 1.

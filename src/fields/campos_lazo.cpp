@@ -22,6 +22,7 @@ void cola(std::vector<CampoLazo>& t, const std::array<const char*, 8>& cajas)
         CampoLazo c{clases[i], miembros[i]};
         c.caja = cajas[i];
         c.acorta = acorta[i];
+        if (miembros[i] == &Lazo::alturaPoste) c.limite = Limite::Tamano;
         t.push_back(c);
     }
 }
@@ -33,6 +34,7 @@ void puntos(std::vector<CampoLazo>& t, const std::array<const char*, 8>& cajas)
         CampoLazo c{Clase::Numero, miembros[i]};
         c.caja = cajas[i];
         c.desde = i < 4 ? 2 : i < 6 ? 3 : 4;
+        c.limite = Limite::Coordenada;
         t.push_back(c);
     }
     t.push_back({Clase::Tipo});
@@ -59,21 +61,22 @@ std::vector<CampoLazo> activo()
     std::vector<CampoLazo> t;
     puntos(t, {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"});
     const auto campo = [&](Clase clase, QString Lazo::*texto, float Lazo::*flotante, const char* caja, int desde,
-                           int desdeEnFichero = 0) {
+                           Limite limite = Limite::Ninguno, int desdeEnFichero = 0) {
         CampoLazo c{clase, texto, flotante, caja};
         c.desde = desde;
         c.desdeEnFichero = desdeEnFichero;
+        c.limite = limite;
         t.push_back(c);
     };
-    campo(Clase::Numero, &Lazo::intensidad1, nullptr, "Text3", 2);
+    campo(Clase::Numero, &Lazo::intensidad1, nullptr, "Text3", 2, Limite::Intensidad);
     campo(Clase::Numero, &Lazo::fase1, nullptr, "Text13", 2);
-    campo(Clase::Numero, &Lazo::intensidad2, nullptr, "Text14", 3);
+    campo(Clase::Numero, &Lazo::intensidad2, nullptr, "Text14", 3, Limite::Intensidad);
     campo(Clase::Numero, &Lazo::fase2, nullptr, "Text15", 3);
-    campo(Clase::Flotante, nullptr, &Lazo::xPunto, "Text1", 2);
-    campo(Clase::Flotante, nullptr, &Lazo::yPunto, "Text4", 2);
+    campo(Clase::Flotante, nullptr, &Lazo::xPunto, "Text1", 2, Limite::Coordenada);
+    campo(Clase::Flotante, nullptr, &Lazo::yPunto, "Text4", 2, Limite::Coordenada);
     campo(Clase::Sugerida, &Lazo::intensidad1Sugerida, nullptr, "Text2", 2);
     // Every dialog has the second suggestion box; only the longer lines hold it.
-    campo(Clase::Sugerida, &Lazo::intensidad2Sugerida, nullptr, "Text19", 2, 3);
+    campo(Clase::Sugerida, &Lazo::intensidad2Sugerida, nullptr, "Text19", 2, Limite::Ninguno, 3);
     cola(t, {"Text16", "Text17", "Text18", "Text20", "Text21", "Text22", "Text23", "Text24"});
     return t;
 }
@@ -88,6 +91,7 @@ const std::vector<CampoLazo>& tablaLazo(bool esPasivo)
 
 bool leeCampo(const CampoLazo& c, Lazo& l, const QString& texto, Via via)
 {
+    if (via == Via::Fichero && !dentro(c.limite, texto)) return false;
     const bool edicion = via == Via::Edicion;
     switch (c.clase) {
     case Clase::Numero: {

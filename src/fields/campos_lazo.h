@@ -1,5 +1,6 @@
 #pragma once
 #include "campos.h"
+#include "limites.h"
 
 #include "model/lazo.h"
 
@@ -14,6 +15,10 @@
 // the record member, the box of the loop dialog, and how its text becomes the member. The
 // writer, the reader, the loop dialogs' insertion and the editor all go by these tables.
 namespace zk::campos {
+
+// The most a loop box takes: with every box full a loop's line stays within what opening a
+// project reads.
+constexpr int kLargoCaja = 1000;
 
 enum class Clase : std::uint8_t {
     Numero,       // a number kept as text in the locale's shortest form: "12,50" gives "12,5"
@@ -46,6 +51,7 @@ struct CampoLazo {
     int desde = 2, hasta = 4;         // the loops that have it, by their conductors
     int desdeEnFichero = 0;           // 0: as `desde`; the fewest conductors whose line holds it
     Acorta acorta = Acorta::Nunca;
+    Limite limite = Limite::Ninguno;  // a number's bound; a tower height that is no number has none
 
     bool tiene(int conductores) const { return conductores >= desde && conductores <= hasta; }
     bool enFichero(int conductores) const
@@ -59,7 +65,8 @@ struct CampoLazo {
 // the number of conductors, comes before them all.
 const std::vector<CampoLazo>& tablaLazo(bool pasivo);
 
-// Takes the text into the loop's member; false when the text is refused.
+// Takes the text into the loop's member; false when the text is refused (from a file, also
+// a number past its bound: the dialogs refuse those before they read their boxes).
 bool leeCampo(const CampoLazo& c, Lazo& l, const QString& texto, Via via);
 // The member as a line or a box shows it (Tipo and Modo excepted).
 QString textoCampo(const CampoLazo& c, const Lazo& l);

@@ -153,11 +153,6 @@ QGroupBox* FormLazo::construyeMarco(const MarcoLazo& m, bool es)
 {
     auto* grupo = new QGroupBox(m.titulo.de(es));
     auto* rejilla = new QGridLayout(grupo);
-    const auto rotuloDe = [this](const char* nombre) {
-        const auto c = std::find_if(def_.controles.begin(), def_.controles.end(),
-                                    [&](const ControlLazo& x) { return qstrcmp(x.nombre, nombre) == 0; });
-        return c == def_.controles.end() ? Rotulo{""} : c->rotulo;
-    };
     for (int fila = 0; fila < int(m.filas.size()); ++fila) {
         int col = 0;
         for (const char* nombre : m.filas[std::size_t(fila)]) {
@@ -181,7 +176,26 @@ QGroupBox* FormLazo::construyeMarco(const MarcoLazo& m, bool es)
     return grupo;
 }
 
+Rotulo FormLazo::rotuloDe(const char* nombre) const
+{
+    const auto c = std::find_if(def_.controles.begin(), def_.controles.end(),
+                                [&](const ControlLazo& x) { return qstrcmp(x.nombre, nombre) == 0; });
+    return c == def_.controles.end() ? Rotulo{""} : c->rotulo;
+}
+
 bool FormLazo::enEspanol() const { return v_.ctx.estado.enEspanol(); }
+
+std::optional<QString> FormLazo::fueraDeLimite(int conductores, const QStringList& cajas) const
+{
+    for (const campos::CampoLazo& c : campos::tablaLazo(def_.pasivo)) {
+        if (c.limite == campos::Limite::Ninguno || !c.caja || !c.tiene(conductores)) continue;
+        const QString nombre = QString::fromLatin1(c.caja);
+        if (!cajas.isEmpty() && !cajas.contains(nombre)) continue;
+        if (!campos::dentro(c.limite, texto(nombre)))
+            return campos::mensajeLimite(c.limite, rotuloDe(c.caja).de(enEspanol()), enEspanol());
+    }
+    return std::nullopt;
+}
 
 QString FormLazo::texto(const QString& nombre) const
 {
@@ -295,7 +309,8 @@ bool FormLazo::pasa(const PasoLazo& paso, int conductores) const
         case PasoLazo::Tipo::Largo:
             if (s.size() > kLargoCaja) return false;
             break;
-        case PasoLazo::Tipo::Superpuestos: break;
+        case PasoLazo::Tipo::Superpuestos:
+        case PasoLazo::Tipo::FueraDeLimite: break;
         }
     }
     return true;
@@ -304,10 +319,13 @@ bool FormLazo::pasa(const PasoLazo& paso, int conductores) const
 void FormLazo::aceptar()
 {
     const int n = conductores();
+    const bool es = enEspanol();
     for (const PasoLazo& p : def_.cadena) {
-        if (pasa(p, n)) continue;
-        const bool es = enEspanol();
-        v_.ctx.plataforma.mensajes.aviso(p.mensaje.de(es), es ? p.iconoEs : p.iconoEn);
+        const auto mensaje = p.tipo == PasoLazo::Tipo::FueraDeLimite ? fueraDeLimite(n)
+                             : pasa(p, n)                             ? std::nullopt
+                                                                      : std::optional(p.mensaje.de(es));
+        if (!mensaje) continue;
+        v_.ctx.plataforma.mensajes.aviso(*mensaje, es ? p.iconoEs : p.iconoEn);
         return;
     }
     if (Editando->text() == QLatin1String("NO")) v_.insertaDesdeDialogo(def_.pasivo);

@@ -1,4 +1,5 @@
 #pragma once
+#include "fields/campos_lazo.h"
 #include "platform/dialogo.h"
 #include "platform/mensajes.h"
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zk {
@@ -33,7 +35,7 @@ inline const QString kNA = QStringLiteral("N/A");
 
 // The most a loop box takes: with every box full a loop's line stays within what opening a
 // project reads (kLargoMaximo).
-constexpr int kLargoCaja = 1000;
+constexpr int kLargoCaja = campos::kLargoCaja;
 
 // One control. "Text…" is a box with its label, "Option…" an option button, "Command…" a
 // button; the rest of the name is free.
@@ -67,6 +69,7 @@ struct PasoLazo {
         FueraDeUnidad, // a box is not a number from 0 to 1
         Superpuestos,  // two points (X, Y box pairs in order) are the same point
         Largo,         // a box holds more than kLargoCaja characters
+        FueraDeLimite, // a box of the loop's field table is past its bound; the message names both
     };
     Tipo tipo;
     CajasPorTamano cajas;
@@ -131,6 +134,10 @@ public:
     const DefinicionLazo& definicion() const { return def_; }
     bool enEspanol() const;
 
+    // The refusal of the first box, of those the loop's field table bounds and the geometry
+    // uses (only `cajas`, when given), whose number is past its bound; nullopt when none is.
+    std::optional<QString> fueraDeLimite(int conductores, const QStringList& cajas = {}) const;
+
 protected:
     FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos, std::function<void()> descarga);
     void alCerrar() override { cancelar(); }
@@ -152,6 +159,7 @@ protected:
 
 private:
     QGroupBox* construyeMarco(const MarcoLazo& m, bool es);
+    Rotulo rotuloDe(const char* nombre) const;
     bool pasa(const PasoLazo& paso, int conductores) const;
 
     const DefinicionLazo& def_;

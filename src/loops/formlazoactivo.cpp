@@ -96,6 +96,8 @@ const DefinicionLazo& defFormLazoActivo()
                {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text1", "Text4", "Text3",
                 "Text13", "Text14", "Text15", "Text20"}}},
              {"Hay valores no válidos.", "There are invalid values."}},
+            // The coordinates, the point, the currents and the tower height, once they are numbers.
+            {.tipo = T::FueraDeLimite, .cajas = {}, .mensaje = {""}},
             {T::NoPositivo, todas({"Text20"}),
              {"El valor de la loingitud no puede ser negativo o cero", "Loop length value must be positive"}},
             {T::Superpuestos,

@@ -90,6 +90,8 @@ const DefinicionLazo& defFormLazoPasivo()
                {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
                {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}}},
              {"Valores no válidos en las coordenadas del lazo.", "There are non-valid coordinates values."}},
+            // The coordinates and the tower height, once they are numbers.
+            {.tipo = T::FueraDeLimite, .cajas = {}, .mensaje = {""}},
             {T::Superpuestos,
              {{{"Text1", "Text2", "Text3", "Text4"},
                {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},

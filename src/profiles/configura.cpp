@@ -1,6 +1,7 @@
 #include "configura.h"
 
 #include "perfiles.h"
+#include "fields/limites.h"
 #include "platform/numeros.h"
 #include "ventanas_perfiles.h"
 
@@ -188,11 +189,24 @@ std::optional<QString> Configura::pruebaAceptar() const
         if (blanco(t)) return e.texto(kBlanco, kBlancoEn);
     for (const QLineEdit* t : cajas)
         if (!num::esNumero(t->text())) return e.texto(kNumeros, kNumerosEn);
+    if (auto fuera = fueraDeLimite()) return fuera;
     if (!(valor(Text8) > valor(Text1)) || !(valor(Text9) > valor(Text2)) || !(valor(Text3) > 0))
         return e.texto(kRango, kRangoEn);
     if (!(valor(Text6) > 0) || !(valor(Text7) > 0)) return kGridPositivo;
     if (!perfiles::esPasoDeGrid(valor(Text6)) || !perfiles::esPasoDeGrid(valor(Text7)))
         return e.texto(kGridUtil, kGridUtilEn);
+    return std::nullopt;
+}
+
+std::optional<QString> Configura::fueraDeLimite() const
+{
+    // The window is fitted from these, and the design's coordinates are held to the bound.
+    const std::pair<const QLineEdit*, const QLabel*> coordenadas[] = {
+        {Text1, Label1}, {Text8, Label10}, {Text2, Label2}, {Text9, Label11}, {Text3, Label3}};
+    for (const auto& [caja, etiqueta] : coordenadas)
+        if (!campos::dentro(campos::Limite::Coordenada, caja->text()))
+            return campos::mensajeLimite(campos::Limite::Coordenada, etiqueta->text(),
+                                         v_.contexto.estado.enEspanol());
     return std::nullopt;
 }
 
@@ -206,6 +220,7 @@ std::optional<QString> Configura::pruebaGuardar() const
         if (blanco(t)) return kBlanco;
     for (const QLineEdit* t : cajas)
         if (!num::esNumero(t->text())) return e.texto(kNumeros, kNumerosEn);
+    if (auto fuera = fueraDeLimite()) return fuera;
     for (const QLineEdit* t : {Text4, Text5, Text3, Text6, Text7})
         if (!(valor(t) > 0)) return kPositivos;
     if (!perfiles::esPasoDeGrid(valor(Text6)) || !perfiles::esPasoDeGrid(valor(Text7)))

@@ -59,6 +59,7 @@ private:
     void rotulaEspanol();
     void rotulaIngles();
     std::optional<QString> pruebaGuardar() const;
+    std::optional<QString> fueraDeLimite() const;
 
     VentanasPerfiles& v_;
 };

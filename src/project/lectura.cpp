@@ -54,9 +54,28 @@ std::optional<FormaLazo> formaLazo(const QStringList& c)
     return FormaLazo{k, *pasivo, total};
 }
 
+// The eight conductor and tower fields end every loop line; a "Textos" line holds them.
+constexpr int kCola = 8;
+
+// Which texts were cut to what a loop box takes: in the last eight fields, or before them.
+struct Recortes {
+    bool cola = false, resto = false;
+};
+
+// A text the loop keeps as written, cut to what its box takes, as the box cuts a pasted
+// text; true when it was. Numbers already stand in their shortest form.
+bool recorta(const campos::CampoLazo& f, QString& t)
+{
+    const bool guardaTexto = f.clase == campos::Clase::Positivo || f.clase == campos::Clase::Sugerida ||
+                             f.clase == campos::Clase::Texto;
+    if (!guardaTexto || t.size() <= campos::kLargoCaja) return false;
+    t.truncate(campos::kLargoCaja);
+    return true;
+}
+
 // The loop a line gives; nothing when it does not hold the fields of its layout, each as
 // the loop dialog takes it. A field the loop has but its line lacks reads as empty.
-std::optional<Lazo> lazoDe(const QStringList& c)
+std::optional<Lazo> lazoDe(const QStringList& c, Recortes& recortes)
 {
     const auto forma = formaLazo(c);
     if (!forma || c.size() != forma->total + 1 || !c.back().isEmpty()) return std::nullopt;
@@ -67,15 +86,18 @@ std::optional<Lazo> lazoDe(const QStringList& c)
     int i = 1;
     for (const campos::CampoLazo& f : campos::tablaLazo(l.pasivo)) {
         if (!f.tiene(n)) continue;
+        const int campo = i;
         const QString t = f.enFichero(n) ? c[i++] : QString();
         if (f.clase == campos::Clase::Tipo) continue;
         if (f.clase == campos::Clase::Modo) {
             const auto b = campos::leeBooleano(t);
             if (!b) return std::nullopt;
             l.compensacionPorFactor = *b;
-        } else if (!campos::leeCampo(f, l, campos::acortado(f, n, t), campos::Via::Fichero)) {
-            return std::nullopt;
+            continue;
         }
+        QString tomado = campos::acortado(f, n, t);
+        if (recorta(f, tomado)) (campo >= forma->total - kCola ? recortes.cola : recortes.resto) = true;
+        if (!campos::leeCampo(f, l, tomado, campos::Via::Fichero)) return std::nullopt;
     }
     return l;
 }
@@ -87,7 +109,7 @@ bool ponTextos(QStringList& lazo, const QString& linea)
     const QStringList t = linea.split(QLatin1Char(';'));
     const auto forma = formaLazo(lazo);
     if (!forma || lazo.size() < forma->total || t.size() != 10 || !t.back().isEmpty()) return false;
-    const int cola = forma->total - 8;
+    const int cola = forma->total - kCola;
     for (int i = 0; i < 8; ++i) lazo[cola + i] = desescapa(t[i + 1]).trimmed();
     return true;
 }
@@ -149,7 +171,8 @@ Lectura lee(const QStringList& lineas)
         const bool conTextos = i + 1 < total && lineas[i + 1].startsWith(kTextos + QLatin1Char(';'));
         if (conTextos) ++i;
         const bool textosOk = !conTextos || ponTextos(c, lineas[i]);
-        auto lazo = lazoDe(c);
+        Recortes recortes;
+        auto lazo = lazoDe(c, recortes);
         // A loop not read takes its "Textos" line with it; both are named.
         if (!lazo) {
             r.omitidas << numero;
@@ -158,6 +181,10 @@ Lectura lee(const QStringList& lineas)
         }
         r.entradas.push_back({numero, std::move(*lazo)});
         if (!textosOk) r.omitidas << int(i + 1);
+        // Named where the cut text stood: a "Textos" line holds the conductor and tower texts.
+        const bool enTextos = conTextos && textosOk;
+        if (recortes.resto || (recortes.cola && !enTextos)) r.recortadas << numero;
+        if (recortes.cola && enTextos) r.recortadas << int(i + 1);
     }
     r.sinFin = true;
     return r;

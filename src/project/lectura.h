@@ -27,7 +27,8 @@ struct Entrada {
 struct Lectura {
     QString autor, fecha, descripcion;
     std::vector<Entrada> entradas; // in file order
-    QList<int> omitidas;           // lines skipped as malformed, 1-based
+    QList<int> omitidas;           // lines skipped as malformed or past a bound, 1-based
+    QList<int> recortadas;         // lines whose loop texts were cut to what a loop box takes
     bool sinFin = false;           // the file ended before "FIN"
 };
 

@@ -1,5 +1,6 @@
 #include "reproduce.h"
 
+#include "fields/campos_lazo.h"
 #include "loops/insercion_lazos.h"
 #include "view/ajuste.h"
 
@@ -29,6 +30,13 @@ void informaOmitidas(const Lectura& lectura, const EstadoPrincipal& e, Mensajes&
         partes << e.texto(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: %1."),
                           QStringLiteral("Lines of the project that could not be read were skipped: %1."))
                       .arg(listaLineas(lectura.omitidas, e));
+    if (!lectura.recortadas.isEmpty())
+        partes << e.texto(QStringLiteral("Los textos de más de %1 caracteres, que las casillas del lazo no admiten, se "
+                                         "han recortado en las líneas: %2."),
+                          QStringLiteral("Texts over %1 characters, which the loop boxes do not take, were cut on the "
+                                         "lines: %2."))
+                      .arg(campos::kLargoCaja)
+                      .arg(listaLineas(lectura.recortadas, e));
     if (lectura.sinFin)
         partes << e.texto(QStringLiteral("El fichero termina sin la línea \"FIN\": puede estar incompleto."),
                           QStringLiteral("The file ends without the line \"FIN\": it may be incomplete."));

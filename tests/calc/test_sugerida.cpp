@@ -131,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCajas{"punto_no_numerico", 2, "Text1", "a", "Los valores de coordenadas deben ser numéricos."},
                       CasoCajas{"y2_no_numerico", 4, "Text8", "1,2,3", "Los valores de coordenadas deben ser numéricos."},
                       CasoCajas{"x4_no_numerico", 4, "Text11", "x", "Las coordenadas del lazo deben ser valores numéricos."},
-                      CasoCajas{"y3_no_numerico", 3, "Text10", "?", "Las coordenadas del lazo deben ser valores numéricos."}),
+                      CasoCajas{"y3_no_numerico", 3, "Text10", "?", "Las coordenadas del lazo deben ser valores numéricos."},
+                      CasoCajas{"punto_fuera_del_limite", 2, "Text4", "1e7",
+                                "La casilla «Y (m)» admite coordenadas entre -1000000 y 1000000 m."},
+                      CasoCajas{"x4_fuera_del_limite", 4, "Text11", "-2E+06",
+                                "La casilla «X4 (m)» admite coordenadas entre -1000000 y 1000000 m."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(CorrienteSugerida, DegreesFromRadiansWithPi)

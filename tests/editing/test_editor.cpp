@@ -330,3 +330,33 @@ TEST_F(Editor_, ElementsAreEditedBeforeLoopsAndLoopsFromTheLastDown)
     EXPECT_EQ(vistos, (std::vector<QString>{QStringLiteral("FormConductor"), QStringLiteral("FormLazoActivo"),
                                              QStringLiteral("FormLazoPasivo")}));
 }
+
+// An edit past what the field model takes is refused in its box, as a new element's is; the
+// record stays as it was once the dialog is left.
+TEST_F(Editor_, AnEditPastTheBoundsIsRefusedAndChangesNothing)
+{
+    pon(simplex(4, 15, 2));
+    pon(lazo(false, 2));
+    modales.cuando<FormConductor>([&](FormConductor& d) {
+        d.Text1->setText(QStringLiteral("1e30"));
+        mensajes.espera(QStringLiteral("La casilla «X (m)» admite coordenadas entre -1000000 y 1000000 m."),
+                        Respuesta::Aceptar, Icono::Exclamacion);
+        d.Command1->click();
+        EXPECT_TRUE(d.isVisible());
+        d.Command2->click();
+    });
+    edita(4, 15);
+    EXPECT_FLOAT_EQ(modelo().simplex.at(0).x, 4);
+    const Lazo antes = modelo().lazos.at(0);
+    modales.cuando<FormLazoActivo>([&](FormLazoActivo& d) {
+        d.Text3->setText(QStringLiteral("2000000"));
+        mensajes.espera(QStringLiteral("La casilla «I1 (A, rms)» no admite intensidades de más de 1000000 A."),
+                        Respuesta::Aceptar, Icono::Exclamacion);
+        d.Command2->click();
+        EXPECT_TRUE(d.isVisible());
+        d.Command3->click();
+    });
+    edita(-6, 20);
+    EXPECT_EQ(modelo().lazos.at(0).intensidad1, antes.intensidad1);
+    mensajes.compruebaAgotado();
+}

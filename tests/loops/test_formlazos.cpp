@@ -334,6 +334,35 @@ const CasoCadena kActivos[] = {
 INSTANTIATE_TEST_SUITE_P(Activo, CadenaLazo, ::testing::ValuesIn(kActivos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// Past what the field model takes, once the boxes are numbers: every coordinate, the point,
+// the currents and the tower height; angles and compensations have no bound.
+const CasoCadena kLimites[] = {
+    {"x1_pasivo", false, 2, {{"Text1", "1e30"}}, "La casilla «X1 (m)» admite coordenadas entre -1000000 y 1000000 m.",
+     "The box \"X1 (m)\" takes coordinates from -1000000 to 1000000 m."},
+    {"y4_pasivo", false, 4, {{"Text8", "-1000001"}}, "La casilla «Y4 (m)» admite coordenadas entre -1000000 y 1000000 m.",
+     "The box \"Y4 (m)\" takes coordinates from -1000000 to 1000000 m."},
+    {"altura_de_poste_pasivo", false, 3, {{"Text21", "2000000"}},
+     "La casilla «Altura (m)» no admite medidas de más de 1000000 m.", "The box \"Height (m)\" takes no length over 1000000 m."},
+    {"en_los_limites_pasa", false, 2, {{"Text1", "-1000000"}, {"Text2", "1000000"}, {"Text9", "1e30"}}},
+    {"altura_de_poste_sin_numero_pasa", false, 2, {{"Text21", "alto"}}},
+    {"y2_activo", true, 2, {{"Text8", "1e30"}}, "La casilla «Y2 (m)» admite coordenadas entre -1000000 y 1000000 m.",
+     "The box \"Y2 (m)\" takes coordinates from -1000000 to 1000000 m."},
+    {"x_del_punto_activo", true, 4, {{"Text1", "1E+07"}}, "La casilla «X (m)» admite coordenadas entre -1000000 y 1000000 m.",
+     "The box \"X (m)\" takes coordinates from -1000000 to 1000000 m."},
+    {"i1_activo", true, 3, {{"Text3", "-2000000"}}, "La casilla «I1 (A, rms)» no admite intensidades de más de 1000000 A.",
+     "The box \"I1 (A, rms)\" takes no current over 1000000 A."},
+    {"i2_activo", true, 4, {{"Text14", "1000000,5"}},
+     "La casilla «I2 (A, rms)» no admite intensidades de más de 1000000 A.",
+     "The box \"I2 (A, rms)\" takes no current over 1000000 A."},
+    {"altura_de_poste_activo", true, 2, {{"Text23", "1e30"}},
+     "La casilla «Altura (m)» no admite medidas de más de 1000000 m.", "The box \"Height (m)\" takes no length over 1000000 m."},
+    {"fases_sin_limite_activo", true, 3, {{"Text13", "1e30"}, {"Text15", "-1e30"}, {"Text3", "-1000000"}}},
+    {"punto_antes_que_limite_activo", true, 2, {{"Text5", "1.0E+30"}}, kPuntoEs, kPuntoEn, Icono::Informacion,
+     Icono::Informacion},
+};
+INSTANTIATE_TEST_SUITE_P(Limites, CadenaLazo, ::testing::ValuesIn(kLimites),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 // ---- Editando, Cancelar, frame and Escape -----------------------------------------------
 
 TEST_F(EntornoFormLazos, EnEdicionAceptarSoloOcultaYCancelarMarcaLaEdicionCancelada)

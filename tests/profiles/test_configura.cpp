@@ -72,6 +72,13 @@ TEST_F(ElConfigura, AceptarRefusesWithTheFirstFailingTest)
         {"grid step negative", "Español", {{7, "-5"}}, kGrid},
         {"grid step rounding to 0", "Español", {{7, "0,5"}}, kGridUtil},
         {"grid step too large", "Inglés", {{6, "40000"}}, QStringLiteral("Grid steps must be greater than 0,5 m and not exceed 32767 m.")},
+        // Past what the field model takes, before the range is judged.
+        {"Xmin past the bound", "Español", {{1, "-1e30"}},
+         QStringLiteral("La casilla «Xmin (m.)» admite coordenadas entre -1000000 y 1000000 m.")},
+        {"Ymax past the bound, English", "Inglés", {{9, "2000000"}},
+         QStringLiteral("The box \"Ymax (m.)\" takes coordinates from -1000000 to 1000000 m.")},
+        {"minimum distance past the bound", "Español", {{3, "1E+07"}},
+         QStringLiteral("La casilla «Distancia mínima al suelo (m.)» admite coordenadas entre -1000000 y 1000000 m.")},
     };
     for (const Caso& k : casos) {
         estado.idioma = QString::fromUtf8(k.idioma);

@@ -176,6 +176,30 @@ TEST_F(EntornoProyecto, RoundTripOfALoopWithTheLongestTextsTheDialogsTake)
     EXPECT_EQ(bytes("b.zpr"), bytes("a.zpr"));
 }
 
+// Texts longer than a loop box takes, from a "Textos" line or from the loop line itself, are
+// cut as the box cuts a pasted text and their lines named: what opens saves, and reads back.
+TEST_F(EntornoProyecto, LoopTextsLongerThanTheirBoxesAreCutAtOpeningSoThatTheProjectSaves)
+{
+    const QString nombre(20000, QLatin1Char('N')), poste(20000, QLatin1Char('P')), sugerida(1500, QLatin1Char('S'));
+    escribe("largo.zpr", fichero({"Obstaculos", "Lazos:", "2;-30;24;-26;24;Verdadero;Falso;1,5;A;0,2;0,007;100;1;B;12;1;",
+                                  "Textos;" + nombre + ";0,2;0,007;100;1;" + poste + ";12;1;",
+                                  "2;-12;25;12;25;Falso;100;-45;0;1;" + sugerida + ";LA;0,1;0,01;10;1;P;12;1500;",
+                                  "FIN"}));
+    mensajes.espera(QStringLiteral("Los textos de más de 1000 caracteres, que las casillas del lazo no admiten, se han "
+                                   "recortado en las líneas: 4, 5."),
+                    Respuesta::Aceptar, Icono::Exclamacion);
+    ASSERT_TRUE(abre("largo.zpr"));
+    mensajes.compruebaAgotado();
+    ASSERT_EQ(modelo().numLazos(), 2);
+    EXPECT_EQ(modelo().lazos[0].nombreConductor, nombre.left(kLargoCaja));
+    EXPECT_EQ(modelo().lazos[0].nombrePoste, poste.left(kLargoCaja));
+    EXPECT_EQ(modelo().lazos[1].intensidad1Sugerida, sugerida.left(kLargoCaja));
+    const QStringList antes = volcado(modelo(), estado());
+    ASSERT_TRUE(graba("b.zpr"));
+    ASSERT_TRUE(abre("b.zpr"));
+    EXPECT_EQ(volcado(modelo(), estado()), antes);
+}
+
 TEST_F(EntornoProyecto, OpeningReissuesIdsInFileOrderAndLeavesLoopsUnchosenAndManual)
 {
     escribe("ids.zpr", fichero({"Obstaculos", "1;7;7;Horizontal", "2;15;10;8;2;9;3;500;0;conductor",

@@ -92,6 +92,28 @@ TEST_F(Lectura, MalformedLinesAreSkippedAndNamedOnce)
     }
 }
 
+// A value past what the field model takes skips its line, named with the others; angles have
+// no bound, and a value at the bound is read.
+TEST_F(Lectura, LinesPastTheModelsBoundsAreSkippedAndNamed)
+{
+    mensajes.espera(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 2, 4, 5, 6, 7, 8, "
+                                   "10, 11, 12, 13."),
+                    Respuesta::Aceptar, Icono::Exclamacion);
+    abre({"Obstaculos", "1;1e30;1;Horizontal", "2;15;10;8;1;1;2;-1000000;1e30;conductor",
+          "2;15;2000000;8;1;1;2;500;0;conductor", "3;20;10;2;2;1;3;-5e6;2condhoriz;500;0",
+          "7;0;10;1;1;1;1;1;1;4;3conductores;1E+07;1;Falso", "5;3;3;5;3;3;1;4;Normal;1000001",
+          "6;1;1;1;Falso;0;1;2e6;1;1;7;Elevado", "Lazos:",
+          "2;1e30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;12;1;",
+          "2;-12;25;12;25;Falso;2000000;-45;0;1;;LA;0,1;0,01;10;1;P;12;1500;",
+          "2;-12;25;12;25;Falso;100;1e30;5e6;1;;LA;0,1;0,01;10;1;P;12;1500;",
+          "2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;2000000;1;", kLazoBueno, "FIN"});
+    ASSERT_EQ(modelo.numSimplex(), 1);
+    EXPECT_FLOAT_EQ(modelo.simplex[0].intensidad, -1e6f);
+    EXPECT_EQ(modelo.numRectangulos(), 1);
+    EXPECT_EQ(modelo.numLazos(), 1);
+    mensajes.compruebaAgotado();
+}
+
 TEST_F(Lectura, ManySkippedLinesAreCountedNotListed)
 {
     QStringList l{"Obstaculos"};
