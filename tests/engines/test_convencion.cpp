@@ -26,7 +26,6 @@ struct Caso {
     QStringList argumentos;
     Archivos entrada;     // paths from the program folder
 };
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
 const Archivos kCampo = {
     {"calculos/fases.txt", "-5;10;1000;0;\r\n0;10;1000;-120;\r\n5;10;1000;120;\r\n"},
@@ -68,7 +67,7 @@ const Caso kCasos[] = {
      con(kOptimo, "optimizar.txt", "f=2000000,5:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n")},
 };
 
-class Convencion : public ::testing::TestWithParam<Caso> {
+class Convencion : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -152,20 +151,20 @@ protected:
 };
 std::unique_ptr<QTemporaryDir> Convencion::locales;
 
-TEST_P(Convencion, SameBytesUnderADecimalCommaLocale)
+TEST_F(Convencion, SameBytesUnderADecimalCommaLocale)
 {
-    const Archivos c = ejecuta(GetParam(), enC()), es = ejecuta(GetParam(), espanol());
-    ASSERT_GT(c.size(), GetParam().entrada.size() + 3) << "the run left no result";
-    for (const auto& [nombre, contenido] : c) {
-        SCOPED_TRACE(nombre.toStdString());
-        ASSERT_TRUE(es.count(nombre));
-        EXPECT_EQ(es.at(nombre).toStdString(), contenido.toStdString());
+    for (const Caso& caso : kCasos) {
+        SCOPED_TRACE(caso.nombre);
+        const Archivos c = ejecuta(caso, enC()), es = ejecuta(caso, espanol());
+        ASSERT_GT(c.size(), caso.entrada.size() + 3) << "the run left no result";
+        for (const auto& [nombre, contenido] : c) {
+            SCOPED_TRACE(nombre.toStdString());
+            ASSERT_TRUE(es.count(nombre));
+            EXPECT_EQ(es.at(nombre).toStdString(), contenido.toStdString());
+        }
+        EXPECT_EQ(es.size(), c.size());
     }
-    EXPECT_EQ(es.size(), c.size());
 }
-
-INSTANTIATE_TEST_SUITE_P(Programas, Convencion, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // The guard itself, in this process: after it the C library writes "." whatever the locale.
 TEST_F(Convencion, TheGuardPutsTheCLibrarysNumbersBackInC)
