@@ -375,6 +375,8 @@ namespace {
 // The problem's areas grown by the clearance, over where a loop conductor may stand.
 MapaAreas mapa(const Problema& p, const campo::Datos& d, double suelo, double techo)
 {
+    // No height is allowed (the search refuses the problem): nothing to map.
+    if (!(suelo <= techo)) return MapaAreas({d.primero, d.ultimo, suelo, suelo}, {}, {});
     std::vector<Rectangulo> rectangulos;
     for (const Rectangulo& r : p.rectangulos)
         rectangulos.push_back({r.izquierda - holgura, r.derecha + holgura, r.abajo - holgura, r.arriba + holgura});
