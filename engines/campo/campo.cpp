@@ -28,9 +28,8 @@ std::string entero(double v) { return std::to_string(static_cast<long long>(v));
 std::string pasado(double v, double limite)
 {
     const std::string tope = fijo(limite, 0);
-    std::string s;
-    for (int d = 0; d <= 12 && (s = fijo(v, d)) == tope; ++d) {
-    }
+    std::string s = fijo(v, 0);
+    for (int d = 1; s == tope && d <= 12; ++d) s = fijo(v, d);
     return s;
 }
 
