@@ -2,6 +2,7 @@
 // 16 candidate conductors, towers up to 18 m, for each loop geometry.
 #include "optimo/busqueda.h"
 #include "optimo/problema.h"
+#include "optimo_limites.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,39 +47,9 @@ void BM_Optimiza(benchmark::State& st)
 }
 BENCHMARK(BM_Optimiza)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Every count at its bound over a corridor of 2 km, the most the search's draws can meet: a
-// three-phase line, 4000 circles, 1000 rectangles and 32767 restrictions. Case 1 adds the
-// areas that defeat a search by position: a rectangle and a circle as wide as the corridor.
-Problema problemaEnLosLimites(bool anchas)
-{
-    Problema p;
-    p.conductores = 4;
-    leeOptimizar("f=50:\r\nConductores:\r\n-1000;12;500;0;1:\r\n0;12;500;-120;1:\r\n1000;12;500;120;1:\r\n"
-                 "Obstaculos:\r\n",
-                 "optimizar.txt", p);
-    p.candidatos = leeCandidatos("LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n", "opt.txt");
-    p.alturaMaxima = 18;
-    std::uint64_t z = 12345;
-    const auto azar = [&z](double a, double b) {
-        z = z * 6364136223846793005ull + 1442695040888963407ull;
-        return a + (b - a) * double(z >> 11) * 0x1.0p-53;
-    };
-    p.restricciones.assign(maxRestricciones, 0.5);
-    for (std::size_t i = 0; i < maxRectangulos; ++i) {
-        const double x = azar(-1030, 1030), y = azar(0, 18);
-        p.rectangulos.push_back({x, x + 0.02, y, y + 0.02});
-    }
-    for (std::size_t i = 0; i < maxCirculos; ++i) p.circulos.push_back({{azar(-1010, 1010), azar(6, 18)}, 0.01});
-    if (anchas) {
-        p.rectangulos.front() = {-1e5, 1e5, -10, 0.6};
-        p.circulos.front() = {{0, -1e4}, 1e4 + 0.2};
-    }
-    return p;
-}
-
 void BM_OptimizaEnLosLimites(benchmark::State& st)
 {
-    const Problema p = problemaEnLosLimites(st.range(0) == 1);
+    const Problema p = problemaEnLosLimites(int(st.range(0)));
     double evaluaciones = 0;
     for (auto _ : st) {
         const Solucion s = optimiza(p);
@@ -87,7 +58,7 @@ void BM_OptimizaEnLosLimites(benchmark::State& st)
     }
     st.counters["evaluaciones"] = evaluaciones;
 }
-BENCHMARK(BM_OptimizaEnLosLimites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OptimizaEnLosLimites)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

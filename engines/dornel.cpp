@@ -4,5 +4,6 @@
 
 int main(int, char** argv)
 {
+    zk::campo::numerosEnC();
     return zk::campo::ejecutaDornel(zk::campo::carpetaPropia(argv[0]));
 }

@@ -51,10 +51,12 @@ bool plataformaVisible()
 
 int main(int argc, char** argv)
 {
+    zk::campo::numerosEnC();
     const auto idioma = zk::campo::idiomaDeArgumentos(argc, argv);
     const auto r = zk::campo::ejecutaCampo(zk::campo::carpetaPropia(argv[0]));
     if (!ventanaPedida() || !preparaPlataforma()) return r.codigo;
     QApplication app(argc, argv);
+    zk::campo::numerosEnC();
     if (!plataformaVisible()) return r.codigo;
     if (r.codigo != zk::campo::correcto) {
         QMessageBox::critical(nullptr, QStringLiteral("kervat"), QString::fromStdString(r.error));

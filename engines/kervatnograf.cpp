@@ -4,5 +4,6 @@
 int main(int, char** argv)
 {
     using namespace zk::campo;
+    numerosEnC();
     return ejecutaCampo(carpetaPropia(argv[0]), GuardaPerfil::no).codigo;
 }

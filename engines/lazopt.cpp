@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    zk::campo::numerosEnC();
     std::error_code ec;
     const std::filesystem::path trabajo = std::filesystem::current_path(ec);
     return zk::optimo::ejecutaOptimizador(std::vector<std::string>(argv + 1, argv + argc), trabajo,

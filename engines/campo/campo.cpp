@@ -1,5 +1,6 @@
 #include "campo/campo.h"
 
+#include "campo/escritura.h"
 #include "campo/nucleo.h"
 
 #include <algorithm>
@@ -21,6 +22,16 @@ std::string texto(double v)
 
 // A bound as the messages give it: 1000000, not 1e+06.
 std::string entero(double v) { return std::to_string(static_cast<long long>(v)); }
+
+// A value past a bound with the fewest decimals that show it past: 1000000.0005, not 1e+06
+// nor 1000000. A double above 1000000 differs from it within ten decimals.
+std::string pasado(double v, double limite)
+{
+    const std::string tope = fijo(limite, 0);
+    std::string s = fijo(v, 0);
+    for (int d = 1; s == tope && d <= 12; ++d) s = fijo(v, d);
+    return s;
+}
 
 bool finito(Punto p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -526,7 +537,7 @@ std::optional<std::string> defectoSugerencia(const Sugerencia& s)
     // The user copies it into the loop, which the field engine would then refuse.
     for (int k = 0; k < s.corrientes; ++k)
         if (std::abs(s.i[k]) > maxIntensidad)
-            return "the suggested current I" + std::to_string(k + 1) + " (" + texto(std::round(std::abs(s.i[k]))) +
+            return "the suggested current I" + std::to_string(k + 1) + " (" + pasado(std::abs(s.i[k]), maxIntensidad) +
                    " A) is beyond the " + entero(maxIntensidad) +
                    " A the field model takes: the loop is too far from the point, or too narrow, to cancel the line's field there";
     return std::nullopt;

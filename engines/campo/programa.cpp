@@ -4,7 +4,7 @@
 #include "campo/lectura.h"
 
 #include <algorithm>
-
+#include <clocale>
 #include <iostream>
 #include <new>
 #include <system_error>
@@ -75,6 +75,8 @@ void calculaYEscribe(const fs::path& carpeta, const Entrada& e, std::vector<Punt
 }
 
 } // namespace
+
+void numerosEnC() { std::setlocale(LC_NUMERIC, "C"); }
 
 fs::path carpetaPropia(const char* argv0)
 {

@@ -13,6 +13,11 @@ inline constexpr const char* archivoError = "engine-error.txt";
 
 enum Salida : int { correcto = 0, errorEntrada = 1, errorEscritura = 2 };
 
+// Keeps the C library's numbers in its own convention ("." decimals) whatever the desktop's
+// locale: first thing in every engine, and again right after a Qt application object, which
+// takes the desktop's. Nothing of ours formats numbers through that locale; this keeps it so.
+void numerosEnC();
+
 // The folder of the running executable (its input and output folder), from /proc/self/exe,
 // else from argv[0], else the working folder.
 std::filesystem::path carpetaPropia(const char* argv0);

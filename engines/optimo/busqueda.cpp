@@ -370,43 +370,40 @@ campo::Datos corredor(const Problema& p)
     return d;
 }
 
-Zonas::Zonas(const Problema& p) : d_(corredor(p)), techo_(p.alturaMaxima)
+namespace {
+
+// The problem's areas grown by the clearance, over where a loop conductor may stand.
+MapaAreas mapa(const Problema& p, const campo::Datos& d, double suelo, double techo)
 {
-    suelo_ = holgura;
-    for (double r : p.restricciones) suelo_ = std::max(suelo_, r + holgura);
-    // Each area grown by the clearance, and only those the corridor's conductors can meet.
-    for (const Rectangulo& r : p.rectangulos) {
-        const Rectangulo g{r.izquierda - holgura, r.derecha + holgura, r.abajo - holgura, r.arriba + holgura};
-        if (g.derecha <= d_.primero || g.izquierda >= d_.ultimo || g.arriba <= suelo_ || g.abajo >= techo_) continue;
-        rectangulos_.push_back(g);
-        anchoRectangulo_ = std::max(anchoRectangulo_, g.derecha - g.izquierda);
-    }
-    for (const Circulo& c : p.circulos) {
-        const Circulo g{c.centro, c.radio + holgura};
-        if (c.centro.x + g.radio <= d_.primero || c.centro.x - g.radio >= d_.ultimo) continue;
-        circulos_.push_back(g);
-        radio_ = std::max(radio_, g.radio);
-    }
-    std::sort(rectangulos_.begin(), rectangulos_.end(),
-              [](const Rectangulo& a, const Rectangulo& b) { return a.izquierda < b.izquierda; });
-    std::sort(circulos_.begin(), circulos_.end(),
-              [](const Circulo& a, const Circulo& b) { return a.centro.x < b.centro.x; });
+    // No height is allowed (the search refuses the problem): nothing to map.
+    if (!(suelo <= techo)) return MapaAreas({d.primero, d.ultimo, suelo, suelo}, {}, {});
+    std::vector<Rectangulo> rectangulos;
+    for (const Rectangulo& r : p.rectangulos)
+        rectangulos.push_back({r.izquierda - holgura, r.derecha + holgura, r.abajo - holgura, r.arriba + holgura});
+    std::vector<Circulo> circulos;
+    for (const Circulo& c : p.circulos) circulos.push_back({c.centro, c.radio + holgura});
+    return MapaAreas({d.primero, d.ultimo, suelo, techo}, rectangulos, circulos);
+}
+
+double suelo(const Problema& p)
+{
+    double s = holgura;
+    for (double r : p.restricciones) s = std::max(s, r + holgura);
+    return s;
+}
+
+} // namespace
+
+Zonas::Zonas(const Problema& p)
+    : d_(corredor(p)), suelo_(suelo(p)), techo_(p.alturaMaxima), mapa_(mapa(p, d_, suelo_, techo_))
+{
 }
 
 bool Zonas::libre(Punto c) const
 {
     if (!(c.x >= d_.primero && c.x <= d_.ultimo)) return false;
     if (!(c.y >= suelo_ && c.y <= techo_)) return false;
-    // Only the areas whose left edge (centre) lies within their widest reach of c.
-    auto r = std::lower_bound(rectangulos_.begin(), rectangulos_.end(), c.x - anchoRectangulo_,
-                              [](const Rectangulo& a, double x) { return a.izquierda < x; });
-    for (; r != rectangulos_.end() && r->izquierda < c.x; ++r)
-        if (c.x < r->derecha && c.y > r->abajo && c.y < r->arriba) return false;
-    auto k = std::lower_bound(circulos_.begin(), circulos_.end(), c.x - radio_,
-                              [](const Circulo& a, double x) { return a.centro.x < x; });
-    for (; k != circulos_.end() && k->centro.x <= c.x + radio_; ++k)
-        if (distancia(c, k->centro) < k->radio) return false;
-    return true;
+    return !mapa_.prohibido(c);
 }
 
 bool Zonas::admite(const Solucion& s) const

@@ -1,5 +1,6 @@
 #pragma once
 // The search for the passive loop that makes the largest field along the corridor smallest.
+#include "optimo/mapa.h"
 #include "optimo/problema.h"
 
 #include <array>
@@ -27,21 +28,21 @@ struct Solucion {
 campo::Datos corredor(const Problema& p);
 
 // Where a loop conductor may stand, gathered once from a problem: the search asks it for
-// every draw, so a check looks only at the areas near the conductor.
+// every draw, so a check looks only at the areas near the conductor (MapaAreas).
 class Zonas {
 public:
     explicit Zonas(const Problema& p);
     // Whether every conductor of `s` keeps every constraint.
     bool admite(const Solucion& s) const;
+    // The most forbidden areas one conductor's check looks at.
+    std::size_t mayorVisita() const { return mapa_.mayorVisita(); }
 
 private:
     bool libre(Punto c) const;
 
     campo::Datos d_;
     double suelo_ = 0, techo_ = 0;         // heights allowed: the ground or the highest restriction, the tallest tower
-    std::vector<Rectangulo> rectangulos_;  // grown by the clearance, by left edge
-    std::vector<Circulo> circulos_;        // the same, by centre
-    double anchoRectangulo_ = 0, radio_ = 0;
+    MapaAreas mapa_;                       // the areas, grown by the clearance
 };
 
 // Whether every conductor of `s` keeps every constraint of `p`.

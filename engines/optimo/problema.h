@@ -43,11 +43,11 @@ struct Problema {
 
 // Far above any catalogue; each candidate costs evaluations of its own.
 inline constexpr std::size_t maxCandidatos = 1000;
-// Every draw of the search is checked against the forbidden areas near it, and against all
-// of them when one is as wide as the corridor: the counts bound its time. A circle per
-// sub-conductor of the phases the field model takes; rectangles, like the phases, far beyond
-// any corridor; a restriction per element the system's design holds, since only the highest
-// counts and the others cost only their reading.
+// Every draw of the search is checked against the few forbidden areas whose edges pass near
+// it; the counts bound the time of mapping them once. A circle per sub-conductor of the phases
+// the field model takes; rectangles, like the phases, far beyond any corridor; a restriction
+// per element the system's design holds, since only the highest counts and the others cost
+// only their reading.
 inline constexpr std::size_t maxCirculos = campo::maxFases * 4;
 inline constexpr std::size_t maxRestricciones = 32767;
 inline constexpr std::size_t maxRectangulos = 1000;

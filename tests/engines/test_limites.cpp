@@ -212,6 +212,25 @@ TEST(Limites, AResultThatIsNotFiniteIsNamedNeverWritten)
     EXPECT_EQ(defectoSugerencia(s).value_or("").find("the suggested current I2 (1188371 A) is beyond the 1000000 A"), 0u);
     s.corrientes = 1;
     EXPECT_FALSE(defectoSugerencia(s));
+
+    // Judged before any rounding, and named with the digits that show it past the bound.
+    const struct {
+        double modulo;
+        const char* texto;
+    } pasados[] = {
+        {1000000.0005, "(1000000.0005 A)"},
+        {1000000.4, "(1000000.4 A)"},
+        {std::nextafter(maxIntensidad, 2 * maxIntensidad), "(1000000.0000000001 A)"},
+        {2.5e15, "(2500000000000000 A)"},
+    };
+    for (const auto& c : pasados) {
+        SCOPED_TRACE(c.texto);
+        s.i = {Complejo(0, -c.modulo), 0};
+        EXPECT_EQ(defectoSugerencia(s).value_or(""),
+                  std::string("the suggested current I1 ") + c.texto +
+                      " is beyond the 1000000 A the field model takes: the loop is too far from the point, or too "
+                      "narrow, to cancel the line's field there");
+    }
 }
 
 TEST(Limites, SuggestedCurrentsOnlyFromWhatTheModelCarries)

@@ -1,0 +1,118 @@
+#include "optimo/mapa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <tuple>
+
+namespace zk::optimo {
+
+namespace {
+
+// Cells with no more edges than this are not halved.
+constexpr std::size_t porCelda = 4;
+// Below a centimetre (the search's rounding) a cell is not halved.
+constexpr double celdaMinima = 0.01; // m
+// The cutting's share: cells, and area-cell comparisons, about a second at most.
+constexpr std::size_t maxCeldas = 1u << 20;
+constexpr std::size_t maxTrabajo = 20'000'000;
+// A circle's distances are judged with this much relative room, far above their rounding, so
+// that a cell is taken as inside or outside only where every point of it is.
+constexpr double margen = 1e-9;
+
+} // namespace
+
+MapaAreas::MapaAreas(const Rectangulo& recinto, const std::vector<Rectangulo>& rectangulos,
+                     const std::vector<Circulo>& circulos)
+{
+    for (const Rectangulo& r : rectangulos) areas_.push_back({false, r.izquierda, r.derecha, r.abajo, r.arriba});
+    for (const Circulo& c : circulos) areas_.push_back({true, c.centro.x, c.centro.y, c.radio, 0});
+    // Repeated areas (a phase given twice) would only lengthen the checks.
+    const auto clave = [](const Area& a) { return std::tuple(a.circulo, a.a, a.b, a.c, a.d); };
+    std::sort(areas_.begin(), areas_.end(), [&](const Area& x, const Area& y) { return clave(x) < clave(y); });
+    areas_.erase(std::unique(areas_.begin(), areas_.end(), [&](const Area& x, const Area& y) { return clave(x) == clave(y); }),
+                 areas_.end());
+    std::vector<std::uint32_t> todas(areas_.size());
+    std::iota(todas.begin(), todas.end(), 0u);
+    celdas_.emplace_back();
+    divide(0, recinto, todas);
+}
+
+MapaAreas::Corte MapaAreas::corta(const Area& a, const Rectangulo& k)
+{
+    if (!a.circulo) {
+        if (a.b <= k.izquierda || a.a >= k.derecha || a.d <= k.abajo || a.c >= k.arriba) return Corte::fuera;
+        if (a.a < k.izquierda && k.derecha < a.b && a.c < k.abajo && k.arriba < a.d) return Corte::cubre;
+        return Corte::cruza;
+    }
+    const double cercaX = std::max({k.izquierda - a.a, 0.0, a.a - k.derecha});
+    const double cercaY = std::max({k.abajo - a.b, 0.0, a.b - k.arriba});
+    if (std::hypot(cercaX, cercaY) >= a.c * (1 + margen)) return Corte::fuera;
+    const double lejosX = std::max(std::abs(k.izquierda - a.a), std::abs(k.derecha - a.a));
+    const double lejosY = std::max(std::abs(k.abajo - a.b), std::abs(k.arriba - a.b));
+    if (std::hypot(lejosX, lejosY) < a.c * (1 - margen)) return Corte::cubre;
+    return Corte::cruza;
+}
+
+bool MapaAreas::dentro(const Area& a, Punto p)
+{
+    if (!a.circulo) return a.a < p.x && p.x < a.b && p.y > a.c && p.y < a.d;
+    // The squares settle all but the points next to the edge, where hypot, which neither
+    // overflows nor rounds twice, decides as it always has.
+    const double dx = p.x - a.a, dy = p.y - a.b, d2 = dx * dx + dy * dy, r2 = a.c * a.c;
+    if (d2 > r2 * (1 + margen)) return false;
+    if (d2 < r2 * (1 - margen)) return true;
+    return std::hypot(dx, dy) < a.c;
+}
+
+void MapaAreas::divide(std::uint32_t celda, const Rectangulo& caja, const std::vector<std::uint32_t>& areas)
+{
+    std::vector<std::uint32_t> cruzan;
+    for (std::uint32_t i : areas) {
+        ++trabajo_;
+        switch (corta(areas_[i], caja)) {
+        case Corte::cubre: celdas_[celda].prohibida = true; return;
+        case Corte::cruza: cruzan.push_back(i); break;
+        case Corte::fuera: break;
+        }
+    }
+    const bool ancha = caja.derecha - caja.izquierda >= caja.arriba - caja.abajo;
+    const double lo = ancha ? caja.izquierda : caja.abajo, hi = ancha ? caja.derecha : caja.arriba;
+    const double corte = lo + (hi - lo) / 2;
+    const bool divisible = hi - lo >= celdaMinima && lo < corte && corte < hi && trabajo_ < maxTrabajo &&
+                           celdas_.size() + 2 <= maxCeldas;
+    if (cruzan.size() <= porCelda || !divisible) {
+        if (cruzan.size() > maxVisita) {
+            celdas_[celda].prohibida = true;
+            return;
+        }
+        celdas_[celda].desde = std::uint32_t(indices_.size());
+        indices_.insert(indices_.end(), cruzan.begin(), cruzan.end());
+        celdas_[celda].hasta = std::uint32_t(indices_.size());
+        mayorVisita_ = std::max(mayorVisita_, cruzan.size());
+        return;
+    }
+    const auto hijos = std::uint32_t(celdas_.size());
+    celdas_[celda].hijos = hijos;
+    celdas_[celda].eje = ancha ? 0 : 1;
+    celdas_[celda].corte = corte;
+    celdas_.emplace_back();
+    celdas_.emplace_back();
+    Rectangulo menor = caja, mayor = caja;
+    (ancha ? menor.derecha : menor.arriba) = corte;
+    (ancha ? mayor.izquierda : mayor.abajo) = corte;
+    divide(hijos, menor, cruzan);
+    divide(hijos + 1, mayor, cruzan);
+}
+
+bool MapaAreas::prohibido(Punto p) const
+{
+    const Celda* c = &celdas_[0];
+    while (c->hijos) c = &celdas_[c->hijos + ((c->eje ? p.y : p.x) >= c->corte)];
+    if (c->prohibida) return true;
+    for (std::uint32_t i = c->desde; i < c->hasta; ++i)
+        if (dentro(areas_[indices_[i]], p)) return true;
+    return false;
+}
+
+} // namespace zk::optimo

@@ -1,0 +1,57 @@
+#pragma once
+// The forbidden areas of a box, cut into cells once so that a check of a point meets only
+// the few areas whose edge crosses its cell: each cell is halved along its longer side while
+// more than a handful of edges cross it, and a cell inside an area is forbidden as a whole.
+// A check thus costs a descent and a few areas wherever they lie, however large some are.
+#include "optimo/problema.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zk::optimo {
+
+class MapaAreas {
+public:
+    // The areas as they are to be kept clear of (already grown by any clearance); `recinto`
+    // is where the points asked about lie, edges included.
+    MapaAreas(const Rectangulo& recinto, const std::vector<Rectangulo>& rectangulos,
+              const std::vector<Circulo>& circulos);
+
+    // Whether p, within the box, lies strictly inside an area: inside a rectangle's edges, or
+    // nearer a circle's centre than its radius.
+    bool prohibido(Punto p) const;
+
+    // The most areas one check looks at.
+    std::size_t mayorVisita() const { return mayorVisita_; }
+
+    // Where a check meets more edges than this, within a cell of a centimetre or once the
+    // cutting has spent its share, the cell counts as forbidden: a place the canvas could not
+    // tell from the areas around it, and a bound on the work of every check.
+    static constexpr std::size_t maxVisita = 64;
+
+private:
+    struct Area {
+        bool circulo;
+        double a, b, c, d; // rectangle: left, right, bottom, top; circle: x, y, radius
+    };
+    enum class Corte { fuera, cubre, cruza };
+    struct Celda {
+        double corte = 0;       // where it is halved
+        std::uint32_t hijos = 0; // the first of its two halves; 0 in a cell not halved
+        std::uint32_t desde = 0, hasta = 0; // its areas in indices_
+        std::uint8_t eje = 0;   // halved across x (0) or y (1)
+        bool prohibida = false;
+    };
+
+    static Corte corta(const Area& a, const Rectangulo& celda);
+    static bool dentro(const Area& a, Punto p);
+    void divide(std::uint32_t celda, const Rectangulo& caja, const std::vector<std::uint32_t>& areas);
+
+    std::vector<Area> areas_;
+    std::vector<Celda> celdas_;
+    std::vector<std::uint32_t> indices_;
+    std::size_t trabajo_ = 0;
+    std::size_t mayorVisita_ = 0;
+};
+
+} // namespace zk::optimo

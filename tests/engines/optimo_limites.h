@@ -1,0 +1,59 @@
+#pragma once
+// The optimiser's inputs at the bounds, shared by its tests and its benchmark so that both
+// speak of the same cases.
+#include "optimo/problema.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zk::optimo {
+
+// Every count at its bound over a corridor of 2 km, the most the search's draws can meet: a
+// three-phase line, 4000 circles, 1000 rectangles and 32767 restrictions. Case 1 adds the
+// areas that defeat a search by position: a rectangle and a circle as wide as the corridor.
+// Case 2 packs them into the 60 m corridor of one phase with 1000 candidates, the rectangles
+// as slivers half as long as the corridor, under a 1,000,000 m tower whose height one circle
+// fills but for a band over the ground: nearly every draw falls in that circle, and a search
+// by position alone would check it against every area. Case 3 is the same for two conductors.
+inline Problema problemaEnLosLimites(int caso)
+{
+    Problema p;
+    const bool estrecho = caso >= 2;
+    p.conductores = caso == 3 ? 2 : 4;
+    leeOptimizar(estrecho ? "f=50:\r\nConductores:\r\n0;12;500;0;1:\r\nObstaculos:\r\n"
+                          : "f=50:\r\nConductores:\r\n-1000;12;500;0;1:\r\n0;12;500;-120;1:\r\n1000;12;500;120;1:\r\n"
+                            "Obstaculos:\r\n",
+                 "optimizar.txt", p);
+    if (estrecho) {
+        std::string candidatos;
+        for (std::size_t k = 0; k < maxCandidatos; ++k)
+            candidatos += "C" + std::to_string(k) + ";0," + std::to_string(1000 + k) + ";0,00" + std::to_string(5 + k % 5) +
+                          ";\r\n";
+        p.candidatos = leeCandidatos(candidatos, "opt.txt");
+    } else {
+        p.candidatos = leeCandidatos("LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n", "opt.txt");
+    }
+    p.alturaMaxima = estrecho ? 1e6 : 18;
+    const double ancho = estrecho ? 30 : 1030;
+    std::uint64_t z = 12345;
+    const auto azar = [&z](double a, double b) {
+        z = z * 6364136223846793005ull + 1442695040888963407ull;
+        return a + (b - a) * double(z >> 11) * 0x1.0p-53;
+    };
+    p.restricciones.assign(maxRestricciones, 0.5);
+    for (std::size_t i = 0; i < maxRectangulos; ++i) {
+        const double x = azar(-ancho, ancho), y = azar(estrecho ? 2 : 0, 18);
+        // In the narrow corridor, slivers half as long as it, which a search by X cannot skip.
+        p.rectangulos.push_back({x, x + (estrecho ? ancho : 0.02), y, y + 0.02});
+    }
+    for (std::size_t i = 0; i < maxCirculos; ++i)
+        p.circulos.push_back({{azar(-(ancho - 20), ancho - 20), azar(6, 18)}, 0.01});
+    if (caso == 1) {
+        p.rectangulos.front() = {-1e5, 1e5, -10, 0.6};
+        p.circulos.front() = {{0, -1e4}, 1e4 + 0.2};
+    }
+    if (estrecho) p.circulos.front() = {{0, 5e5 + 2}, 5e5};
+    return p;
+}
+
+} // namespace zk::optimo
