@@ -8,8 +8,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace zk {
 
@@ -61,21 +64,33 @@ bool compruebaCajas(const VentanasLazos& v, const FormLazoActivo& f, int n)
 // into a loop that the calculation then refuses.
 constexpr double kMaxIntensidad = campos::kMaxIntensidad; // A rms
 
+// The engine's decimal text ("." or ",") as a double; nothing unless it is one number whole.
+std::optional<double> aDouble(const QString& texto)
+{
+    std::string s = texto.toStdString();
+    std::replace(s.begin(), s.end(), ',', '.');
+    const std::size_t inicio = !s.empty() && s[0] == '+' ? 1 : 0;
+    double d = 0;
+    const auto r = std::from_chars(s.data() + inicio, s.data() + s.size(), d);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
 bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
 {
-    // A magnitude past what a float holds reads as no number: refused as well.
-    if (const auto m = num::aFloat(s.modulo); m && std::abs(*m) <= kMaxIntensidad) return true;
+    // On the engine's own value: 1000000.4 shows as "1000000" once rounded to a float's digits.
+    if (std::abs(s.moduloExacto) <= kMaxIntensidad) return true;
     v.ctx.plataforma.mensajes.aviso(
         v.ctx.estado.texto(QStringLiteral("La intensidad sugerida I%1 (%2 A) supera los 1000000 A que admite el cálculo "
                                           "del campo: el lazo está demasiado lejos del punto, o es demasiado estrecho, "
                                           "para anular allí el campo de la línea. No se ha cambiado nada.")
                                .arg(cual)
-                               .arg(s.modulo),
+                               .arg(s.moduloEscrito),
                            QStringLiteral("The suggested current I%1 (%2 A) is beyond the 1000000 A the field "
                                           "calculation takes: the loop is too far from the point, or too narrow, to "
                                           "cancel the line's field there. Nothing was changed.")
                                .arg(cual)
-                               .arg(s.modulo)),
+                               .arg(s.moduloEscrito)),
         Icono::Exclamacion);
     return false;
 }
@@ -86,13 +101,23 @@ std::optional<CorrienteSugerida> leeCorrienteSugerida(const QString& linea)
 {
     const int p = linea.indexOf(QLatin1Char(';'));
     if (p < 0) return std::nullopt;
-    const auto modulo = num::aFloat(linea.left(p).trimmed(), num::Punto::Acepta);
+    const QString escrito = linea.left(p).trimmed();
+    const auto modulo = num::aFloat(escrito, num::Punto::Acepta);
     const auto radianes = num::aFloat(linea.mid(p + 1).trimmed(), num::Punto::Acepta);
-    if (!modulo || !radianes) return std::nullopt;
+    // A magnitude past what a float holds reads as no number here; its value is still told.
+    const auto exacto = aDouble(escrito);
+    if (!radianes || !exacto) return std::nullopt;
     // Both as a loop keeps them (the engine writes many more digits, so that its currents
     // null the field); degrees from radians with pi.
     const float grados = float(double(*radianes) * 180.0 / std::numbers::pi);
-    return CorrienteSugerida{num::deFloat(*modulo), num::deFloat(grados)};
+    // The engine's digits with the decimal comma, trailing zeros dropped: "1000000,0005".
+    QString coma = escrito;
+    coma.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (coma.contains(QLatin1Char(',')) && !coma.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        while (coma.endsWith(QLatin1Char('0'))) coma.chop(1);
+        if (coma.endsWith(QLatin1Char(','))) coma.chop(1);
+    }
+    return CorrienteSugerida{modulo ? num::deFloat(*modulo) : coma, num::deFloat(grados), *exacto, coma};
 }
 
 void calculaIntensidadSugerida(Calculo& calculo, VentanasLazos& v, FormLazoActivo& f)

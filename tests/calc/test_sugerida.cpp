@@ -221,12 +221,16 @@ TEST_F(Sugerida, ASuggestionBeyondTheFieldModelIsRefusedWithItsReason)
         const char* mensaje; // nullptr: taken
     } casos[] = {
         {"1188371.0;0.5", "La intensidad sugerida I1 (1188371 A) supera los 1000000 A que admite el cálculo del campo"},
+        // Judged before the float's rounding, which shows both as "1000000".
+        {"1000000.4;0.5", "La intensidad sugerida I1 (1000000,4 A) supera los 1000000 A"},
+        {"-1000000.0005;0.5", "La intensidad sugerida I1 (-1000000,0005 A) supera los 1000000 A"},
+        {"1e39;0.5", "La intensidad sugerida I1 (1e39 A) supera los 1000000 A"},
         {"1000000.0;0.5", nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.respuesta);
         v.datosLazoActivo = DatosLazoActivo{};
-        instalaMotor("dornel.exe", QByteArray("printf '") + c.respuesta + "\\r\\n' > calculos/Ioptima1.txt\n");
+        instalaMotor("dornel.exe", QByteArray("printf '%s\\r\\n' '") + c.respuesta + "' > calculos/Ioptima1.txt\n");
         FormLazoActivo& f = activo(2);
         if (c.mensaje) mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
         f.Command1->click();

@@ -118,8 +118,11 @@ TEST(MapaApinado, ACrowdOfEdgesIsForbiddenNeverFree)
     Azar a;
     for (int i = 0; i < 100000; ++i) {
         const Punto p{a.entre(-5, 5), a.entre(-5, 5)};
-        if (enAlguna(f, p)) ASSERT_TRUE(m.prohibido(p)) << p.x << ", " << p.y;
-        else if (std::abs(std::hypot(p.x, p.y) - 2) > 0.03) ASSERT_FALSE(m.prohibido(p)) << p.x << ", " << p.y;
+        if (enAlguna(f, p)) {
+            ASSERT_TRUE(m.prohibido(p)) << p.x << ", " << p.y;
+        } else if (std::abs(std::hypot(p.x, p.y) - 2) > 0.03) {
+            ASSERT_FALSE(m.prohibido(p)) << p.x << ", " << p.y;
+        }
     }
 }
 
