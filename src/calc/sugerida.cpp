@@ -8,11 +8,8 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace zk {
 
@@ -64,18 +61,6 @@ bool compruebaCajas(const VentanasLazos& v, const FormLazoActivo& f, int n)
 // into a loop that the calculation then refuses.
 constexpr double kMaxIntensidad = campos::kMaxIntensidad; // A rms
 
-// The engine's decimal text ("." or ",") as a double; nothing unless it is one number whole.
-std::optional<double> aDouble(const QString& texto)
-{
-    std::string s = texto.toStdString();
-    std::replace(s.begin(), s.end(), ',', '.');
-    const std::size_t inicio = !s.empty() && s[0] == '+' ? 1 : 0;
-    double d = 0;
-    const auto r = std::from_chars(s.data() + inicio, s.data() + s.size(), d);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
-
 bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
 {
     // On the engine's own value: 1000000.4 shows as "1000000" once rounded to a float's digits.
@@ -105,7 +90,7 @@ std::optional<CorrienteSugerida> leeCorrienteSugerida(const QString& linea)
     const auto modulo = num::aFloat(escrito, num::Punto::Acepta);
     const auto radianes = num::aFloat(linea.mid(p + 1).trimmed(), num::Punto::Acepta);
     // A magnitude past what a float holds reads as no number here; its value is still told.
-    const auto exacto = aDouble(escrito);
+    const auto exacto = num::aDouble(escrito, num::Punto::Acepta);
     if (!radianes || !exacto) return std::nullopt;
     // Both as a loop keeps them (the engine writes many more digits, so that its currents
     // null the field); degrees from radians with pi.

@@ -2,8 +2,6 @@
 
 #include "platform/numeros.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace zk::campos {
@@ -24,14 +22,10 @@ bool dentro(Limite l, double valor) { return l == Limite::Ninguno || std::abs(va
 bool dentro(Limite l, QStringView texto)
 {
     if (l == Limite::Ninguno) return true;
-    const auto f = num::aFloat(texto, num::Punto::Acepta);
-    if (!f) return true;
+    if (!num::esNumero(texto, num::Punto::Acepta)) return true;
     // The float rounds 1000000,01 down to the bound; the text's own value does not.
-    QString t = texto.trimmed().toString();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double d = QLocale::c().toDouble(t, &ok);
-    return dentro(l, ok ? d : double(*f));
+    const auto d = num::aDouble(texto, num::Punto::Acepta);
+    return d && dentro(l, *d);
 }
 
 QString mensajeLimite(Limite l, const QString& etiqueta, bool espanol)

@@ -10,9 +10,9 @@ namespace zk::num {
 namespace {
 bool esBlanco(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-} // namespace
 
-std::optional<float> aFloat(QStringView texto, Punto punto)
+template <class T>
+std::optional<T> aNumero(QStringView texto, Punto punto)
 {
     qsizetype i = 0, n = texto.size();
     while (i < n && esBlanco(texto[i])) ++i;
@@ -63,7 +63,7 @@ std::optional<float> aFloat(QStringView texto, Punto punto)
         if (cifras == 0 || i < n) return std::nullopt;
         if (expNegativo) exponente = -exponente;
     }
-    float v = 0;
+    T v = 0;
     const auto [fin, err] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (fin != s.data() + s.size()) return std::nullopt;
     if (err == std::errc::result_out_of_range && primeroNoCero >= 0) {
@@ -71,11 +71,16 @@ std::optional<float> aFloat(QStringView texto, Punto punto)
         // of the first significant digit tells the two apart.
         const long long magnitud = exponente + enteros - 1 - primeroNoCero;
         if (magnitud >= 0) return std::nullopt;
-        return negativo ? -0.0f : 0.0f;
+        return negativo ? -T(0) : T(0);
     }
     if (err != std::errc() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
+
+} // namespace
+
+std::optional<float> aFloat(QStringView texto, Punto punto) { return aNumero<float>(texto, punto); }
+std::optional<double> aDouble(QStringView texto, Punto punto) { return aNumero<double>(texto, punto); }
 
 bool esNumero(QStringView texto, Punto punto) { return aFloat(texto, punto).has_value(); }
 

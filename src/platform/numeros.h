@@ -17,6 +17,9 @@ enum class Punto { Rechaza, Acepta };
 // (for numeric tests that come before a "use ','" message). Anything else, or a result that
 // is not a finite float, gives nullopt.
 std::optional<float> aFloat(QStringView texto, Punto punto = Punto::Rechaza);
+// The same form read as a double: the text's own decimal value where a float would round it
+// (1000000,01 is past a bound of 1000000; the float of it is not).
+std::optional<double> aDouble(QStringView texto, Punto punto = Punto::Rechaza);
 bool esNumero(QStringView texto, Punto punto = Punto::Rechaza);
 
 // The locale's default text of a float: at most 7 significant digits, rounded; trailing

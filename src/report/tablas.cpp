@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace zk::informe {
 
@@ -39,13 +38,7 @@ std::optional<double> numeroTecleado(const QString& texto)
 {
     const auto v = num::aFloat(texto);
     if (!v) return std::nullopt;
-    // The parser has checked the form; from_chars takes neither blanks nor a "+".
-    std::string s = texto.trimmed().toStdString();
-    std::replace(s.begin(), s.end(), ',', '.');
-    const std::size_t inicio = !s.empty() && s[0] == '+' ? 1 : 0;
-    double d = *v; // kept where the decimal lies beyond a double's range: a float's 0
-    std::from_chars(s.data() + inicio, s.data() + s.size(), d);
-    return d;
+    return num::aDouble(texto).value_or(*v);
 }
 
 void numeroOTexto(Hoja& h, int fila, int col, const QString& texto)

@@ -190,3 +190,24 @@ TEST(Numeros, Booleans)
     EXPECT_EQ(num::deBooleano(false), QStringLiteral("Falso"));
     for (bool b : {true, false}) EXPECT_EQ(num::aBooleano(num::deBooleano(b)), b);
 }
+
+// The same form as a float's, at the text's own decimal value.
+TEST(Numeros, TextToDouble)
+{
+    const struct {
+        const char* texto;
+        Punto punto;
+        std::optional<double> esperado;
+    } casos[] = {
+        {"1000000,01", Punto::Rechaza, 1000000.01}, {"-10,69", Punto::Rechaza, -10.69},
+        {" 1e39 ", Punto::Rechaza, 1e39},           {"1e-50", Punto::Rechaza, 1e-50},
+        {"1e-400", Punto::Rechaza, 0.0},            {"1e400", Punto::Rechaza, std::nullopt},
+        {"1000000.4", Punto::Acepta, 1000000.4},     {"1000000.4", Punto::Rechaza, std::nullopt},
+        {"+7", Punto::Rechaza, 7.0},                {"1,2,3", Punto::Rechaza, std::nullopt},
+        {"", Punto::Rechaza, std::nullopt},         {"inf", Punto::Acepta, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(num::aDouble(QString::fromLatin1(c.texto), c.punto), c.esperado);
+    }
+}
