@@ -4,8 +4,8 @@
 
 namespace zk {
 
-void numerosDeC() { std::setlocale(LC_NUMERIC, "C"); }
+void numerosEnC() { std::setlocale(LC_NUMERIC, "C"); }
 
-Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) { numerosDeC(); }
+Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) { numerosEnC(); }
 
 } // namespace zk

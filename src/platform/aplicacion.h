@@ -13,6 +13,6 @@ public:
 };
 
 // Puts the C library's numeric conventions back to "C"; the other categories stay.
-void numerosDeC();
+void numerosEnC();
 
 } // namespace zk
