@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <langinfo.h>
-#include <locale.h>
+#include <string>
 
 namespace {
 // The offscreen platform warns about every fixed-size dialog; nothing to learn from it.
@@ -25,9 +24,9 @@ bool ponLocaleComa()
     setenv("LOCPATH", carpeta, 1);
     setenv("LANG", "es_ES.UTF-8", 1);
     setenv("LC_ALL", "es_ES.UTF-8", 1);
-    locale_t l = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
-    const bool coma = l && std::string(nl_langinfo_l(RADIXCHAR, l)) == ",";
-    if (l) freelocale(l);
+    // setlocale, not newlocale: glibc's newlocale keeps a copy of LOCPATH for good.
+    const bool coma = std::setlocale(LC_NUMERIC, "") && std::string(std::localeconv()->decimal_point) == ",";
+    std::setlocale(LC_NUMERIC, "C");
     if (!coma) fprintf(stderr, "No decimal-comma locale es_ES.UTF-8 in %s\n", carpeta);
     return coma;
 }
