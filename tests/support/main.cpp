@@ -1,4 +1,5 @@
 #include "platform/aplicacion.h"
+#include "salida.h"
 
 #include <clocale>
 #include <cstdio>
@@ -40,5 +41,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     zk::Aplicacion app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zk::prueba::salidaDelPrograma(RUN_ALL_TESTS());
 }
