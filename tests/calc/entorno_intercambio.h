@@ -23,7 +23,7 @@ protected:
         estado.ymaxorig = 30;
         for (const char* p : {"dornel.exe", "lazopt.exe"}) {
             const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/") + QLatin1String(p);
-            QFile::copy(origen, calculos(QLatin1String(p)));
+            EXPECT_TRUE(QFile::copy(origen, calculos(QLatin1String(p)))) << "engine not built: " << p;
             QFile::setPermissions(calculos(QLatin1String(p)), QFile::permissions(origen));
         }
         v.ctx.ganchos.intensidadSugerida = [this](VentanasLazos& vv, FormLazoActivo& f) {

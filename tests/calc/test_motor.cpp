@@ -215,7 +215,7 @@ protected:
     void SetUp() override
     {
         const QString motor = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/kervatnograf.exe");
-        if (!QFileInfo(motor).isExecutable()) GTEST_SKIP() << "engine not built: " << motor.toStdString();
+        ASSERT_TRUE(QFileInfo(motor).isExecutable()) << "engine not built: " << motor.toStdString();
         ASSERT_TRUE(QFile::copy(motor, calculos(QStringLiteral("kervatnograf.exe"))));
         motores.real = true;
     }

@@ -80,14 +80,15 @@ protected:
 
     void SetUp() override
     {
-        if (!QFile::exists(locales->filePath("es_ES.UTF-8/LC_NUMERIC")))
-            GTEST_SKIP() << "localedef could not make es_ES.UTF-8";
+        // The suite requires the locale (the comma runs need it too): without it this fails.
+        ASSERT_TRUE(QFile::exists(locales->filePath("es_ES.UTF-8/LC_NUMERIC")))
+            << "localedef could not make es_ES.UTF-8";
         // The locale must take: a C program under it writes a decimal comma.
         QProcess p;
         p.setProcessEnvironment(espanol());
         p.start("/usr/bin/printf", {"%.1f", "0,5"});
         p.waitForFinished();
-        if (p.readAllStandardOutput() != "0,5") GTEST_SKIP() << "the generated locale does not take";
+        ASSERT_EQ(p.readAllStandardOutput(), "0,5") << "the generated locale does not take";
     }
 
     static QProcessEnvironment base()
@@ -122,7 +123,7 @@ protected:
         QDir(dir.path()).mkpath("optimiza");
         const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/") + c.programa;
         const QString programa = dir.filePath(QStringLiteral("calculos/") + c.programa);
-        QFile::copy(origen, programa);
+        EXPECT_TRUE(QFile::copy(origen, programa)) << "engine not built: " << c.programa;
         for (const auto& [nombre, contenido] : c.entrada) {
             QFile f(dir.filePath(nombre));
             if (f.open(QIODevice::WriteOnly)) f.write(contenido);

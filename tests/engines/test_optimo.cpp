@@ -141,7 +141,7 @@ protected:
         QDir(dir.path()).mkpath("calculos");
         QDir(dir.path()).mkpath("optimiza");
         const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/lazopt.exe");
-        QFile::copy(origen, carpeta() + "/calculos/lazopt.exe");
+        EXPECT_TRUE(QFile::copy(origen, carpeta() + "/calculos/lazopt.exe")) << "engine not built: lazopt.exe";
         QFile::setPermissions(carpeta() + "/calculos/lazopt.exe", QFile::permissions(origen));
         escribe("optimiza/opt1.txt", kConductores);
         escribe("optimiza/optpostes.txt", kPostes);

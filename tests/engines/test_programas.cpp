@@ -50,7 +50,7 @@ protected:
         const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/");
         for (const char* p : {"kervat.exe", "kervatnograf.exe", "dornel.exe"}) {
             const QString destino = carpeta() + "/" + p;
-            QFile::copy(origen + p, destino);
+            EXPECT_TRUE(QFile::copy(origen + p, destino)) << "engine not built: " << p;
             QFile::setPermissions(destino, QFile::permissions(origen + p));
         }
     }

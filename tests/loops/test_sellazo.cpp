@@ -128,7 +128,7 @@ TEST_F(TipoDeLazo, ElDialogoDeLazoLeeLaGeometriaConSelLazoCargado)
 
 TEST_F(TipoDeLazo, ContestarSiVaciaLosLazosYRedibuja)
 {
-    if (!conDosLazosDibujados()) GTEST_SKIP() << "the loop painter does not draw yet";
+    ASSERT_TRUE(conDosLazosDibujados()) << "the loop painter drew no loop";
     const auto ultimoId = modelo.ultimoId;
     muestraSelLazo([&](SelLazo& w) {
         mensajes.espera(QStringLiteral("Existen lazos en el proyecto. ¿Desea borrarlos?"), Respuesta::Si,
