@@ -53,6 +53,8 @@ struct CampoLazo {
     Acorta acorta = Acorta::Nunca;
     Limite limite = Limite::Ninguno;  // a number's bound; a tower height that is no number has none
 
+    // The conductor and tower names: texts, whatever they look like.
+    bool esNombre() const { return texto == &Lazo::nombreConductor || texto == &Lazo::nombrePoste; }
     bool tiene(int conductores) const { return conductores >= desde && conductores <= hasta; }
     bool enFichero(int conductores) const
     {

@@ -23,9 +23,9 @@ bool dentro(Limite l, QStringView texto)
 {
     if (l == Limite::Ninguno) return true;
     if (!num::esNumero(texto, num::Punto::Acepta)) return true;
-    // The float rounds 1000000,01 down to the bound; the text's own value does not.
-    const auto d = num::aDouble(texto, num::Punto::Acepta);
-    return d && dentro(l, *d);
+    // The float rounds 1000000,01 down to the bound, the double 1000000,00000000001; the
+    // text's own digits do not.
+    return num::dentroDe(texto, maximo(l), num::Punto::Acepta).value_or(false);
 }
 
 QString mensajeLimite(Limite l, const QString& etiqueta, bool espanol)

@@ -1,5 +1,6 @@
 #include "numeros.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,29 +12,40 @@ namespace {
 bool esBlanco(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-template <class T>
-std::optional<T> aNumero(QStringView texto, Punto punto)
+// The number form of the texts, taken apart: the digits of the mantissa and where its
+// value stands, and the same text in the C form from_chars reads.
+struct Partes {
+    std::string ascii;
+    std::string cifras; // the mantissa's digits, without the mark
+    bool negativo = false;
+    int enteros = 0;        // digits before the mark
+    int primeroNoCero = -1; // index among `cifras`; -1 for a zero
+    long long exponente = 0;
+
+    // The decimal exponent of the first significant digit: 2 for 123, -2 for 0,01.
+    long long magnitud() const { return exponente + enteros - 1 - primeroNoCero; }
+};
+
+std::optional<Partes> parte(QStringView texto, Punto punto)
 {
     qsizetype i = 0, n = texto.size();
     while (i < n && esBlanco(texto[i])) ++i;
     while (n > i && esBlanco(texto[n - 1])) --n;
-    std::string s;
-    bool negativo = false;
+    Partes p;
+    std::string& s = p.ascii;
     if (i < n && (texto[i] == QLatin1Char('+') || texto[i] == QLatin1Char('-'))) {
-        negativo = texto[i] == QLatin1Char('-');
-        if (negativo) s += '-';
+        p.negativo = texto[i] == QLatin1Char('-');
+        if (p.negativo) s += '-';
         ++i;
     }
-    int digitos = 0, enteros = 0;
-    int primeroNoCero = -1; // index among the mantissa's digits
     bool marca = false;
     for (; i < n; ++i) {
         const QChar c = texto[i];
         if (esDigito(c)) {
-            if (primeroNoCero < 0 && c != QLatin1Char('0')) primeroNoCero = digitos;
+            if (p.primeroNoCero < 0 && c != QLatin1Char('0')) p.primeroNoCero = int(p.cifras.size());
             s += char(c.unicode());
-            ++digitos;
-            if (!marca) ++enteros;
+            p.cifras += char(c.unicode());
+            if (!marca) ++p.enteros;
         } else if (c == QLatin1Char(',') || (punto == Punto::Acepta && c == QLatin1Char('.'))) {
             if (marca) return std::nullopt;
             marca = true;
@@ -42,8 +54,7 @@ std::optional<T> aNumero(QStringView texto, Punto punto)
             break;
         }
     }
-    if (digitos == 0) return std::nullopt;
-    long long exponente = 0;
+    if (p.cifras.empty()) return std::nullopt;
     if (i < n) {
         if (texto[i] != QLatin1Char('E') && texto[i] != QLatin1Char('e')) return std::nullopt;
         s += 'e';
@@ -55,26 +66,48 @@ std::optional<T> aNumero(QStringView texto, Punto punto)
             ++i;
         }
         int cifras = 0;
+        // Held far beyond any text's own digits, so the magnitude keeps its sign.
         for (; i < n && esDigito(texto[i]); ++i) {
             s += char(texto[i].unicode());
             ++cifras;
-            exponente = std::min<long long>(exponente * 10 + (texto[i].unicode() - '0'), 1'000'000);
+            p.exponente = std::min<long long>(p.exponente * 10 + (texto[i].unicode() - '0'), 1'000'000'000'000);
         }
         if (cifras == 0 || i < n) return std::nullopt;
-        if (expNegativo) exponente = -exponente;
+        if (expNegativo) p.exponente = -p.exponente;
     }
+    return p;
+}
+
+template <class T>
+std::optional<T> aNumero(QStringView texto, Punto punto)
+{
+    const auto p = parte(texto, punto);
+    if (!p) return std::nullopt;
+    const std::string& s = p->ascii;
     T v = 0;
     const auto [fin, err] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (fin != s.data() + s.size()) return std::nullopt;
-    if (err == std::errc::result_out_of_range && primeroNoCero >= 0) {
+    if (err == std::errc::result_out_of_range && p->primeroNoCero >= 0) {
         // Too small for a float is a finite 0; too large is refused. The decimal exponent
         // of the first significant digit tells the two apart.
-        const long long magnitud = exponente + enteros - 1 - primeroNoCero;
-        if (magnitud >= 0) return std::nullopt;
-        return negativo ? -T(0) : T(0);
+        if (p->magnitud() >= 0) return std::nullopt;
+        return p->negativo ? -T(0) : T(0);
     }
     if (err != std::errc() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// The significant digits without trailing zeros, and the magnitude of the first.
+struct Significativas {
+    std::string cifras;
+    long long magnitud = 0;
+};
+
+Significativas significativas(const Partes& p)
+{
+    std::string c = p.cifras.substr(std::size_t(p.primeroNoCero));
+    while (c.back() == '0') c.pop_back();
+    return {std::move(c), p.magnitud()};
 }
 
 } // namespace
@@ -83,6 +116,29 @@ std::optional<float> aFloat(QStringView texto, Punto punto) { return aNumero<flo
 std::optional<double> aDouble(QStringView texto, Punto punto) { return aNumero<double>(texto, punto); }
 
 bool esNumero(QStringView texto, Punto punto) { return aFloat(texto, punto).has_value(); }
+
+std::optional<bool> dentroDe(QStringView texto, double cota, Punto punto)
+{
+    const auto p = parte(texto, punto);
+    if (!p) return std::nullopt;
+    if (p->primeroNoCero < 0 || std::isinf(cota)) return true;
+    if (!(cota > 0)) return false;
+    // The bound's digits as its shortest text gives them: 1e6 is "1" at magnitude 6.
+    char buf[64];
+    const auto fin = std::to_chars(buf, buf + sizeof buf, cota, std::chars_format::scientific).ptr;
+    const std::string c(buf, fin);
+    const auto e = c.find('e');
+    Partes b;
+    b.cifras = c.substr(0, e);
+    b.cifras.erase(std::remove(b.cifras.begin(), b.cifras.end(), '.'), b.cifras.end());
+    b.enteros = 1;
+    b.primeroNoCero = 0;
+    std::from_chars(c.data() + e + (c[e + 1] == '+' ? 2 : 1), c.data() + c.size(), b.exponente);
+    const Significativas v = significativas(*p), m = significativas(b);
+    // Digit strings from the first significant digit, at the same magnitude, compare as
+    // their values do.
+    return v.magnitud != m.magnitud ? v.magnitud < m.magnitud : v.cifras <= m.cifras;
+}
 
 QString deFloat(float valor)
 {

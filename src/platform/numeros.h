@@ -21,6 +21,10 @@ std::optional<float> aFloat(QStringView texto, Punto punto = Punto::Rechaza);
 // (1000000,01 is past a bound of 1000000; the float of it is not).
 std::optional<double> aDouble(QStringView texto, Punto punto = Punto::Rechaza);
 bool esNumero(QStringView texto, Punto punto = Punto::Rechaza);
+// Whether the text's exact decimal value lies within -cota and cota (cota as its shortest
+// text gives it), digit by digit: 1000000,00000000001 is past 1000000, although the double
+// of it is not. nullopt when the text is not of the form above; any size of exponent counts.
+std::optional<bool> dentroDe(QStringView texto, double cota, Punto punto = Punto::Rechaza);
 
 // The locale's default text of a float: at most 7 significant digits, rounded; trailing
 // zeros and a trailing comma removed; "-0" written "0"; exponent form "1,5E+08" outside the

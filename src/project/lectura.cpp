@@ -4,6 +4,7 @@
 
 #include "fields/campos_elemento.h"
 #include "fields/campos_lazo.h"
+#include "platform/numeros.h"
 
 namespace zk::proyecto {
 
@@ -62,14 +63,23 @@ struct Recortes {
     bool cola = false, resto = false;
 };
 
-// A text the loop keeps as written, cut to what its box takes, as the box cuts a pasted
-// text; true when it was. Numbers already stand in their shortest form.
+// A text the loop keeps as written, made to fit its box; true when it had to change. The box
+// counts UTF-16 units. A number keeps its value in its shortest form; any other text is cut
+// as the box cuts a pasted text, on a whole character, and trimmed as the next opening would
+// trim it, so that what this reading gives saves and opens again unchanged.
 bool recorta(const campos::CampoLazo& f, QString& t)
 {
     const bool guardaTexto = f.clase == campos::Clase::Positivo || f.clase == campos::Clase::Sugerida ||
                              f.clase == campos::Clase::Texto;
     if (!guardaTexto || t.size() <= campos::kLargoCaja) return false;
-    t.truncate(campos::kLargoCaja);
+    if (!f.esNombre()) {
+        if (const auto v = num::aFloat(t, num::Punto::Acepta)) {
+            t = num::deFloat(*v);
+            return true;
+        }
+    }
+    const qsizetype largo = t[campos::kLargoCaja - 1].isHighSurrogate() ? campos::kLargoCaja - 1 : campos::kLargoCaja;
+    t = t.left(largo).trimmed();
     return true;
 }
 
@@ -95,8 +105,13 @@ std::optional<Lazo> lazoDe(const QStringList& c, Recortes& recortes)
             l.compensacionPorFactor = *b;
             continue;
         }
+        // Judged as the dialog judges it, on the text as written: the bound before the
+        // shortest form, every check before the cut.
+        if (!campos::dentro(f.limite, t)) return std::nullopt;
         QString tomado = campos::acortado(f, n, t);
-        if (recorta(f, tomado)) (campo >= forma->total - kCola ? recortes.cola : recortes.resto) = true;
+        if (!campos::leeCampo(f, l, tomado, campos::Via::Fichero)) return std::nullopt;
+        if (!recorta(f, tomado)) continue;
+        (campo >= forma->total - kCola ? recortes.cola : recortes.resto) = true;
         if (!campos::leeCampo(f, l, tomado, campos::Via::Fichero)) return std::nullopt;
     }
     return l;

@@ -24,6 +24,8 @@ TEST_F(Cotas, EveryDialogRefusesABoxPastItsBoundAndAddsNothing)
                         {"x_past", {{"Text1", "1e30"}}, kCoordX, kCoordXEn},
                         {"x_at_both_bounds_and_any_angle", {{"Text1", "-1000000"}, {"Text5", "1e30"}}, nullptr, nullptr},
                         {"x_a_hundredth_past", {{"Text1", "1000000,01"}}, kCoordX, kCoordXEn},
+                        // The double of it is the bound itself.
+                        {"x_past_in_the_17th_digit", {{"Text1", "1000000,00000000001"}}, kCoordX, kCoordXEn},
                         {"y_far_below_before_underground",
                          {{"Text2", "-2E+06"}},
                          "La casilla «Y (m)» admite coordenadas entre -1000000 y 1000000 m.",

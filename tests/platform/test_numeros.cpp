@@ -211,3 +211,40 @@ TEST(Numeros, TextToDouble)
         EXPECT_EQ(num::aDouble(QString::fromLatin1(c.texto), c.punto), c.esperado);
     }
 }
+
+// Within a bound by the text's own digits, where the double of 1000000,00000000001 is the
+// bound itself.
+TEST(Numeros, TextWithinABoundDigitByDigit)
+{
+    const struct {
+        const char* texto;
+        double cota;
+        Punto punto;
+        std::optional<bool> esperado;
+    } casos[] = {
+        {"1000000", 1e6, Punto::Rechaza, true},
+        {"-1000000,000", 1e6, Punto::Rechaza, true},
+        {"1000000,00000000001", 1e6, Punto::Rechaza, false},
+        {"-1000000.00000000001", 1e6, Punto::Acepta, false},
+        {"1000000.00000000001", 1e6, Punto::Rechaza, std::nullopt},
+        {"999999,99999999999999", 1e6, Punto::Rechaza, true},
+        {"0001000000", 1e6, Punto::Rechaza, true},
+        {"0,1e7", 1e6, Punto::Rechaza, true},
+        {"0,10000001e7", 1e6, Punto::Rechaza, false},
+        {"1e6", 1e6, Punto::Rechaza, true},
+        {"2e5", 1e6, Punto::Rechaza, true},
+        {"1e400", 1e6, Punto::Rechaza, false},
+        {"1e-400", 1e6, Punto::Rechaza, true},
+        {"0", 1e6, Punto::Rechaza, true},
+        {"-0,0", 0, Punto::Rechaza, true},
+        {"0,001", 0, Punto::Rechaza, false},
+        {"12,5", 12.5, Punto::Rechaza, true},
+        {"12,50000000000000001", 12.5, Punto::Rechaza, false},
+        {"1e30", kInf, Punto::Rechaza, true},
+        {"abc", 1e6, Punto::Rechaza, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(num::dentroDe(QString::fromLatin1(c.texto), c.cota, c.punto), c.esperado);
+    }
+}
