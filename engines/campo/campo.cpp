@@ -1,10 +1,9 @@
 #include "campo/campo.h"
 
-#include "campo/escritura.h"
 #include "campo/nucleo.h"
+#include "cifras/cifras.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace zk::campo {
@@ -13,25 +12,9 @@ namespace {
 
 constexpr double dmin2 = distanciaMinima * distanciaMinima;
 
-std::string texto(double v)
-{
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-// A bound as the messages give it: 1000000, not 1e+06.
-std::string entero(double v) { return std::to_string(static_cast<long long>(v)); }
-
-// A value past a bound with the fewest decimals that show it past: 1000000.0005, not 1e+06
-// nor 1000000. A double above 1000000 differs from it within ten decimals.
-std::string pasado(double v, double limite)
-{
-    const std::string tope = fijo(limite, 0);
-    std::string s = fijo(v, 0);
-    for (int d = 1; s == tope && d <= 12; ++d) s = fijo(v, d);
-    return s;
-}
+using cifras::exacto;
+using cifras::fueraDe;
+using cifras::pasado;
 
 bool finito(Punto p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -180,7 +163,7 @@ std::array<Complejo, 4> corrientesConductores(int conductores, Complejo i1, Comp
 std::optional<std::string> defectoIntensidad(double i)
 {
     if (std::abs(i) > maxIntensidad)
-        return "the current " + texto(i) + " A is beyond the " + entero(maxIntensidad) +
+        return "the current " + fueraDe(i, maxIntensidad) + " A is beyond the " + exacto(maxIntensidad) +
                " A the field model takes";
     return std::nullopt;
 }
@@ -188,16 +171,17 @@ std::optional<std::string> defectoIntensidad(double i)
 std::optional<std::string> defectoCoordenadaLinea(double v, const char* que)
 {
     if (std::abs(v) > maxCoordenadaLinea)
-        return std::string(que) + " (" + texto(v) + " m) lies beyond the " + entero(maxCoordenadaLinea) +
-               " m from the origin that the field model covers";
+        return std::string(que) + " (" + fueraDe(v, maxCoordenadaLinea) + " m) lies beyond the " +
+               exacto(maxCoordenadaLinea) + " m from the origin that the field model covers";
     return std::nullopt;
 }
 
 std::optional<std::string> defectoFrecuencia(double f)
 {
-    if (!std::isfinite(f) || f <= 0) return "the frequency must be above 0 Hz, not " + texto(f);
+    if (!std::isfinite(f) || f <= 0) return "the frequency must be above 0 Hz, not " + pasado(f, 0);
     if (f > maxFrecuencia)
-        return "the frequency " + texto(f) + " Hz is beyond the " + entero(maxFrecuencia) + " Hz the field model takes";
+        return "the frequency " + pasado(f, maxFrecuencia) + " Hz is beyond the " + exacto(maxFrecuencia) +
+               " Hz the field model takes";
     return std::nullopt;
 }
 
@@ -234,15 +218,15 @@ std::optional<std::string> defectoPasivo(const LazoPasivo& l)
 {
     if (auto d = defectoGeometria(l.g)) return d;
     if (!std::isfinite(l.resistencia) || l.resistencia < 0)
-        return "the resistance R' must be 0 or more, not " + texto(l.resistencia);
-    if (!std::isfinite(l.rgm) || l.rgm <= 0) return "the rgm must be above 0, not " + texto(l.rgm);
+        return "the resistance R' must be 0 or more, not " + pasado(l.resistencia, 0);
+    if (!std::isfinite(l.rgm) || l.rgm <= 0) return "the rgm must be above 0, not " + pasado(l.rgm, 0);
     for (int k = 0; k < 3; ++k) {
         const double c = l.compensacion[k];
         if (!std::isfinite(c)) return "compensation " + std::to_string(k + 1) + " is not finite";
         const bool usada = l.g.conductores == 3 || k == 0 || (k == 2 && l.g.conductores == 4);
         if (l.porFactor && usada && (c < 0 || c > 1))
             return "compensation factor " + std::to_string(k + 1) + " must lie between 0 and 1, not " +
-                   texto(c);
+                   pasado(c, c < 0 ? 0 : 1);
     }
     return std::nullopt;
 }
@@ -262,9 +246,9 @@ std::optional<std::string> defectoDatos(const Datos& d)
     if (!std::isfinite(d.altura)) return std::string("the height is not finite");
     if (!std::isfinite(d.primero) || !std::isfinite(d.ultimo))
         return std::string("the X range is not finite");
-    if (!std::isfinite(d.paso) || d.paso <= 0) return "the X step must be above 0, not " + texto(d.paso);
+    if (!std::isfinite(d.paso) || d.paso <= 0) return "the X step must be above 0, not " + pasado(d.paso, 0);
     if (d.ultimo < d.primero)
-        return "the last X (" + texto(d.ultimo) + ") is below the first X (" + texto(d.primero) + ")";
+        return "the last X (" + exacto(d.ultimo) + ") is below the first X (" + exacto(d.primero) + ")";
     if (auto f = defectoCoordenadaLinea(d.altura, "the height")) return f;
     if (auto f = defectoCoordenadaLinea(d.primero, "the first X")) return f;
     if (auto f = defectoCoordenadaLinea(d.ultimo, "the last X")) return f;
@@ -307,7 +291,7 @@ std::optional<std::string> defectoPerfil(std::span<const PuntoPerfil> perfil)
             {p.bTotal, "B total"}, {p.fa, "FA"}};
         for (const auto& [v, que] : valores)
             if (!std::isfinite(v))
-                return std::string(que) + " at X = " + texto(p.x) +
+                return std::string(que) + " at X = " + exacto(p.x) +
                        " m is not a finite number: the input is beyond what the field model can compute";
     }
     return std::nullopt;
@@ -538,7 +522,7 @@ std::optional<std::string> defectoSugerencia(const Sugerencia& s)
     for (int k = 0; k < s.corrientes; ++k)
         if (std::abs(s.i[k]) > maxIntensidad)
             return "the suggested current I" + std::to_string(k + 1) + " (" + pasado(std::abs(s.i[k]), maxIntensidad) +
-                   " A) is beyond the " + entero(maxIntensidad) +
+                   " A) is beyond the " + exacto(maxIntensidad) +
                    " A the field model takes: the loop is too far from the point, or too narrow, to cancel the line's field there";
     return std::nullopt;
 }

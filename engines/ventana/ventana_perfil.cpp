@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -53,7 +54,8 @@ QValueAxis* eje(const QString& titulo, double min, double max, bool redondo)
     auto* e = new QValueAxis;
     e->setTitleText(titulo);
     e->setRange(min, max);
-    e->setLabelFormat(QStringLiteral("%g"));
+    // printf's "%g"; a chart with localized numbers takes only a format with its precision.
+    e->setLabelFormat(QStringLiteral("%.6g"));
     if (redondo) {
         e->applyNiceNumbers();
     } else {
@@ -73,11 +75,23 @@ QValueAxis* eje(const QString& titulo, double min, double max, bool redondo)
     return e;
 }
 
+// Numbers as everywhere else in the system, "1,5" and no thousands separator, whatever the
+// language of the texts and the desktop's locale (the C library's is kept at "C").
+QLocale numerosDelSistema()
+{
+    QLocale l(QLocale::Spanish, QLocale::Spain);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+
 QChart* grafico(const QString& titulo, const QString& tituloY, double minY, double maxY,
                 const QList<QLineSeries*>& series, const std::vector<PuntoPerfil>& p)
 {
     auto* c = new QChart;
     c->setTitle(titulo);
+    // Without it the axes' labels are printf's, with ".".
+    c->setLocale(numerosDelSistema());
+    c->setLocalizeNumbers(true);
     auto* ex = eje(QStringLiteral("X (m)"), p.front().x, p.back().x, false);
     auto* ey = eje(tituloY, minY, maxY, true);
     c->addAxis(ex, Qt::AlignBottom);

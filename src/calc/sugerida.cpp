@@ -2,6 +2,8 @@
 
 #include "intercambio.h"
 
+#include "cifras/cifras.h"
+
 #include "fields/limites.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
@@ -65,17 +67,20 @@ bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
 {
     // On the engine's own value: 1000000.4 shows as "1000000" once rounded to a float's digits.
     if (std::abs(s.moduloExacto) <= kMaxIntensidad) return true;
+    // Told as the engines tell a value past a bound (an engine may write hundreds of digits).
+    const QString valor = QString::fromStdString(cifras::fueraDe(s.moduloExacto, kMaxIntensidad))
+                              .replace(QLatin1Char('.'), QLatin1Char(','));
     v.ctx.plataforma.mensajes.aviso(
         v.ctx.estado.texto(QStringLiteral("La intensidad sugerida I%1 (%2 A) supera los 1000000 A que admite el cálculo "
                                           "del campo: el lazo está demasiado lejos del punto, o es demasiado estrecho, "
                                           "para anular allí el campo de la línea. No se ha cambiado nada.")
                                .arg(cual)
-                               .arg(s.moduloEscrito),
+                               .arg(valor),
                            QStringLiteral("The suggested current I%1 (%2 A) is beyond the 1000000 A the field "
                                           "calculation takes: the loop is too far from the point, or too narrow, to "
                                           "cancel the line's field there. Nothing was changed.")
                                .arg(cual)
-                               .arg(s.moduloEscrito)),
+                               .arg(valor)),
         Icono::Exclamacion);
     return false;
 }
@@ -95,14 +100,8 @@ std::optional<CorrienteSugerida> leeCorrienteSugerida(const QString& linea)
     // Both as a loop keeps them (the engine writes many more digits, so that its currents
     // null the field); degrees from radians with pi.
     const float grados = float(double(*radianes) * 180.0 / std::numbers::pi);
-    // The engine's digits with the decimal comma, trailing zeros dropped: "1000000,0005".
-    QString coma = escrito;
-    coma.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (coma.contains(QLatin1Char(',')) && !coma.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        while (coma.endsWith(QLatin1Char('0'))) coma.chop(1);
-        if (coma.endsWith(QLatin1Char(','))) coma.chop(1);
-    }
-    return CorrienteSugerida{modulo ? num::deFloat(*modulo) : coma, num::deFloat(grados), *exacto, coma};
+    // Past a float's range the magnitude is past the bound too: refused, never shown.
+    return CorrienteSugerida{modulo ? num::deFloat(*modulo) : QString(), num::deFloat(grados), *exacto};
 }
 
 void calculaIntensidadSugerida(Calculo& calculo, VentanasLazos& v, FormLazoActivo& f)

@@ -14,12 +14,11 @@ namespace zk {
 
 // One answer line of Ioptima1.txt / Ioptima2.txt ("141.42;-0.785398"): the magnitude and the
 // angle in degrees as the dialog shows them (decimal comma, 7 significant digits); nothing
-// when it is not two numbers. The magnitude as the engine wrote it is kept too, since the
-// bound is judged before it is rounded to what the dialog shows.
+// when it is not two numbers. The magnitude's value as the engine wrote it is kept too, since
+// the bound is judged before it is rounded to what the dialog shows.
 struct CorrienteSugerida {
     QString modulo, angulo;
     double moduloExacto = 0;
-    QString moduloEscrito; // the engine's digits, with the decimal comma
 };
 std::optional<CorrienteSugerida> leeCorrienteSugerida(const QString& linea);
 

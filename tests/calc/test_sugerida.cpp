@@ -216,21 +216,27 @@ TEST_F(Sugerida, ASuggestionBeyondTheFieldModelIsRefusedWithItsReason)
         EXPECT_EQ(f.Text2->text(), kNA);
         EXPECT_TRUE(v.datosLazoActivo.moduloSugerido1.isEmpty());
     }
+    // Named as the engines name a value past a bound, with the decimal comma.
+    const std::string trescientasCifras = "1" + std::string(299, '0') + "1.5;0.5";
     struct {
-        const char* respuesta;
+        std::string respuesta;
         const char* mensaje; // nullptr: taken
     } casos[] = {
         {"1188371.0;0.5", "La intensidad sugerida I1 (1188371 A) supera los 1000000 A que admite el cálculo del campo"},
+        {"1188371.31275;0.5", "La intensidad sugerida I1 (1188371 A) supera"},
         // Judged before the float's rounding, which shows both as "1000000".
         {"1000000.4;0.5", "La intensidad sugerida I1 (1000000,4 A) supera los 1000000 A"},
         {"-1000000.0005;0.5", "La intensidad sugerida I1 (-1000000,0005 A) supera los 1000000 A"},
-        {"1e39;0.5", "La intensidad sugerida I1 (1e39 A) supera los 1000000 A"},
+        {"1e7;0.5", "La intensidad sugerida I1 (10000000 A) supera los 1000000 A"},
+        {"1e39;0.5", "La intensidad sugerida I1 (1e+39 A) supera los 1000000 A"},
+        {"1.5E39;0.5", "La intensidad sugerida I1 (1,5e+39 A) supera los 1000000 A"},
+        {trescientasCifras, "La intensidad sugerida I1 (1e+300 A) supera los 1000000 A"},
         {"1000000.0;0.5", nullptr},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.respuesta);
+        SCOPED_TRACE(c.respuesta.substr(0, 40));
         v.datosLazoActivo = DatosLazoActivo{};
-        instalaMotor("dornel.exe", QByteArray("printf '%s\\r\\n' '") + c.respuesta + "' > calculos/Ioptima1.txt\n");
+        instalaMotor("dornel.exe", QByteArray("printf '%s\\r\\n' '") + c.respuesta.c_str() + "' > calculos/Ioptima1.txt\n");
         FormLazoActivo& f = activo(2);
         if (c.mensaje) mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
         f.Command1->click();

@@ -137,7 +137,7 @@ TEST(Lectura, BadRecordsNameTheirFileLineAndField)
         {"too many passive loops", [] { leePasivos(repite("2;-12;12;12;12;0;0;0;0;0.0001;0.01;0;0;0;0;\n", maxPasivos + 1)); }, "pasivo.txt: more than 100 passive loops"},
         {"too many active loops", [] { leeActivos(repite("2;1;1;2;2;0;0;0;0;100;0;0;0;\n", maxActivos + 1)); }, "activo.txt: more than 200 active loops"},
         {"one point too many", [] { leeDatos("50;1;0;999999.999999999;1;"); }, "more than 1000000 points"},
-        {"calculation line too far", [] { leeDatos("50;1;-2e6;100;0.25;"); }, "datos.txt, line 1: the first X (-2e+06 m) lies beyond"},
+        {"calculation line too far", [] { leeDatos("50;1;-2e6;100;0.25;"); }, "datos.txt, line 1: the first X (-2000000 m) lies beyond"},
     };
     for (const Caso& c : casos) {
         try {

@@ -139,7 +139,7 @@ TEST(Limites, ValuesBeyondTheModelAreInputErrorsWithTheirReason)
     const std::vector<Caso> casos = {
         {"phase current", [](Entrada& e) { e.fases[1].intensidad = 1e300; },
          "phase 2: the current 1e+300 A is beyond the 1000000 A the field model takes"},
-        {"negative phase current", [](Entrada& e) { e.fases[0].intensidad = -2e6; }, "phase 1: the current -2e+06 A"},
+        {"negative phase current", [](Entrada& e) { e.fases[0].intensidad = -2e6; }, "phase 1: the current -2000000 A"},
         // It was refused as singular passive loops, which pointed at the wrong thing.
         {"phase current with passive loops",
          [](Entrada& e) {
@@ -151,9 +151,9 @@ TEST(Limites, ValuesBeyondTheModelAreInputErrorsWithTheirReason)
          "active loop 1: the current 1e+300 A"},
         {"frequency", [](Entrada& e) { e.datos.frecuencia = 1e308; },
          "the frequency 1e+308 Hz is beyond the 1000000 Hz the field model takes"},
-        {"height", [](Entrada& e) { e.datos.altura = 2e6; }, "the height (2e+06 m) lies beyond the 1000000 m"},
+        {"height", [](Entrada& e) { e.datos.altura = 2e6; }, "the height (2000000 m) lies beyond the 1000000 m"},
         {"first X", [](Entrada& e) { e.datos.primero = -1e308; }, "the first X (-1e+308 m) lies beyond"},
-        {"last X", [](Entrada& e) { e.datos.ultimo = 1e7; }, "the last X (1e+07 m) lies beyond"},
+        {"last X", [](Entrada& e) { e.datos.ultimo = 1e7; }, "the last X (10000000 m) lies beyond"},
         {"one phase too many", [](Entrada& e) { e.fases.resize(maxFases + 1, e.fases[0]); },
          "more than 1000 phases"},
         {"one active loop too many",
@@ -252,7 +252,7 @@ TEST(Limites, SuggestedCurrentsOnlyFromWhatTheModelCarries)
     };
     const std::vector<Caso> casos = {
         {"phase current", {{{0, 10}, 1e308, 0}}, {0, 1}, cerca, "phase 1: the current 1e+308 A is beyond"},
-        {"far point", fases, {3e6, 1}, cerca, "the point (3e+06 m) lies beyond the 1000000 m"},
+        {"far point", fases, {3e6, 1}, cerca, "the point (3000000 m) lies beyond the 1000000 m"},
         {"loop out of reach", fases, {0, 1}, Geometria{2, {Punto{0, 1e308}, Punto{1e308, 0}}},
          "the loop has no field at the point"},
     };

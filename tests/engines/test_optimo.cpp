@@ -226,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Obstaculos:\r\nHorizontal;25:\r\n", kArgs, "no place for the loop"},
         // The field engine's own bounds, with its reasons.
         CasoMalo{"intensidad_fuera_del_modelo", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n5;20;1e7;120;1:\r\nObstaculos:\r\n",
-                 kArgs, "optimizar.txt line 4: the current 1e+07 A is beyond the 1000000 A the field model takes"},
+                 kArgs, "optimizar.txt line 4: the current 10000000 A is beyond the 1000000 A the field model takes"},
         CasoMalo{"frecuencia_fuera_del_modelo", "f=2000000:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n", kArgs,
-                 "optimizar.txt line 1: the frequency 2e+06 Hz is beyond the 1000000 Hz the field model takes"},
+                 "optimizar.txt line 1: the frequency 2000000 Hz is beyond the 1000000 Hz the field model takes"},
         CasoMalo{"frecuencia_cero", "f=0:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n", kArgs,
                  "optimizar.txt line 1: the frequency must be above 0 Hz, not 0"},
         CasoMalo{"corredor_fuera_del_modelo", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n-999990;20;500;0;1:\r\nObstaculos:\r\n",
@@ -259,7 +259,7 @@ TEST_F(Lazopt, CountsPastTheirBoundsAreRefused)
         {"rectangulos", cabeza + repetida("20;21;0;1:\r\n", maxRectangulos + 1), "", kPostes,
          "optimizar.txt line 1006: more than 1000 forbidden rectangles"},
         {"poste_fuera_del_modelo", cabeza, "", "P;2000000;1;\r\n",
-         "optpostes.txt line 1: the tower height (2e+06 m) lies beyond the 1000000 m"},
+         "optpostes.txt line 1: the tower height (2000000 m) lies beyond the 1000000 m"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -357,6 +358,51 @@ TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
         EXPECT_NE(lee("engine-error.txt").value_or("").find(c.motivo), std::string::npos);
         EXPECT_FALSE(existe("Ioptima1.txt"));
         EXPECT_FALSE(existe("Ioptima2.txt"));
+    }
+}
+
+// A value past a bound is named in plain decimals where they fit, and never with hundreds of
+// digits: the system quotes the message in a box.
+TEST_F(Programas, BoundMessagesNameTheValueShortAndPlain)
+{
+    struct Caso {
+        const char* programa;
+        const char* archivo;
+        const char* contenido;
+        std::string motivo;
+    };
+    const char* const model = " the field model takes";
+    std::vector<Caso> casos;
+    for (const char* programa : {"kervatnograf.exe", "kervat.exe"}) {
+        casos.push_back({programa, "fases.txt", "0;10;10000000;0;\r\n",
+                         std::string("fases.txt, line 1: the current 10000000 A is beyond the 1000000 A") + model});
+        casos.push_back({programa, "activo.txt", "2;-12;25;12;25;0;0;0;0;-1000000,0005;0;0;0;\r\n",
+                         std::string("activo.txt, line 1: the current -1000000.0005 A is beyond the 1000000 A") + model});
+        casos.push_back({programa, "datos.txt", "50;1;-100;1e7;0.25;\r\n",
+                         "datos.txt, line 1: the last X (10000000 m) lies beyond the 1000000 m from the origin that "
+                         "the field model covers"});
+    }
+    // A loop 1e70 m away whose conductors are 2 mm apart needs some 1e145 A at the point.
+    const char* const lejano = "2;1e70;12;1e70;12.002;";
+    const Sugerencia s = corrientesSugeridas(leeFases(entradaBase.at("fases.txt")), {0, 1},
+                                             leeLazoActivo(lejano));
+    ASSERT_GT(std::abs(s.i[0]), 1e140);
+    char corto[32];
+    const auto fin = std::to_chars(corto, corto + sizeof corto, std::abs(s.i[0]), std::chars_format::scientific).ptr;
+    casos.push_back({"dornel.exe", "lazoAct.txt", lejano,
+                     "the suggested current I1 (" + std::string(corto, fin) + " A) is beyond the 1000000 A" + model +
+                         ": the loop is too far from the point, or too narrow, to cancel the line's field there"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.programa) + ": " + c.contenido);
+        escribe(entradaBase);
+        escribe("punto.txt", "0;1\r\n");
+        escribe("lazoAct.txt", "2;-12;12;12;12;\r\n");
+        escribe(c.archivo, c.contenido);
+        const Ejecucion e = ejecuta(c.programa);
+        ASSERT_TRUE(e.terminado);
+        EXPECT_EQ(e.codigo, 1);
+        EXPECT_EQ(e.error, c.motivo + "\n");
+        EXPECT_EQ(lee("engine-error.txt"), c.motivo + "\r\n");
     }
 }
 
