@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace zk::optimo {
 
@@ -68,7 +69,7 @@ struct Diseno {
 class Buscador {
 public:
     explicit Buscador(const Problema& p)
-        : p_(p), zonas_(p), d_(corredor(p)), comps_(compensaciones(p.conductores)), maximo_(d_)
+        : p_(p), zonas_(p), d_(corredor(p)), comps_(compensaciones(p.conductores))
     {
         e_.fases = p.fases;
         e_.datos = d_;
@@ -83,6 +84,7 @@ public:
         if (coste > costeMaximo)
             throw ErrorEntrada("the problem is too large for the optimiser (" + std::to_string(puntos) +
                                " points and " + std::to_string(p.fases.size()) + " phases)");
+        maximo_.emplace(d_, campo::fuentes(campo::Entrada{p.fases, {}, {}, d_}).linea);
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / coste), evaluacionesMinimas,
                                                evaluacionesMaximas);
         // The conductor with the least resistance carries the largest induced current: the
@@ -160,19 +162,14 @@ private:
         l.porFactor = true;
         double m;
         try {
-            m = maximo_.maximo(campo::fuentes(e_));
+            m = maximo_->maximo(campo::fuentes(e_).lazos);
         } catch (const ErrorEntrada&) {
             return infinito;
         }
         return std::isfinite(m) ? m : infinito;
     }
 
-    double campoLinea()
-    {
-        campo::Entrada solo = e_;
-        solo.pasivos.clear();
-        return maximo_.maximo(campo::fuentes(solo), &campo::PuntoPerfil::bLinea);
-    }
+    double campoLinea() const { return maximo_->maximoLinea(); }
 
     Solucion solucion(const std::vector<double>& v, std::size_t k) const
     {
@@ -342,7 +339,7 @@ private:
     campo::Datos d_;
     std::vector<int> comps_;
     campo::Entrada e_;
-    MaximoCorredor maximo_;
+    std::optional<MaximoCorredor> maximo_;  // once the problem is known to be small enough
     Caja caja_{};
     std::size_t presupuesto_ = 0;
     std::size_t usadas_ = 0;

@@ -82,11 +82,14 @@ class Maximo : public ::testing::TestWithParam<Caso> {};
 TEST_P(Maximo, SameToTheBitAsTheWholeProfile)
 {
     const Caso& c = GetParam();
-    MaximoCorredor m(c.datos);
-    EXPECT_EQ(m.maximo(c.fuentes), mayor(c, &campo::PuntoPerfil::bTotal));
+    MaximoCorredor m(c.datos, c.fuentes.linea);
+    EXPECT_EQ(m.maximoLinea(), mayor(c, &campo::PuntoPerfil::bLinea));
+    EXPECT_EQ(m.maximo(c.fuentes.lazos), mayor(c, &campo::PuntoPerfil::bTotal));
     EXPECT_LE(double(m.puntosCalculados()), c.parteCalculada * double(campo::numeroPuntos(c.datos)));
-    campo::Fuentes linea{c.fuentes.linea, {}};
-    EXPECT_EQ(m.maximo(linea, &campo::PuntoPerfil::bLinea), mayor(c, &campo::PuntoPerfil::bLinea));
+    // The line's sums kept serve any loop: again with the loop moved.
+    Caso movido = c;
+    for (campo::Hilo& h : movido.fuentes.lazos) h.p.x += 7.25;
+    EXPECT_EQ(m.maximo(movido.fuentes.lazos), mayor(movido, &campo::PuntoPerfil::bTotal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Maximo, ::testing::ValuesIn(kCasos),
@@ -96,11 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, Maximo, ::testing::ValuesIn(kCasos),
 // processor's way with them is left as it was.
 TEST(MaximoSubnormal, TinyCurrentsMakeNoFieldAndLeaveTheProcessorAsItWas)
 {
-    MaximoCorredor m(kCorredor);
     const double subnormal = std::numeric_limits<double>::denorm_min() * 1e6;
-    const campo::Fuentes f{{hilo(0, 12, subnormal, 0), hilo(4, 12, subnormal, 120)}, lazo(0, 5, subnormal)};
+    const std::vector<campo::Hilo> linea{hilo(0, 12, subnormal, 0), hilo(4, 12, subnormal, 120)};
+    const std::vector<campo::Hilo> lazos = lazo(0, 5, subnormal);
     const unsigned antes = _mm_getcsr();
-    EXPECT_EQ(m.maximo(f), 0.0);
+    MaximoCorredor m(kCorredor, linea);
+    EXPECT_EQ(m.maximoLinea(), 0.0);
+    EXPECT_EQ(m.maximo(lazos), 0.0);
     EXPECT_EQ(_mm_getcsr(), antes);
 }
 
