@@ -83,10 +83,10 @@ void BM_OptimizaApinado(benchmark::State& st)
     double campo = 0;
     for (auto _ : st) {
         const Solucion s = optimiza(p);
-        campo = s.campoMaximo;
+        campo = s.campoMaximo / s.campoLinea;
         benchmark::DoNotOptimize(campo);
     }
-    st.counters["B_con_lazo"] = campo;
+    st.counters["B_con_lazo/B_linea"] = campo;
 }
 BENCHMARK(BM_OptimizaApinado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
