@@ -60,6 +60,36 @@ void BM_OptimizaEnLosLimites(benchmark::State& st)
 }
 BENCHMARK(BM_OptimizaEnLosLimites)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The widest corridor the work bound lets through, for 4 and 3 loop conductors: nearly all of
+// its line lies far from every wire.
+void BM_OptimizaAncho(benchmark::State& st)
+{
+    const Problema p = problemaAncho(int(st.range(0)));
+    double evaluaciones = 0;
+    for (auto _ : st) {
+        const Solucion s = optimiza(p);
+        evaluaciones = double(s.evaluaciones);
+        benchmark::DoNotOptimize(s.campoMaximo);
+    }
+    st.counters["evaluaciones"] = evaluaciones;
+}
+BENCHMARK(BM_OptimizaAncho)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Areas whose edges crowd the map's cells: slivers stacked within 1 cm (0), circles crowding
+// one ring (1).
+void BM_OptimizaApinado(benchmark::State& st)
+{
+    const Problema p = problemaApinado(int(st.range(0)));
+    double campo = 0;
+    for (auto _ : st) {
+        const Solucion s = optimiza(p);
+        campo = s.campoMaximo / s.campoLinea;
+        benchmark::DoNotOptimize(campo);
+    }
+    st.counters["B_con_lazo/B_linea"] = campo;
+}
+BENCHMARK(BM_OptimizaApinado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 } // namespace
 
 BENCHMARK_MAIN();

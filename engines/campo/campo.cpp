@@ -408,7 +408,8 @@ namespace {
 // The X of every point computed here, as before the kernel had vectors, so they stay the same
 // to the last bit; `calcula` runs the kernel on a stretch of them.
 template <typename Calcula>
-void perfilCon(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida, Calcula calcula)
+void perfilCon(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida, Calcula calcula,
+               const double* lineaDada = nullptr, double* lineaGuardada = nullptr)
 {
     const std::size_t n = numeroPuntos(d);
     if (desde > n || salida.size() > n - desde)
@@ -416,7 +417,7 @@ void perfilCon(const Fuentes& f, const Datos& d, std::size_t desde, std::span<Pu
     // Kept from call to call: the optimiser computes many short profiles.
     thread_local std::vector<nucleo::HiloAltura> linea, lazos;
     nucleo::Tarea t;
-    t.linea = nucleo::prepara(f.linea, d.altura, linea);
+    if (!lineaDada) t.linea = nucleo::prepara(f.linea, d.altura, linea);
     t.lazos = nucleo::prepara(f.lazos, d.altura, lazos);
     constexpr std::size_t tramo = 512;
     alignas(64) double px[tramo];
@@ -425,6 +426,8 @@ void perfilCon(const Fuentes& f, const Datos& d, std::size_t desde, std::span<Pu
         for (std::size_t j = 0; j < t.n; ++j) px[j] = d.primero + static_cast<double>(desde + i0 + j) * d.paso;
         t.x = px;
         t.salida = salida.data() + i0;
+        t.lineaDada = lineaDada ? lineaDada + 4 * i0 : nullptr;
+        t.lineaGuardada = lineaGuardada ? lineaGuardada + 4 * i0 : nullptr;
         calcula(t);
     }
 }
@@ -445,6 +448,20 @@ void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida)
 void perfil(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida)
 {
     perfilCon(f, d, desde, salida, [](const nucleo::Tarea& t) { nucleo::calcula(t); });
+}
+
+void perfilGuardandoLinea(const Fuentes& f, const Datos& d, std::size_t desde, std::span<double> linea,
+                          std::span<PuntoPerfil> salida)
+{
+    if (linea.size() != 4 * salida.size()) throw std::invalid_argument("perfil: the line's sums differ from the points");
+    perfilCon(f, d, desde, salida, [](const nucleo::Tarea& t) { nucleo::calcula(t); }, nullptr, linea.data());
+}
+
+void perfilConLinea(const Fuentes& f, const Datos& d, std::size_t desde, std::span<const double> linea,
+                    std::span<PuntoPerfil> salida)
+{
+    if (linea.size() != 4 * salida.size()) throw std::invalid_argument("perfil: the line's sums differ from the points");
+    perfilCon(f, d, desde, salida, [](const nucleo::Tarea& t) { nucleo::calcula(t); }, linea.data());
 }
 
 void nucleo::perfil(Variante v, const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida)

@@ -174,6 +174,14 @@ void perfil(const Fuentes& f, const Datos& d, std::span<PuntoPerfil> salida);
 // Points desde, desde + 1, ... of that profile, as many as `salida` holds, the same to the bit.
 void perfil(const Fuentes& f, const Datos& d, std::size_t desde, std::span<PuntoPerfil> salida);
 std::vector<PuntoPerfil> perfil(const Entrada& e);
+// The same stretch with the line's field sums kept in `linea` (Bx and By, four doubles a point),
+// or given from there instead of computed from f.linea (whose wires are then not read), so
+// that profiles that differ only in their loops compute only the loops' wires, the same to the
+// bit. `linea` holds 4 values for every point of `salida`.
+void perfilGuardandoLinea(const Fuentes& f, const Datos& d, std::size_t desde, std::span<double> linea,
+                          std::span<PuntoPerfil> salida);
+void perfilConLinea(const Fuentes& f, const Datos& d, std::size_t desde, std::span<const double> linea,
+                    std::span<PuntoPerfil> salida);
 
 // Mesh currents of an active loop that minimise |B| at p with the line alone: one current for
 // 2 conductors, two for 3 and 4. Throws ErrorEntrada when the loop has no field at p.

@@ -160,7 +160,29 @@ template <typename T>
         __builtin_memcpy(&v, x + j * lanes, sizeof v);
         b.px[j] = menor(todos<V>(lejano), -menor(todos<V>(lejano), -v));
     }
-    const Suma<T> l = acumula<T>(t.linea, b);
+    const std::size_t desde = static_cast<std::size_t>(salida - t.salida);
+    Suma<T> l;
+    if (t.lineaDada) {
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < lanes; ++i) {
+                const double* s = t.lineaDada + 4 * (desde + std::min(j * lanes + i, cuantos - 1));
+                l.bxr[j][i] = s[0];
+                l.bxi[j][i] = s[1];
+                l.byr[j][i] = s[2];
+                l.byi[j][i] = s[3];
+            }
+    } else {
+        l = acumula<T>(t.linea, b);
+    }
+    if (t.lineaGuardada)
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < lanes && j * lanes + i < cuantos; ++i) {
+                double* s = t.lineaGuardada + 4 * (desde + j * lanes + i);
+                s[0] = l.bxr[j][i];
+                s[1] = l.bxi[j][i];
+                s[2] = l.byr[j][i];
+                s[3] = l.byi[j][i];
+            }
     const Suma<T> z = acumula<T>(t.lazos, b);
     for (int j = 0; j < nv; ++j) {
         const V bl = raizLanes(norma2(l.bxr[j], l.bxi[j], l.byr[j], l.byi[j]));

@@ -32,6 +32,10 @@ struct Tarea {
     const double* x = nullptr;   // the points' X
     std::size_t n = 0;
     PuntoPerfil* salida = nullptr;
+    // The line's sums (Bx, By as four doubles a point) given, when its wires are not to be
+    // read, or kept, for profiles that differ only in their loops.
+    const double* lineaDada = nullptr;
+    double* lineaGuardada = nullptr;
 };
 
 // The wires of `hilos` for the line at `altura`, into `destino` (its storage is reused).

@@ -1,12 +1,14 @@
 #include "optimo/busqueda.h"
 
 #include "campo/escritura.h"
+#include "optimo/maximo.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace zk::optimo {
 
@@ -72,16 +74,17 @@ public:
         e_.fases = p.fases;
         e_.datos = d_;
         e_.pasivos.resize(1);
-        perfil_.resize(campo::numeroPuntos(d_));
+        const std::size_t puntos = campo::numeroPuntos(d_);
         caja_ = {d_.primero, d_.ultimo, holgura, p.alturaMaxima};
         for (double r : p.restricciones) caja_.yMin = std::max(caja_.yMin, r + holgura);
         if (caja_.yMin > caja_.yMax)
             throw ErrorEntrada("no place for the loop: the tallest tower (" + campo::fijo(p.alturaMaxima, 2) +
                                " m) is below the lowest height allowed (" + campo::fijo(caja_.yMin, 2) + " m)");
-        const double coste = double(perfil_.size()) * double(p.fases.size() + 4);
+        const double coste = double(puntos) * double(p.fases.size() + 4);
         if (coste > costeMaximo)
-            throw ErrorEntrada("the problem is too large for the optimiser (" + std::to_string(perfil_.size()) +
+            throw ErrorEntrada("the problem is too large for the optimiser (" + std::to_string(puntos) +
                                " points and " + std::to_string(p.fases.size()) + " phases)");
+        maximo_.emplace(d_, campo::fuentes(campo::Entrada{p.fases, {}, {}, d_}).linea);
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / coste), evaluacionesMinimas,
                                                evaluacionesMaximas);
         // The conductor with the least resistance carries the largest induced current: the
@@ -157,25 +160,16 @@ private:
         l.rgm = p_.candidatos[s.candidato].radio;
         l.compensacion = s.factores;
         l.porFactor = true;
+        double m;
         try {
-            campo::perfil(campo::fuentes(e_), d_, perfil_);
+            m = maximo_->maximo(campo::fuentes(e_).lazos);
         } catch (const ErrorEntrada&) {
             return infinito;
         }
-        double m = 0;
-        for (const campo::PuntoPerfil& q : perfil_) m = std::max(m, q.bTotal);
         return std::isfinite(m) ? m : infinito;
     }
 
-    double campoLinea()
-    {
-        campo::Entrada solo = e_;
-        solo.pasivos.clear();
-        campo::perfil(campo::fuentes(solo), d_, perfil_);
-        double m = 0;
-        for (const campo::PuntoPerfil& q : perfil_) m = std::max(m, q.bLinea);
-        return m;
-    }
+    double campoLinea() const { return maximo_->maximoLinea(); }
 
     Solucion solucion(const std::vector<double>& v, std::size_t k) const
     {
@@ -345,7 +339,7 @@ private:
     campo::Datos d_;
     std::vector<int> comps_;
     campo::Entrada e_;
-    std::vector<campo::PuntoPerfil> perfil_;
+    std::optional<MaximoCorredor> maximo_;  // once the problem is known to be small enough
     Caja caja_{};
     std::size_t presupuesto_ = 0;
     std::size_t usadas_ = 0;

@@ -82,10 +82,8 @@ void MapaAreas::divide(std::uint32_t celda, const Rectangulo& caja, const std::v
     const bool divisible = hi - lo >= celdaMinima && lo < corte && corte < hi && trabajo_ < maxTrabajo &&
                            celdas_.size() + 2 <= maxCeldas;
     if (cruzan.size() <= porCelda || !divisible) {
-        if (cruzan.size() > maxVisita) {
-            celdas_[celda].prohibida = true;
-            return;
-        }
+        // However many edges still cross it, they are all kept: a crowded cell costs its
+        // checks more time, never a free place.
         celdas_[celda].desde = std::uint32_t(indices_.size());
         indices_.insert(indices_.end(), cruzan.begin(), cruzan.end());
         celdas_[celda].hasta = std::uint32_t(indices_.size());

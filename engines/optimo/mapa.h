@@ -21,13 +21,9 @@ public:
     // nearer a circle's centre than its radius.
     bool prohibido(Punto p) const;
 
-    // The most areas one check looks at.
+    // The most areas one check looks at: a handful, but where edges crowd within a centimetre,
+    // or once the cutting has spent its share, every area whose edge crosses the cell.
     std::size_t mayorVisita() const { return mayorVisita_; }
-
-    // Where a check meets more edges than this, within a cell of a centimetre or once the
-    // cutting has spent its share, the cell counts as forbidden: a place the canvas could not
-    // tell from the areas around it, and a bound on the work of every check.
-    static constexpr std::size_t maxVisita = 64;
 
 private:
     struct Area {

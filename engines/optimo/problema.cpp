@@ -3,6 +3,7 @@
 #include "campo/lectura.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zk::optimo {
@@ -26,37 +27,67 @@ struct Linea {
     std::string_view texto;
 };
 
-// Non-blank lines; CR LF, LF and a UTF-8 byte-order mark accepted.
-std::vector<Linea> lineas(std::string_view contenido)
-{
-    if (contenido.substr(0, 3) == "\xEF\xBB\xBF") contenido.remove_prefix(3);
-    std::vector<Linea> r;
-    std::size_t numero = 0;
-    while (!contenido.empty()) {
-        const std::size_t fin = contenido.find('\n');
-        std::string_view l = contenido.substr(0, fin);
-        contenido.remove_prefix(fin == std::string_view::npos ? contenido.size() : fin + 1);
-        ++numero;
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        if (!recorta(l).empty()) r.push_back({numero, recorta(l)});
+// The non-blank lines one at a time, so that a file of millions of lines costs no memory;
+// CR LF, LF and a UTF-8 byte-order mark accepted.
+class Lineas {
+public:
+    explicit Lineas(std::string_view contenido) : resto_(contenido)
+    {
+        if (resto_.substr(0, 3) == "\xEF\xBB\xBF") resto_.remove_prefix(3);
     }
-    return r;
-}
+
+    bool siguiente(Linea& l)
+    {
+        while (!resto_.empty()) {
+            const std::size_t fin = resto_.find('\n');
+            std::string_view t = resto_.substr(0, fin);
+            resto_.remove_prefix(fin == std::string_view::npos ? resto_.size() : fin + 1);
+            ++numero_;
+            if (!t.empty() && t.back() == '\r') t.remove_suffix(1);
+            if (!recorta(t).empty()) {
+                l = {numero_, recorta(t)};
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view resto_;
+    std::size_t numero_ = 0;
+};
 
 // A line's fields, cut at ";" and ":", each trimmed; the separator closing the last field
-// leaves no empty field behind.
-std::vector<std::string_view> campos(std::string_view t)
-{
-    std::vector<std::string_view> r;
-    for (;;) {
-        const std::size_t p = t.find_first_of(";:");
-        r.push_back(recorta(t.substr(0, p)));
-        if (p == std::string_view::npos) break;
-        t.remove_prefix(p + 1);
+// leaves no empty field behind. Only as many as a record has are kept, the rest counted, so
+// that a line of millions of ";" costs no memory.
+class Campos {
+public:
+    static constexpr std::size_t guardados = 5;
+
+    explicit Campos(std::string_view t)
+    {
+        std::size_t separadores = 0;
+        std::string_view ultimo;
+        for (;;) {
+            const std::size_t p = t.find_first_of(";:");
+            ultimo = recorta(t.substr(0, p));
+            if (separadores < guardados) c_[separadores] = ultimo;
+            if (p == std::string_view::npos) break;
+            ++separadores;
+            t.remove_prefix(p + 1);
+        }
+        total_ = separadores + 1;
+        if (total_ > 1 && ultimo.empty()) --total_;
     }
-    if (r.size() > 1 && r.back().empty()) r.pop_back();
-    return r;
-}
+
+    std::size_t size() const { return total_; }
+    // Field i, of the first `guardados`.
+    std::string_view operator[](std::size_t i) const { return c_[i]; }
+
+private:
+    std::array<std::string_view, guardados> c_{};
+    std::size_t total_ = 0;
+};
 
 [[noreturn]] void falla(std::string_view archivo, std::size_t linea, const std::string& motivo)
 {
@@ -77,7 +108,7 @@ double numero(std::string_view archivo, const Linea& l, std::string_view campo, 
     return *v;
 }
 
-void exige(std::string_view archivo, const Linea& l, const std::vector<std::string_view>& c, std::size_t n)
+void exige(std::string_view archivo, const Linea& l, const Campos& c, std::size_t n)
 {
     if (c.size() != n)
         falla(archivo, l.numero, std::to_string(n) + " fields expected, found " + std::to_string(c.size()));
@@ -94,13 +125,13 @@ std::string leeTodo(const fs::path& ruta, const char* que)
 
 void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema& p)
 {
-    const auto ls = lineas(contenido);
     enum class Seccion { Inicio, Conductores, Obstaculos } s = Seccion::Inicio;
     bool conFrecuencia = false;
-    for (const Linea& l : ls) {
+    Lineas ls(contenido);
+    for (Linea l; ls.siguiente(l);) {
         if (!conFrecuencia) {
             if (l.texto.substr(0, 2) != "f=") falla(nombre, l.numero, "\"f=<frequency>:\" expected");
-            const auto c = campos(l.texto.substr(2));
+            const Campos c(l.texto.substr(2));
             exige(nombre, l, c, 1);
             p.frecuencia = numero(nombre, l, c[0], "the frequency");
             if (auto d = campo::defectoFrecuencia(p.frecuencia)) falla(nombre, l.numero, *d);
@@ -117,7 +148,7 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
             s = Seccion::Obstaculos;
             continue;
         }
-        const auto c = campos(l.texto);
+        const Campos c(l.texto);
         if (s == Seccion::Conductores) {
             exige(nombre, l, c, 5);
             campo::Fase f;
@@ -132,7 +163,7 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
             if (p.fases.size() > campo::maxFases)
                 falla(nombre, l.numero, "more than " + std::to_string(campo::maxFases) + " phases");
         } else if (s == Seccion::Obstaculos) {
-            if (!c.empty() && c[0] == "Horizontal") {
+            if (c[0] == "Horizontal") {
                 exige(nombre, l, c, 2);
                 p.restricciones.push_back(numero(nombre, l, c[1], "the restriction's height"));
                 if (p.restricciones.size() > maxRestricciones)
@@ -159,8 +190,9 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
 std::vector<Candidato> leeCandidatos(std::string_view contenido, std::string_view nombre)
 {
     std::vector<Candidato> r;
-    for (const Linea& l : lineas(contenido)) {
-        const auto c = campos(l.texto);
+    Lineas ls(contenido);
+    for (Linea l; ls.siguiente(l);) {
+        const Campos c(l.texto);
         exige(nombre, l, c, 3);
         Candidato k{std::string(c[0]), std::string(c[1]), std::string(c[2])};
         k.resistenciaPorMetro = numero(nombre, l, c[1], "the resistance") / 1000;
@@ -179,8 +211,9 @@ double leeAlturaMaxima(std::string_view contenido, std::string_view nombre)
 {
     double h = 0;
     bool alguna = false;
-    for (const Linea& l : lineas(contenido)) {
-        const auto c = campos(l.texto);
+    Lineas ls(contenido);
+    for (Linea l; ls.siguiente(l);) {
+        const Campos c(l.texto);
         exige(nombre, l, c, 3);
         const double v = numero(nombre, l, c[1], "the tower height");
         if (!(v > 0)) falla(nombre, l.numero, "the tower height must be above 0");
@@ -196,8 +229,9 @@ double leeAlturaMaxima(std::string_view contenido, std::string_view nombre)
 std::vector<Circulo> leeCirculos(std::string_view contenido, std::string_view nombre)
 {
     std::vector<Circulo> r;
-    for (const Linea& l : lineas(contenido)) {
-        const auto c = campos(l.texto);
+    Lineas ls(contenido);
+    for (Linea l; ls.siguiente(l);) {
+        const Campos c(l.texto);
         exige(nombre, l, c, 3);
         const double d = numero(nombre, l, c[2], "the diameter");
         if (d < 0) falla(nombre, l.numero, "the diameter must be 0 or more");

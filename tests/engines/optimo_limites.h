@@ -3,10 +3,21 @@
 // speak of the same cases.
 #include "optimo/problema.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zk::optimo {
+
+// 1000 candidate conductors, their resistances and radii spread.
+inline std::vector<Candidato> milCandidatos()
+{
+    std::string candidatos;
+    for (std::size_t k = 0; k < maxCandidatos; ++k)
+        candidatos += "C" + std::to_string(k) + ";0," + std::to_string(1000 + k) + ";0,00" + std::to_string(5 + k % 5) + ";\r\n";
+    return leeCandidatos(candidatos, "opt.txt");
+}
 
 // Every count at its bound over a corridor of 2 km, the most the search's draws can meet: a
 // three-phase line, 4000 circles, 1000 rectangles and 32767 restrictions. Case 1 adds the
@@ -25,11 +36,7 @@ inline Problema problemaEnLosLimites(int caso)
                             "Obstaculos:\r\n",
                  "optimizar.txt", p);
     if (estrecho) {
-        std::string candidatos;
-        for (std::size_t k = 0; k < maxCandidatos; ++k)
-            candidatos += "C" + std::to_string(k) + ";0," + std::to_string(1000 + k) + ";0,00" + std::to_string(5 + k % 5) +
-                          ";\r\n";
-        p.candidatos = leeCandidatos(candidatos, "opt.txt");
+        p.candidatos = milCandidatos();
     } else {
         p.candidatos = leeCandidatos("LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n", "opt.txt");
     }
@@ -53,6 +60,41 @@ inline Problema problemaEnLosLimites(int caso)
         p.circulos.front() = {{0, -1e4}, 1e4 + 0.2};
     }
     if (estrecho) p.circulos.front() = {{0, 5e5 + 2}, 5e5};
+    return p;
+}
+
+// The widest corridor the work bound lets through: two phases 333 km apart, whose calculation
+// line holds 666,665 points, with 1000 candidates and `conductores` loop conductors.
+inline Problema problemaAncho(int conductores)
+{
+    Problema p;
+    p.conductores = conductores;
+    leeOptimizar("f=50:\r\nConductores:\r\n-166636;12;500;0;1:\r\n166636;12;500;120;1:\r\nObstaculos:\r\n", "optimizar.txt", p);
+    p.candidatos = milCandidatos();
+    p.alturaMaxima = 18;
+    for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+    return p;
+}
+
+// An ordinary 400 kV corridor whose areas crowd the map: 1000 slivers across it stacked within
+// 1 cm (case 0), or 4000 circles whose edges all pass within a centimetre of one ring (case 1).
+inline Problema problemaApinado(int caso)
+{
+    Problema p;
+    p.conductores = 4;
+    leeOptimizar("f=50:\r\nConductores:\r\n-8;20;1500;0;1:\r\n0;20;1500;-120;1:\r\n8;20;1500;120;1:\r\nObstaculos:\r\n",
+                 "optimizar.txt", p);
+    p.candidatos = leeCandidatos("LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n", "opt.txt");
+    p.alturaMaxima = 18;
+    if (caso == 0) {
+        for (int k = 0; k < 1000; ++k) p.rectangulos.push_back({-38, 38, 8 + 1e-5 * k, 8.02 + 1e-5 * k});
+        for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+    } else {
+        for (int k = 0; k < 4000; ++k) {
+            const double a = 2 * 3.14159265358979 * k / 4000;
+            p.circulos.push_back({{0.002 * std::cos(a), 20 + 0.002 * std::sin(a)}, 6 + 0.001 * (k % 7)});
+        }
+    }
     return p;
 }
 

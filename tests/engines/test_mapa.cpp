@@ -107,24 +107,57 @@ TEST_P(Mapa, AnswersAsEveryAreaWouldAtEveryPoint)
 INSTANTIATE_TEST_SUITE_P(Formas, Mapa, ::testing::ValuesIn(kFormas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// Where more edges than a check may look at meet within a centimetre, the place is taken as
-// forbidden: never a point inside an area taken as free.
-TEST(MapaApinado, ACrowdOfEdgesIsForbiddenNeverFree)
+// Crowds of edges: slivers 1 cm apart along a corridor, more than the cutting's share of cells
+// can separate; slivers stacked within 1 cm, whose edges no centimetre cell separates; circles whose edges all pass within a centimetre of one ring. Whatever
+// crowds a cell, a free place stays free: the points are drawn where the edges crowd.
+Forma laminas(const char* nombre, double separacion, double grueso)
 {
-    Forma f{"apinados", {-5, 5, -5, 5}, {}, {}};
-    for (int i = 0; i < 200; ++i) f.circulos.push_back({{1e-5 * i, 0}, 2});
-    const MapaAreas m(f.recinto, f.rectangulos, f.circulos);
-    EXPECT_LE(m.mayorVisita(), MapaAreas::maxVisita);
-    Azar a;
-    for (int i = 0; i < 100000; ++i) {
-        const Punto p{a.entre(-5, 5), a.entre(-5, 5)};
-        if (enAlguna(f, p)) {
-            ASSERT_TRUE(m.prohibido(p)) << p.x << ", " << p.y;
-        } else if (std::abs(std::hypot(p.x, p.y) - 2) > 0.03) {
-            ASSERT_FALSE(m.prohibido(p)) << p.x << ", " << p.y;
-        }
-    }
+    Forma f{nombre, {-40, 40, 0.8, 18}, {}, {}};
+    for (int k = 0; k < 1000; ++k)
+        f.rectangulos.push_back({-38, 38, 4 + separacion * k, 4 + separacion * k + grueso});
+    return f;
 }
+
+Forma anillo()
+{
+    Forma f{"anillo_apinado", {-30, 30, 0.8, 40}, {}, {}};
+    for (int k = 0; k < 4000; ++k) {
+        const double a = 2 * 3.14159265358979 * k / 4000;
+        f.circulos.push_back({{0.002 * std::cos(a), 20 + 0.002 * std::sin(a)}, 6 + 0.001 * (k % 7)});
+    }
+    return f;
+}
+
+struct Apinada {
+    Forma forma;
+    Rectangulo donde; // where the edges crowd
+};
+void PrintTo(const Apinada& a, std::ostream* os) { *os << a.forma.nombre; }
+
+class MapaApinado : public ::testing::TestWithParam<Apinada> {};
+
+TEST_P(MapaApinado, ACrowdOfEdgesForbidsNoFreePlace)
+{
+    const Forma& f = GetParam().forma;
+    const Rectangulo& r = GetParam().donde;
+    const MapaAreas m(f.recinto, f.rectangulos, f.circulos);
+    Azar a;
+    std::size_t libres = 0;
+    for (int i = 0; i < 20000; ++i) {
+        Punto p{a.entre(r.izquierda, r.derecha), a.entre(r.abajo, r.arriba)};
+        if (i % 2) p = {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100};
+        const bool prohibido = enAlguna(f, p);
+        libres += !prohibido;
+        ASSERT_EQ(m.prohibido(p), prohibido) << p.x << ", " << p.y;
+    }
+    EXPECT_GT(libres, 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, MapaApinado,
+                         ::testing::Values(Apinada{laminas("laminas_separadas", 0.01, 0.001), {-39, 39, 3.9, 14.1}},
+                                           Apinada{laminas("laminas_juntas", 1e-5, 0.02), {-39, 39, 3.95, 4.08}},
+                                           Apinada{anillo(), {-6.1, 6.1, 13.9, 26.1}}),
+                         [](const auto& info) { return std::string(info.param.forma.nombre); });
 
 // The optimiser's inputs at the bounds: however wide or crowded, a check of one conductor
 // looks at a handful of areas, not at every one a search by position would meet.

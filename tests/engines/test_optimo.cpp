@@ -133,6 +133,37 @@ TEST(OptimoRespuesta, LineOfEachKindAsTheSystemReadsIt)
     EXPECT_EQ(lineaOptimo(p, s), "4;-3,5;8;2,25;8,1;4;9;6;9,5;1;0,5:1:Cóndor;0,05;0,012;\r\n");
 }
 
+// Fields are counted, not kept: a line of millions of separators is refused with its count,
+// and the separator that closes a line leaves no empty field behind.
+TEST(OptimoLectura, FieldsAreCountedAsTheyStand)
+{
+    const std::string cabeza = "f=50:\r\nConductores:\r\n";
+    struct Caso {
+        std::string optimizar;
+        const char* motivo; // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {cabeza + std::string(2'000'000, ';') + "\r\nObstaculos:\r\n", "line 3: 5 fields expected, found 2000000"},
+        {"f=" + std::string(1'000'000, ':') + "\r\n", "line 1: 1 fields expected, found 1000000"},
+        {cabeza + "1;2;3;4;1;:\r\nObstaculos:\r\n", "line 3: 5 fields expected, found 6"},
+        {cabeza + "1;2;3;4:\r\nObstaculos:\r\n", "line 3: 5 fields expected, found 4"},
+        // A blank field before the closing separator is a field.
+        {cabeza + "1;20;3;4;1:\r\nObstaculos:\r\nHorizontal;1; :\r\n", "line 5: 2 fields expected, found 3"},
+        {cabeza + "1;20;3;4;1\r\nObstaculos:\r\nHorizontal ; 1 :\r\n0;1;2;3\r\n", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.optimizar.substr(0, 60));
+        Problema p;
+        try {
+            leeOptimizar(c.optimizar, "optimizar.txt", p);
+            EXPECT_EQ(c.motivo, nullptr);
+        } catch (const campo::ErrorEntrada& e) {
+            ASSERT_NE(c.motivo, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()), std::string("optimizar.txt ") + c.motivo);
+        }
+    }
+}
+
 // The real program in a program folder of its own.
 class Lazopt : public ::testing::Test {
 protected:
