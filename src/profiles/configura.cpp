@@ -1,7 +1,7 @@
 #include "configura.h"
 
+#include "limites_ajustes.h"
 #include "perfiles.h"
-#include "fields/limites.h"
 #include "platform/numeros.h"
 #include "ventanas_perfiles.h"
 
@@ -16,12 +16,7 @@ const QString kBlanco = QStringLiteral("No puede dejar casillas en blanco.");
 const QString kBlancoEn = QStringLiteral("Please fill in all required fields");
 const QString kNumeros = QStringLiteral("Hay valores numéricos no válidos.");
 const QString kNumerosEn = QStringLiteral("There are invalid numbers");
-const QString kRango = QStringLiteral("Introduzca valores lógicos para el rango de coordenadas.");
-const QString kRangoEn = QStringLiteral("Please insert logical values for coordinates range.");
-const QString kGridPositivo = QStringLiteral("Los valores de incremento de Grid han de ser positivos");
 const QString kPositivos = QStringLiteral("Los valores en las casillas deben ser positivos.");
-const QString kGridUtil = QStringLiteral("Los valores de incremento de Grid han de ser mayores de 0,5 m y no superar 32767 m.");
-const QString kGridUtilEn = QStringLiteral("Grid steps must be greater than 0,5 m and not exceed 32767 m.");
 
 bool blanco(const QLineEdit* t) { return t->text().trimmed().isEmpty(); }
 float valor(const QLineEdit* t) { return num::aFloat(t->text()).value_or(0.0f); }
@@ -34,22 +29,24 @@ Configura::Configura(VentanasPerfiles& ventanas, QWidget* padre) : Dialogo(padre
     setWindowTitle(QStringLiteral("Configuración"));
 
     Frame1 = new QGroupBox(QStringLiteral("Ventana de diseño"), this);
-    auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), Frame1); };
+    auto etiqueta = [this](const QString& texto) { return new QLabel(texto, Frame1); };
+    // The bounded boxes are named by their labels in the refusals, the profiles' too.
+    auto etiquetaDe = [&](perfiles::Clave c) { return etiqueta(perfiles::nombreCaja(c, true) + QStringLiteral(" :")); };
     auto caja = [this] {
         auto* t = new QLineEdit(Frame1);
         t->setFixedWidth(90);
         return t;
     };
-    Label1 = etiqueta("Xmin (m.) :");
-    Label10 = etiqueta("Xmax (m.) :");
-    Label2 = etiqueta("Ymin (m.) :");
-    Label11 = etiqueta("Ymax (m.) :");
-    Label3 = etiqueta("Distancia mínima al suelo (m.) :");
-    Label6 = etiqueta("Incremento Eje X (m.) :");
-    Label7 = etiqueta("Incremento Eje Y (m.) :");
-    Label8 = etiqueta("Incremento Grid Vertical :");
-    Label9 = etiqueta("Incremento Grid Horizontal :");
-    Label12 = etiqueta("Idioma del Interfaz:");
+    Label1 = etiquetaDe(perfiles::Clave::xmin);
+    Label10 = etiquetaDe(perfiles::Clave::xmax);
+    Label2 = etiquetaDe(perfiles::Clave::ymin);
+    Label11 = etiquetaDe(perfiles::Clave::ymax);
+    Label3 = etiquetaDe(perfiles::Clave::alturaminima);
+    Label6 = etiqueta(QStringLiteral("Incremento Eje X (m.) :"));
+    Label7 = etiqueta(QStringLiteral("Incremento Eje Y (m.) :"));
+    Label8 = etiqueta(QStringLiteral("Incremento Grid Vertical :"));
+    Label9 = etiqueta(QStringLiteral("Incremento Grid Horizontal :"));
+    Label12 = etiqueta(QStringLiteral("Idioma del Interfaz:"));
     Text1 = caja();
     Text2 = caja();
     Text3 = caja();
@@ -144,7 +141,7 @@ void Configura::carga()
 
 void Configura::rotulaEspanol()
 {
-    Label3->setText(QStringLiteral("Distancia mínima al suelo (m.) :"));
+    Label3->setText(perfiles::nombreCaja(perfiles::Clave::alturaminima, true) + QStringLiteral(" :"));
     Check1->setText(QStringLiteral("Grid Vertical "));
     Check2->setText(QStringLiteral("Grid Horizontal "));
     Label6->setText(QStringLiteral("Incremento eje X (m.) :"));
@@ -162,7 +159,7 @@ void Configura::rotulaEspanol()
 
 void Configura::rotulaIngles()
 {
-    Label3->setText(QStringLiteral("Minimum to-ground distance (m.) :"));
+    Label3->setText(perfiles::nombreCaja(perfiles::Clave::alturaminima, false) + QStringLiteral(" :"));
     Check1->setText(QStringLiteral("Show Vertical Grid"));
     Check2->setText(QStringLiteral("Show Horizontal Grid"));
     Label6->setText(QStringLiteral("X-Axis Step (m.) :"));
@@ -189,25 +186,30 @@ std::optional<QString> Configura::pruebaAceptar() const
         if (blanco(t)) return e.texto(kBlanco, kBlancoEn);
     for (const QLineEdit* t : cajas)
         if (!num::esNumero(t->text())) return e.texto(kNumeros, kNumerosEn);
-    if (auto fuera = fueraDeLimite()) return fuera;
-    if (!(valor(Text8) > valor(Text1)) || !(valor(Text9) > valor(Text2)) || !(valor(Text3) > 0))
-        return e.texto(kRango, kRangoEn);
-    if (!(valor(Text6) > 0) || !(valor(Text7) > 0)) return kGridPositivo;
-    if (!perfiles::esPasoDeGrid(valor(Text6)) || !perfiles::esPasoDeGrid(valor(Text7)))
-        return e.texto(kGridUtil, kGridUtilEn);
+    using perfiles::Fallo;
+    if (auto f = primerFallo(Fallo::Limite)) return f;
+    if (auto f = primerFallo(Fallo::Rango)) return f;
+    if (!ventanaLogica()) return perfiles::mensajeFallo(Fallo::Rango, perfiles::Clave::xmax, e.enEspanol());
+    if (auto f = primerFallo(Fallo::GridPositivo)) return f;
+    return primerFallo(Fallo::GridUtil);
+}
+
+std::optional<QString> Configura::primerFallo(perfiles::Fallo fallo) const
+{
+    using perfiles::Clave;
+    const std::pair<const QLineEdit*, Clave> ajustes[] = {{Text1, Clave::xmin},         {Text8, Clave::xmax},
+                                                          {Text2, Clave::ymin},         {Text9, Clave::ymax},
+                                                          {Text3, Clave::alturaminima}, {Text6, Clave::incrgridv},
+                                                          {Text7, Clave::incrgridh}};
+    for (const auto& [caja, c] : ajustes)
+        if (perfiles::pruebaValor(c, caja->text()) == fallo)
+            return perfiles::mensajeFallo(fallo, c, v_.contexto.estado.enEspanol());
     return std::nullopt;
 }
 
-std::optional<QString> Configura::fueraDeLimite() const
+bool Configura::ventanaLogica() const
 {
-    // The window is fitted from these, and the design's coordinates are held to the bound.
-    const std::pair<const QLineEdit*, const QLabel*> coordenadas[] = {
-        {Text1, Label1}, {Text8, Label10}, {Text2, Label2}, {Text9, Label11}, {Text3, Label3}};
-    for (const auto& [caja, etiqueta] : coordenadas)
-        if (!campos::dentro(campos::Limite::Coordenada, caja->text()))
-            return campos::mensajeLimite(campos::Limite::Coordenada, etiqueta->text(),
-                                         v_.contexto.estado.enEspanol());
-    return std::nullopt;
+    return perfiles::rangoLogico(valor(Text1), valor(Text8)) && perfiles::rangoLogico(valor(Text2), valor(Text9));
 }
 
 std::optional<QString> Configura::pruebaGuardar() const
@@ -220,14 +222,14 @@ std::optional<QString> Configura::pruebaGuardar() const
         if (blanco(t)) return kBlanco;
     for (const QLineEdit* t : cajas)
         if (!num::esNumero(t->text())) return e.texto(kNumeros, kNumerosEn);
-    if (auto fuera = fueraDeLimite()) return fuera;
+    using perfiles::Fallo;
+    if (auto f = primerFallo(Fallo::Limite)) return f;
     for (const QLineEdit* t : {Text4, Text5, Text3, Text6, Text7})
         if (!(valor(t) > 0)) return kPositivos;
-    if (!perfiles::esPasoDeGrid(valor(Text6)) || !perfiles::esPasoDeGrid(valor(Text7)))
-        return e.texto(kGridUtil, kGridUtilEn);
+    if (auto f = primerFallo(Fallo::GridUtil)) return f;
     // Aceptar refuses an empty or inverted window; saving one would make a profile that
     // every later start applies.
-    if (!(valor(Text8) > valor(Text1)) || !(valor(Text9) > valor(Text2))) return e.texto(kRango, kRangoEn);
+    if (!ventanaLogica()) return perfiles::mensajeFallo(Fallo::Rango, perfiles::Clave::xmax, e.enEspanol());
     return std::nullopt;
 }
 

@@ -16,6 +16,7 @@ namespace zk {
 class VentanasPerfiles;
 namespace perfiles {
 enum class Resultado;
+enum class Fallo;
 }
 
 // The options dialog: the settings a profile holds and the interface language.
@@ -59,7 +60,9 @@ private:
     void rotulaEspanol();
     void rotulaIngles();
     std::optional<QString> pruebaGuardar() const;
-    std::optional<QString> fueraDeLimite() const;
+    // The dialog's message for the first box, in the boxes' order, whose number fails so.
+    std::optional<QString> primerFallo(perfiles::Fallo fallo) const;
+    bool ventanaLogica() const;
 
     VentanasPerfiles& v_;
 };

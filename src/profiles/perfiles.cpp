@@ -1,5 +1,6 @@
 #include "perfiles.h"
 
+#include "limites_ajustes.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace zk::perfiles {
 
@@ -33,6 +36,53 @@ constexpr Entrada kClaves[] = {
 
 QString linea(const char* clave, const QString& valor) { return QLatin1String(clave) + QLatin1Char(',') + valor; }
 QString numero(float v) { return num::deFloat(v); }
+
+// At most this many lines named in one message, each by at most so many characters; the rest
+// are counted. A hand-made file may hold thousands of lines.
+constexpr int kLineasEnMensaje = 20;
+constexpr qsizetype kLargoLinea = 80;
+
+// The bounds of one axis, judged together once the whole profile is read: its lines come in
+// any order.
+struct Eje {
+    Clave minimo, maximo;
+    float EstadoPrincipal::*disenoMinimo;
+    float EstadoPrincipal::*perfilMinimo;
+    float EstadoPrincipal::*disenoMaximo;
+    float EstadoPrincipal::*perfilMaximo;
+};
+constexpr Eje kEjes[] = {
+    {Clave::xmin, Clave::xmax, &EstadoPrincipal::xminima, &EstadoPrincipal::xminorig, &EstadoPrincipal::xmaxima,
+     &EstadoPrincipal::xmaxorig},
+    {Clave::ymin, Clave::ymax, &EstadoPrincipal::yminima, &EstadoPrincipal::yminorig, &EstadoPrincipal::ymaxima,
+     &EstadoPrincipal::ymaxorig},
+};
+
+QString cortaLinea(const QString& l)
+{
+    if (l.size() <= kLargoLinea) return l;
+    qsizetype n = kLargoLinea;
+    if (l.at(n - 1).isHighSurrogate()) --n; // never half a character
+    return l.left(n) + QChar(0x2026);
+}
+
+QString listaRechazos(const QString& fichero, const QList<Rechazo>& rechazos, const EstadoPrincipal& e)
+{
+    QStringList t{e.texto(QStringLiteral("Los valores de estas líneas del perfil %1 no se han aplicado y se conservan "
+                                         "los que había:"),
+                          QStringLiteral("The values of these lines of the profile %1 were not applied and the "
+                                         "previous ones stay:"))
+                      .arg(QDir::toNativeSeparators(fichero))};
+    for (qsizetype i = 0; i < rechazos.size() && i < kLineasEnMensaje; ++i) {
+        const Rechazo& r = rechazos[i];
+        t << e.texto(QStringLiteral("Línea %1 (%2): %3"), QStringLiteral("Line %1 (%2): %3"))
+                 .arg(QString::number(r.linea.numero), cortaLinea(r.linea.texto), r.razon);
+    }
+    if (rechazos.size() > kLineasEnMensaje)
+        t << e.texto(QStringLiteral("Y %1 líneas más."), QStringLiteral("And %1 more lines."))
+                 .arg(rechazos.size() - kLineasEnMensaje);
+    return t.join(QLatin1Char('\n'));
+}
 } // namespace
 
 std::optional<Clave> clave(const QString& claveMinusculas)
@@ -83,7 +133,7 @@ bool esPasoDeGrid(float paso)
     return r >= 1 && r <= 32767;
 }
 
-Resultado recorre(const QString& ruta, const std::function<bool(Clave, const QString&)>& aplica)
+Resultado recorre(const QString& ruta, const std::function<bool(Clave, const QString&, const LineaPerfil&)>& aplica)
 {
     const QFileInfo info(ruta);
     // Devices and folders are no profiles; /dev/zero would never end.
@@ -97,7 +147,7 @@ Resultado recorre(const QString& ruta, const std::function<bool(Clave, const QSt
         const qsizetype coma = l.indexOf(QLatin1Char(','));
         if (coma < 0) return Resultado::Valores;
         const auto c = clave(l.left(coma).toLower());
-        if (!c || !aplica(*c, l.mid(coma + 1))) return Resultado::Valores;
+        if (!c || !aplica(*c, l.mid(coma + 1), LineaPerfil{int(i + 1), l})) return Resultado::Valores;
     }
     return Resultado::Completo;
 }
@@ -117,12 +167,8 @@ bool aplica(Clave c, const QString& valor, EstadoPrincipal& e)
     case Clave::xmin: e.xminima = e.xminorig = *v; break;
     case Clave::ymax: e.ymaxima = e.ymaxorig = *v; break;
     case Clave::ymin: e.yminima = e.yminorig = *v; break;
-    case Clave::incrgridh:
-    case Clave::incrgridv:
-        // A step the axes painter cannot advance by would stall its walk along the axes.
-        if (!esPasoDeGrid(*v)) return false;
-        (c == Clave::incrgridh ? e.incrementoGridH : e.incrementoGridV) = *v;
-        break;
+    case Clave::incrgridh: e.incrementoGridH = *v; break;
+    case Clave::incrgridv: e.incrementoGridV = *v; break;
     case Clave::alturaminima: e.distanciaMinimaAlSuelo = *v; break;
     case Clave::incrx: e.incrementox = *v > 0 ? *v : 5; break;
     case Clave::incry: e.incrementoy = *v > 0 ? *v : 5; break;
@@ -132,10 +178,12 @@ bool aplica(Clave c, const QString& valor, EstadoPrincipal& e)
     return true;
 }
 
-void informa(Resultado r, const QString& fichero, const EstadoPrincipal& e, Mensajes& m)
+void informa(Resultado r, const QString& fichero, const EstadoPrincipal& e, Mensajes& m,
+             const QList<Rechazo>& rechazos)
 {
     switch (r) {
     case Resultado::Completo: return;
+    case Resultado::Rechazados: m.aviso(listaRechazos(fichero, rechazos, e), Icono::Exclamacion); return;
     case Resultado::NombreNoValido: {
         const QString nombre = fichero.trimmed();
         m.aviso(e.texto(QStringLiteral("Nombre de perfil no válido"), QStringLiteral("Invalid profile name")) +
@@ -150,7 +198,12 @@ void informa(Resultado r, const QString& fichero, const EstadoPrincipal& e, Mens
                 Icono::Critico);
         return;
     case Resultado::Formato: m.aviso(kFormato, Icono::Critico); return;
-    case Resultado::Valores: m.aviso(kValoresNoValidos, Icono::Critico); return;
+    case Resultado::Valores:
+        // One message for the whole profile: the lines refused before reading stopped follow.
+        m.aviso(rechazos.isEmpty() ? kValoresNoValidos
+                                   : kValoresNoValidos + QStringLiteral("\n\n") + listaRechazos(fichero, rechazos, e),
+                Icono::Critico);
+        return;
     }
 }
 
@@ -162,17 +215,45 @@ Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& 
         informa(Resultado::NombreNoValido, fichero, estado, mensajes);
         return Resultado::NombreNoValido;
     }
-    const QString real = texto::resuelveMayusculas(*ruta);
-    const Resultado r = recorre(real, [&](Clave c, const QString& valor) {
-        if (!aplica(c, valor, estado)) return false;
-        if (mostrado) {
-            if (c == Clave::incrx) mostrado(c, numero(estado.incrementox));
-            else if (c == Clave::incry) mostrado(c, numero(estado.incrementoy));
-            else mostrado(c, valor);
-        }
-        return true;
-    });
-    informa(r, *ruta, estado, mensajes);
+    const bool espanol = estado.enEspanol();
+    const EstadoPrincipal antes = estado;
+    QList<Rechazo> rechazos;
+    std::map<Clave, LineaPerfil> aplicadas; // the last line that set each key
+    std::vector<std::pair<Clave, QString>> mostrados;
+    const Resultado leido =
+        recorre(texto::resuelveMayusculas(*ruta), [&](Clave c, const QString& valor, const LineaPerfil& linea) {
+            // A value that does not convert stops the reading in aplica, as it always did.
+            const bool numerica = c != Clave::gridh && c != Clave::gridv;
+            if (numerica && num::esNumero(valor))
+                if (const auto f = pruebaValor(c, valor)) {
+                    rechazos << Rechazo{linea, razonFallo(*f, c, espanol)};
+                    return true;
+                }
+            if (!aplica(c, valor, estado)) return false;
+            aplicadas[c] = linea;
+            if (c == Clave::incrx) mostrados.emplace_back(c, numero(estado.incrementox));
+            else if (c == Clave::incry) mostrados.emplace_back(c, numero(estado.incrementoy));
+            else mostrados.emplace_back(c, valor);
+            return true;
+        });
+    for (const Eje& eje : kEjes) {
+        const float minimo = estado.*eje.perfilMinimo, maximo = estado.*eje.perfilMaximo;
+        const auto lineaMinimo = aplicadas.find(eje.minimo), lineaMaximo = aplicadas.find(eje.maximo);
+        if ((lineaMinimo == aplicadas.end() && lineaMaximo == aplicadas.end()) || rangoLogico(minimo, maximo))
+            continue;
+        const QString razon = razonVentana(eje.minimo, minimo, eje.maximo, maximo, espanol);
+        for (const auto& l : {lineaMinimo, lineaMaximo})
+            if (l != aplicadas.end()) rechazos << Rechazo{l->second, razon};
+        for (auto campo : {eje.disenoMinimo, eje.perfilMinimo, eje.disenoMaximo, eje.perfilMaximo})
+            estado.*campo = antes.*campo;
+        std::erase_if(mostrados, [&](const auto& m) { return m.first == eje.minimo || m.first == eje.maximo; });
+    }
+    std::stable_sort(rechazos.begin(), rechazos.end(),
+                     [](const Rechazo& a, const Rechazo& b) { return a.linea.numero < b.linea.numero; });
+    if (mostrado)
+        for (const auto& [c, texto] : mostrados) mostrado(c, texto);
+    const Resultado r = leido == Resultado::Completo && !rechazos.isEmpty() ? Resultado::Rechazados : leido;
+    informa(r, *ruta, estado, mensajes, rechazos);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "model/estado.h"
 #include "platform/mensajes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,36 +39,55 @@ std::optional<QString> rutaPerfil(const QString& fichero, const QString& base);
 QString conExtensionUsr(const QString& nombre);
 
 // A grid step the axes painter can advance by: above 0, rounding (halves to even) to a
-// whole number of metres from 1 to 32767. The readers refuse any other as an invalid value.
+// whole number of metres from 1 to 32767.
 bool esPasoDeGrid(float paso);
 
 enum class Resultado {
     Completo,       // read to its end
+    Rechazados,     // read to its end, but values the options dialog would refuse were not applied
     NombreNoValido, // a relative name that would leave perfiles/
     NoExiste,       // no regular file by that name
     Formato,        // empty, wrong header, or far too large for a profile
-    Valores,        // a line without a comma, an unknown key or a value refused
+    Valores,        // a line without a comma, an unknown key or a value that does not convert
+};
+
+// A line of a profile as written, with its number in the file (the header is line 1).
+struct LineaPerfil {
+    int numero = 0;
+    QString texto;
 };
 
 // Reads the file at `ruta` (a path already formed) and hands every line after the header to
 // `aplica`, in file order; reading stops at the first line without a comma, with an
 // unknown key, or whose value `aplica` refuses (returns false).
-Resultado recorre(const QString& ruta, const std::function<bool(Clave, const QString& valor)>& aplica);
+Resultado recorre(const QString& ruta,
+                  const std::function<bool(Clave, const QString& valor, const LineaPerfil& linea)>& aplica);
 
 // One key applied to the main window's state by the key table: bounds into both the design
 // and the profile window, "incrx"/"incry" 5 when not above 0. False when the value does not
-// convert (or is a grid step the painter cannot use); nothing is changed then.
+// convert; nothing is changed then. No bound is judged here.
 bool aplica(Clave c, const QString& valor, EstadoPrincipal& estado);
 
 // Reads and applies a profile named by `fichero` (path rule) and reports every failure:
 // the two reading messages of the format (Spanish in every language), an invalid name or a
-// missing file (by language). `mostrado` sees every key applied with the text the options
-// dialog shows for it.
+// missing file (by language). A value that the options dialog would refuse (past the field
+// model's bounds, a grid step the painter cannot use, a window that is empty or inverted) is
+// not applied: the setting keeps the value it had, reading goes on, and one message in the
+// interface language names every such line and why; the file is left as it is. `mostrado`
+// sees every key applied with the text the options dialog shows for it.
 Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& estado, Mensajes& mensajes,
                   const std::function<void(Clave, const QString& texto)>& mostrado = {});
 
-// The messages of a failed reading (nothing for Completo).
-void informa(Resultado r, const QString& fichero, const EstadoPrincipal& estado, Mensajes& mensajes);
+// A profile line whose value was not applied, and why.
+struct Rechazo {
+    LineaPerfil linea;
+    QString razon;
+};
+
+// The one message of a reading (nothing for Completo). `rechazos`, in file order, are named
+// for Rechazados, and after the invalid-values message for Valores.
+void informa(Resultado r, const QString& fichero, const EstadoPrincipal& estado, Mensajes& mensajes,
+             const QList<Rechazo>& rechazos = {});
 
 // Line orders of the three writers.
 QStringList lineasDefault();

@@ -62,13 +62,15 @@ void ImportaPerfilPrincipal(VentanasPerfiles& v, const QString& fichero)
         perfiles::informa(Resultado::NombreNoValido, fichero, e, m);
         return;
     }
-    // The values go to the boxes as they stand; only the grid switches are converted here.
+    // The values go to the boxes as they stand, for the dialog's Aceptar to judge; only the
+    // grid switches are converted here.
     std::vector<std::pair<Clave, QString>> leidos;
-    const Resultado r = perfiles::recorre(texto::resuelveMayusculas(*ruta), [&](Clave c, const QString& valor) {
+    const auto lee = [&](Clave c, const QString& valor, const perfiles::LineaPerfil&) {
         if ((c == Clave::gridh || c == Clave::gridv) && !num::aBooleano(valor)) return false;
         leidos.emplace_back(c, valor);
         return true;
-    });
+    };
+    const Resultado r = perfiles::recorre(texto::resuelveMayusculas(*ruta), lee);
     if (r == Resultado::NoExiste) {
         perfiles::informa(r, *ruta, e, m);
         return;

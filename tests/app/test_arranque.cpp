@@ -1,6 +1,9 @@
 #include "sistema_prueba.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <utility>
 
 using namespace zk;
 using namespace zk::prueba;
@@ -49,6 +52,30 @@ TEST_F(Arranque, StartsInSpanishWithTheStateOfTheLoadStep)
     EXPECT_TRUE(e.yminima <= -10.0f && e.ymaxima >= 40.0f && e.xminima <= -30.0f && e.xmaxima >= 30.0f);
     EXPECT_GT(sistema->transformacion.escala, 0.0f);
     EXPECT_EQ(e.incrementoGridV, 5.0f);
+}
+
+TEST_F(Arranque, AProfilePastTheOptionsBoundsStartsWithAUsableWindowAndOneMessage)
+{
+    ASSERT_TRUE(QDir(carpeta()).mkpath(QStringLiteral("perfiles")));
+    for (const auto& [fichero, bytes] : {std::pair{"index.usr", "Default\r\nLejos\r\n"},
+                                         std::pair{"perfiles/Lejos.usr", "Zelkran 2.0\r\nxmax,1e30\r\n"}}) {
+        QFile f(ruta(fichero));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    construye();
+    modales.cuando<Presentacion>([](Presentacion& p) { p.Siguiente->click(); });
+    modales.cuando<Login>([](Login& l) {
+        l.Combo1->setEditText(QStringLiteral("Lejos"));
+        l.Command2->click();
+    });
+    mensajes.esperaQueContenga(QStringLiteral("Línea 2 (xmax,1e30): La casilla «Xmax (m.)»"));
+    ASSERT_TRUE(principal->arranca());
+    const auto& e = sistema->estado;
+    EXPECT_EQ(e.xmaxorig, 30.0f) << "the default's bound stays";
+    EXPECT_TRUE(e.xmaxima >= 30.0f && e.xmaxima < 1000.0f) << e.xmaxima;
+    EXPECT_GT(sistema->transformacion.escala, 0.0f);
+    EXPECT_EQ(mensajes.vistos().size(), 1u);
 }
 
 TEST_F(Arranque, EnglishOnTheSplashSwitchesMenusAndPanels)

@@ -89,6 +89,21 @@ TEST_F(Comandos, LoadingFailures)
     }
 }
 
+TEST_F(Comandos, LoadingShowsAValuePastTheBoundsForTheDialogToRefuse)
+{
+    escribe(QStringLiteral("perfiles/Lejos.usr"), "Zelkran 2.0\r\nxmax,1e30\r\n");
+    modales.cuando<Configura>([&](Configura& c) {
+        EXPECT_EQ(c.Text8->text(), QStringLiteral("1e30"));
+        mensajes.espera(QStringLiteral("La casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m."),
+                        Respuesta::Aceptar, Icono::Exclamacion);
+        c.Command1->click();
+        c.Command2->click();
+    });
+    ImportaPerfilPrincipal(v, QStringLiteral("Lejos"));
+    EXPECT_EQ(estado.xmaxorig, 30);
+    EXPECT_TRUE(llamadas.empty());
+}
+
 TEST_F(Comandos, CargarPerfilGoesThroughTheOpenDialog)
 {
     dialogos.respuestas = {QString()};

@@ -194,6 +194,25 @@ TEST_F(ElConfigura, InicialWithABrokenDefaultShowsOnlyTheFormatMessage)
     EXPECT_EQ(estado.incrementox, 5);
 }
 
+TEST_F(ElConfigura, InicialKeepsAndShowsWhatTheDefaultCannotSet)
+{
+    escribe(QStringLiteral("perfiles/Default.usr"), "Zelkran 2.0\r\nxmin,50\r\nxmax,40\r\nymax,45\r\nincrGridV,0\r\n");
+    Configura& c = *v.configura;
+    c.Text6->setText(QStringLiteral("3")); // typed before Inicial: kept, as the setting is
+    mensajes.esperaQueContenga(QStringLiteral("Línea 5 (incrGridV,0): Los valores de incremento de Grid"));
+    c.Command3->click(); // one message, and no confirmation
+    mensajes.compruebaAgotado();
+    EXPECT_EQ(c.Text1->text(), QStringLiteral("-30"));
+    EXPECT_EQ(c.Text8->text(), QStringLiteral("30"));
+    EXPECT_EQ(c.Text9->text(), QStringLiteral("45"));
+    EXPECT_EQ(c.Text6->text(), QStringLiteral("3"));
+    EXPECT_EQ(estado.xminorig, -30);
+    EXPECT_EQ(estado.xmaxorig, 30);
+    EXPECT_EQ(estado.ymaxorig, 45);
+    EXPECT_EQ(estado.incrementoGridV, 5);
+    v.configura.descarga();
+}
+
 TEST_F(ElConfigura, GuardarAsksForTheNameFirstThenTests)
 {
     struct Caso {

@@ -158,6 +158,56 @@ TEST_F(ElLogin, AFailedReadingClosesWithTheDefaultAndEarlierLinesApplied)
     EXPECT_EQ(estado.xmaxima, 30);
 }
 
+TEST_F(ElLogin, ValuesPastTheOptionsBoundsAreToldOnceAtEveryReading)
+{
+    // The start: the default profile is read over the empty state of the program.
+    escribe(QStringLiteral("index.usr"), "Default\r\nObra\r\n");
+    const QByteArray defecto = "Zelkran 2.0\r\nxmax,30\r\nxmin,-30\r\nymax,1e30\r\nymin,-10\r\n";
+    escribe(QStringLiteral("perfiles/Default.usr"), defecto);
+    mensajes.esperaQueContenga(
+        QStringLiteral("Línea 4 (ymax,1e30): La casilla «Ymax (m.)» admite coordenadas entre -1000000 y 1000000 m."));
+    v.login.obtiene();
+    mensajes.compruebaAgotado();
+    EXPECT_EQ(estado.ymaxorig, 0) << "the value before the profile";
+    EXPECT_EQ(estado.yminorig, -10);
+    EXPECT_EQ(estado.xmaxorig, 30);
+    EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), defecto) << "the file is not rewritten";
+    v.login.descarga();
+
+    // A change of profile, in English: over the default's values.
+    escribe(QStringLiteral("perfiles/Default.usr"), kDefaultUsr);
+    escribe(QStringLiteral("perfiles/Obra.usr"), "Zelkran 2.0\r\nxmax,1e30\r\nGridH,1\r\n");
+    estado.idioma = QStringLiteral("Inglés");
+    modales.cuando<Login>([&](Login& l) {
+        l.Combo1->setEditText(QStringLiteral("Obra"));
+        mensajes.esperaQueContenga(
+            QStringLiteral("Line 2 (xmax,1e30): The box \"Xmax (m.)\" takes coordinates from -1000000 to 1000000 m."));
+        l.Command2->click();
+    });
+    muestraLogin(v);
+    mensajes.compruebaAgotado();
+    EXPECT_EQ(estado.xmaxorig, 30);
+    EXPECT_EQ(estado.xmaxima, 30);
+    EXPECT_TRUE(estado.GridHorizontal);
+
+    // An import: an inverted window keeps the default's.
+    estado.idioma = QStringLiteral("Español");
+    escribe(QStringLiteral("fuera/juan.usr"), "Zelkran 2.0\r\nymin,45\r\nalturaminima,8\r\n");
+    modales.cuando<Login>([&](Login& l) {
+        dialogos.respuestas = {ruta(QStringLiteral("fuera/juan.usr"))};
+        mensajes.espera(QStringLiteral("Los valores de estas líneas del perfil ") + ruta(QStringLiteral("fuera/juan.usr")) +
+                            QStringLiteral(" no se han aplicado y se conservan los que había:\nLínea 2 (ymin,45): La "
+                                           "ventana quedaría con «Ymin (m.)» = 45, no menor que «Ymax (m.)» = 40."),
+                        Respuesta::Aceptar, Icono::Exclamacion);
+        l.Command4->click();
+    });
+    muestraLogin(v);
+    EXPECT_FALSE(v.login.cargada());
+    EXPECT_EQ(estado.yminorig, -10);
+    EXPECT_EQ(estado.yminima, -10);
+    EXPECT_EQ(estado.distanciaMinimaAlSuelo, 8);
+}
+
 TEST_F(ElLogin, ImportarReadsAnyFullPathAndCancelKeepsTheChooserOpen)
 {
     conObra();

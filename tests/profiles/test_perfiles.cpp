@@ -61,13 +61,14 @@ TEST_F(Perfiles, GridStepsMustAdvanceThePainter)
     for (const Caso& c : casos) EXPECT_EQ(perfiles::esPasoDeGrid(c.paso), c.valido) << c.paso;
 }
 
-// Every reading starts from this state, so a case lists only what its file changes.
+// Every reading starts from this state, so a case lists only what its file changes. Its
+// window is one the options dialog takes.
 EstadoPrincipal centinela()
 {
     EstadoPrincipal e;
     e.idioma = QStringLiteral("Español");
-    e.xmaxima = e.xmaxorig = e.xminima = e.xminorig = 99;
-    e.ymaxima = e.ymaxorig = e.yminima = e.yminorig = 99;
+    e.xmaxima = e.xmaxorig = e.ymaxima = e.ymaxorig = 99;
+    e.xminima = e.xminorig = e.yminima = e.yminorig = -99;
     e.GridHorizontal = e.GridVertical = true;
     e.incrementoGridH = e.incrementoGridV = e.incrementox = e.incrementoy = e.distanciaMinimaAlSuelo = 99;
     return e;
@@ -149,10 +150,7 @@ TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
         {"letters", h + "xmin,abc\r\n", Resultado::Valores, {}},
         {"decimal point", h + "xmin,1.5\r\n", Resultado::Valores, {}},
         {"not a Boolean", h + "gridh,quiza\r\n", Resultado::Valores, {}},
-        {"grid step 0", h + "incrGridH,0\r\n", Resultado::Valores, {}},
-        {"grid step rounds to 0", h + "incrGridV,0,5\r\n", Resultado::Valores, {}},
-        {"grid step negative", h + "incrgridh,-1\r\n", Resultado::Valores, {}},
-        {"grid step past the counters", h + "incrgridh,40000\r\n", Resultado::Valores, {}},
+        {"no float", h + "xmax,1e40\r\nymax,50\r\n", Resultado::Valores, {}},
     };
     for (const Caso& c : casos) {
         escribe(QStringLiteral("perfiles/caso.usr"), c.contenido);
@@ -167,16 +165,146 @@ TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
     }
 }
 
+// What the options dialog would refuse is not applied; reading goes on, and one message in the
+// interface language names each such line and why.
+TEST_F(Perfiles, ValuesTheOptionsDialogRefusesKeepTheirSettingAndAreNamedOnce)
+{
+    struct Caso {
+        const char* nombre;
+        const char* idioma;
+        QByteArray contenido;
+        Resultado resultado;
+        std::function<void(EstadoPrincipal&)> cambios;
+        std::vector<const char*> lineas; // as the message names them
+    };
+    const QByteArray h = "Zelkran 2.0\r\n";
+    const char* gridUtil = "Los valores de incremento de Grid han de ser mayores de 0,5 m y no superar 32767 m.";
+    const Caso casos[] = {
+        {"past the bound", "Español", h + "xmax,1e30\r\n", Resultado::Rechazados, {},
+         {"Línea 2 (xmax,1e30): La casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m."}},
+        {"the other lines apply", "Inglés", h + "xmax,1e30\r\nymax,50\r\nXMIN,-2E+07\r\nGridH,0\r\nincrx,3\r\n",
+         Resultado::Rechazados,
+         [](EstadoPrincipal& e) {
+             e.ymaxima = e.ymaxorig = 50;
+             e.GridHorizontal = false;
+             e.incrementox = 3;
+         },
+         {"Line 2 (xmax,1e30): The box \"Xmax (m.)\" takes coordinates from -1000000 to 1000000 m.",
+          "Line 4 (XMIN,-2E+07): The box \"Xmin (m.)\" takes coordinates from -1000000 to 1000000 m."}},
+        {"the text's exact value", "Español", h + "ymin,-1000000,01\r\nymax,1000000\r\n", Resultado::Rechazados,
+         [](EstadoPrincipal& e) { e.ymaxima = e.ymaxorig = 1000000; },
+         {"Línea 2 (ymin,-1000000,01): La casilla «Ymin (m.)» admite coordenadas entre -1000000 y 1000000 m."}},
+        {"minimum distance not above 0", "Español", h + "alturaminima,0\r\n", Resultado::Rechazados, {},
+         {"Línea 2 (alturaminima,0): La casilla «Distancia mínima al suelo (m.)» ha de ser mayor que 0."}},
+        {"minimum distance past the bound", "Inglés", h + "alturaminima,-1e30\r\n", Resultado::Rechazados, {},
+         {"Line 2 (alturaminima,-1e30): The box \"Minimum to-ground distance (m.)\" takes coordinates from -1000000 "
+          "to 1000000 m."}},
+        {"grid steps the painter cannot use", "Español",
+         h + "incrGridH,0\r\nincrGridV,0,5\r\nincrgridh,-1\r\nincrgridv,40000\r\nincry,2\r\n", Resultado::Rechazados,
+         [](EstadoPrincipal& e) { e.incrementoy = 2; },
+         {"Línea 2 (incrGridH,0): ", "Línea 3 (incrGridV,0,5): ", "Línea 4 (incrgridh,-1): ",
+          "Línea 5 (incrgridv,40000): "}},
+        {"a window read in any order", "Español", h + "xmin,150\r\nxmax,160\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) {
+             e.xminima = e.xminorig = 150;
+             e.xmaxima = e.xmaxorig = 160;
+         },
+         {}},
+        {"the later line is judged", "Español", h + "xmax,-200\r\nxmax,50\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 50; }, {}},
+        {"inverted window", "Español", h + "xmin,120\r\nymax,50\r\n", Resultado::Rechazados,
+         [](EstadoPrincipal& e) { e.ymaxima = e.ymaxorig = 50; },
+         {"Línea 2 (xmin,120): La ventana quedaría con «Xmin (m.)» = 120, no menor que «Xmax (m.)» = 99."}},
+        {"empty window", "Inglés", h + "ymin,10,5\r\nymax,10,5\r\n", Resultado::Rechazados, {},
+         {"Line 2 (ymin,10,5): The window would have \"Ymin (m.)\" = 10,5, not below \"Ymax (m.)\" = 10,5.",
+          "Line 3 (ymax,10,5): The window would have \"Ymin (m.)\" = 10,5, not below \"Ymax (m.)\" = 10,5."}},
+        {"a bound refused, then the window", "Español", h + "xmax,1e30\r\nxmin,100\r\n", Resultado::Rechazados, {},
+         {"Línea 2 (xmax,1e30): La casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m.",
+          "Línea 3 (xmin,100): La ventana quedaría con «Xmin (m.)» = 100, no menor que «Xmax (m.)» = 99."}},
+        {"reading stops: still one message", "Español", h + "xmax,1e30\r\nanchura,60\r\nymax,50\r\n",
+         Resultado::Valores, {},
+         {"Línea 2 (xmax,1e30): La casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m."}},
+        {"the window is judged when reading stops", "Inglés", h + "xmin,120\r\nxmin\r\n", Resultado::Valores, {},
+         {"Line 2 (xmin,120): The window would have \"Xmin (m.)\" = 120, not below \"Xmax (m.)\" = 99."}},
+    };
+    const QString fichero = ruta(QStringLiteral("perfiles/caso.usr"));
+    for (const Caso& c : casos) {
+        escribe(QStringLiteral("perfiles/caso.usr"), c.contenido);
+        EstadoPrincipal e = centinela();
+        e.idioma = QString::fromUtf8(c.idioma);
+        EstadoPrincipal esperado = e;
+        if (c.cambios) c.cambios(esperado);
+        if (!c.lineas.empty()) mensajes.esperaQueContenga(QString()); // looked at whole below
+        EXPECT_EQ(perfiles::importa(QStringLiteral("caso"), estado.LocalPath, e, mensajes), c.resultado) << c.nombre;
+        mensajes.compruebaAgotado();
+        comparaAjustes(e, esperado, c.nombre);
+        EXPECT_EQ(lee(QStringLiteral("perfiles/caso.usr")), c.contenido) << c.nombre << ": the file is not rewritten";
+        if (c.lineas.empty()) {
+            EXPECT_TRUE(mensajes.vistos().empty()) << c.nombre;
+            continue;
+        }
+        ASSERT_EQ(mensajes.vistos().size(), 1u) << c.nombre;
+        const MensajeVisto& m = mensajes.ultimo();
+        QStringList lineas = m.texto.split(QLatin1Char('\n'));
+        if (c.resultado == Resultado::Valores) {
+            EXPECT_EQ(lineas.mid(0, 2), (QStringList{kValores, QString()})) << c.nombre;
+            lineas = lineas.mid(2);
+            EXPECT_EQ(int(m.icono), int(Icono::Critico)) << c.nombre;
+        } else {
+            EXPECT_EQ(int(m.icono), int(Icono::Exclamacion)) << c.nombre;
+        }
+        const QString cabecera = e.texto(
+            QStringLiteral("Los valores de estas líneas del perfil %1 no se han aplicado y se conservan los que había:"),
+            QStringLiteral("The values of these lines of the profile %1 were not applied and the previous ones stay:"));
+        EXPECT_EQ(lineas.value(0), cabecera.arg(fichero)) << c.nombre;
+        ASSERT_EQ(lineas.size(), qsizetype(c.lineas.size() + 1)) << c.nombre << ": " << m.texto.toStdString();
+        for (std::size_t i = 0; i < c.lineas.size(); ++i) {
+            const QString linea = QString::fromUtf8(c.lineas[i]);
+            // A line given only up to its reason gives the grid steps' reason.
+            const QString entera = linea.endsWith(QStringLiteral(": ")) ? linea + QString::fromUtf8(gridUtil) : linea;
+            EXPECT_EQ(lineas[qsizetype(i + 1)], entera) << c.nombre;
+        }
+        mensajes.limpia();
+    }
+}
+
+TEST_F(Perfiles, AMessageNamesAtMostTwentyLinesEachCut)
+{
+    QByteArray contenido = "Zelkran 2.0\r\nymin,-2" + QByteArray(100, '0') + "E-94\r\n";
+    for (int i = 0; i < 25; ++i) contenido += "xmax,1e30\r\n";
+    escribe(QStringLiteral("perfiles/muchas.usr"), contenido);
+    EstadoPrincipal e = centinela();
+    mensajes.esperaQueContenga(QString());
+    EXPECT_EQ(perfiles::importa(QStringLiteral("muchas"), estado.LocalPath, e, mensajes), Resultado::Rechazados);
+    ASSERT_EQ(mensajes.vistos().size(), 1u);
+    const QStringList lineas = mensajes.ultimo().texto.split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 22); // the heading, 20 lines, the count of the rest
+    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Línea 2 (ymin,-2000")));
+    EXPECT_TRUE(lineas[1].contains(QStringLiteral("0…): La casilla «Ymin (m.)»"))) << lineas[1].toStdString();
+    EXPECT_EQ(lineas[1].indexOf(QChar(0x2026)) - lineas[1].indexOf(QLatin1Char('(')) - 1, 80);
+    EXPECT_TRUE(lineas[20].startsWith(QStringLiteral("Línea 21 (xmax,1e30)")));
+    EXPECT_EQ(lineas[21], QStringLiteral("Y 6 líneas más."));
+    comparaAjustes(e, centinela(), "muchas");
+    mensajes.limpia();
+}
+
 TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
 {
-    // From a fresh start: the settings a profile lacks are those the program starts with.
+    // From a fresh start: the settings a profile lacks are those the program starts with. A
+    // profile that sets no window leaves the empty one of the start, which the options dialog
+    // refuses: its lines, written back, are named when read again, and change nothing.
     const QByteArray h = "Zelkran 2.0\r\n";
-    const QByteArray leidos[] = {
-        h,
-        h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
-        kDefaultUsr,
+    struct Caso {
+        QByteArray leido;
+        Resultado releido;
     };
-    for (const QByteArray& leido : leidos) {
+    const Caso casos[] = {
+        {h, Resultado::Rechazados},
+        {h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
+         Resultado::Completo},
+        {kDefaultUsr, Resultado::Completo},
+    };
+    for (const auto& [leido, releido] : casos) {
         escribe(QStringLiteral("perfiles/leido.usr"), leido);
         EstadoPrincipal e;
         e.idioma = QStringLiteral("Español");
@@ -185,9 +313,14 @@ TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
         for (const QStringList& lineas : {perfiles::lineasGuardar(e), perfiles::lineasGrabaPerfil(e)}) {
             ASSERT_TRUE(perfiles::escribe(ruta(QStringLiteral("perfiles/escrito.usr")), lineas, e, mensajes));
             EstadoPrincipal otro;
-            EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes),
-                      Resultado::Completo)
+            if (releido == Resultado::Rechazados)
+                mensajes.esperaQueContenga(QStringLiteral("Line 2 (xmin,0): The window would have \"Xmin (m.)\" = 0"));
+            EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes), releido)
                 << lineas.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(otro.xmaxorig, e.xmaxorig);
+            EXPECT_EQ(otro.yminorig, e.yminorig);
+            EXPECT_EQ(otro.distanciaMinimaAlSuelo, e.distanciaMinimaAlSuelo);
+            mensajes.compruebaAgotado();
         }
     }
 }
