@@ -67,9 +67,11 @@ bool admisible(const VentanasLazos& v, const CorrienteSugerida& s, int cual)
 {
     // On the engine's own value: 1000000.4 shows as "1000000" once rounded to a float's digits.
     if (std::abs(s.moduloExacto) <= kMaxIntensidad) return true;
-    // Told as the engines tell a value past a bound (an engine may write hundreds of digits).
+    // Told as the engines tell a value past a bound (an engine may write hundreds of digits),
+    // in the system's own convention: "1,5E+39", as its boxes show a float.
     const QString valor = QString::fromStdString(cifras::fueraDe(s.moduloExacto, kMaxIntensidad))
-                              .replace(QLatin1Char('.'), QLatin1Char(','));
+                              .replace(QLatin1Char('.'), QLatin1Char(','))
+                              .replace(QLatin1Char('e'), QLatin1Char('E'));
     v.ctx.plataforma.mensajes.aviso(
         v.ctx.estado.texto(QStringLiteral("La intensidad sugerida I%1 (%2 A) supera los 1000000 A que admite el cálculo "
                                           "del campo: el lazo está demasiado lejos del punto, o es demasiado estrecho, "

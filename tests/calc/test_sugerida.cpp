@@ -228,9 +228,9 @@ TEST_F(Sugerida, ASuggestionBeyondTheFieldModelIsRefusedWithItsReason)
         {"1000000.4;0.5", "La intensidad sugerida I1 (1000000,4 A) supera los 1000000 A"},
         {"-1000000.0005;0.5", "La intensidad sugerida I1 (-1000000,0005 A) supera los 1000000 A"},
         {"1e7;0.5", "La intensidad sugerida I1 (10000000 A) supera los 1000000 A"},
-        {"1e39;0.5", "La intensidad sugerida I1 (1e+39 A) supera los 1000000 A"},
-        {"1.5E39;0.5", "La intensidad sugerida I1 (1,5e+39 A) supera los 1000000 A"},
-        {trescientasCifras, "La intensidad sugerida I1 (1e+300 A) supera los 1000000 A"},
+        {"1e39;0.5", "La intensidad sugerida I1 (1E+39 A) supera los 1000000 A"},
+        {"1.5E39;0.5", "La intensidad sugerida I1 (1,5E+39 A) supera los 1000000 A"},
+        {trescientasCifras, "La intensidad sugerida I1 (1E+300 A) supera los 1000000 A"},
         {"1000000.0;0.5", nullptr},
     };
     for (const auto& c : casos) {
