@@ -74,7 +74,8 @@ void Login::LeeIndex() { Combo1->addItems(perfiles::leeIndice(v_.contexto.base()
 
 void Login::ImportaPerfil(QString fichero)
 {
-    perfiles::importa(fichero, v_.contexto.base(), v_.contexto.estado, v_.contexto.plataforma.mensajes);
+    perfiles::importa(fichero, v_.contexto.base(), v_.contexto.estado, v_.contexto.plataforma.mensajes, {},
+                      &avisados_);
 }
 
 void Login::aceptar()

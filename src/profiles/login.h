@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 namespace zk {
 
@@ -40,6 +41,7 @@ private:
     void cierra();
 
     VentanasPerfiles& v_;
+    QStringList avisados_; // refused profile lines told while the chooser is up, told once
 };
 
 } // namespace zk

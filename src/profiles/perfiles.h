@@ -74,9 +74,13 @@ bool aplica(Clave c, const QString& valor, EstadoPrincipal& estado);
 // model's bounds, a grid step the painter cannot use, a window that is empty or inverted) is
 // not applied: the setting keeps the value it had, reading goes on, and one message in the
 // interface language names every such line and why; the file is left as it is. `mostrado`
-// sees every key applied with the text the options dialog shows for it.
+// sees every key applied with the text the options dialog shows for it. `yaAvisados` keeps the
+// messages of refused lines told so far: the same file read again with the same lines refused
+// is not told twice (the profile chooser reads Default.usr at its start and again when it is
+// chosen).
 Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& estado, Mensajes& mensajes,
-                  const std::function<void(Clave, const QString& texto)>& mostrado = {});
+                  const std::function<void(Clave, const QString& texto)>& mostrado = {},
+                  QStringList* yaAvisados = nullptr);
 
 // A profile line whose value was not applied, and why.
 struct Rechazo {

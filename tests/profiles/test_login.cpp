@@ -208,6 +208,55 @@ TEST_F(ElLogin, ValuesPastTheOptionsBoundsAreToldOnceAtEveryReading)
     EXPECT_EQ(estado.distanciaMinimaAlSuelo, 8);
 }
 
+// The chooser reads the default at its start and again when it is chosen: its refused lines are
+// told once, naming the file as it stands on disk. Another profile with the same lines is told.
+TEST_F(ElLogin, ARefusedDefaultChosenAtTheStartIsToldOnce)
+{
+    escribe(QStringLiteral("index.usr"), "Default\r\nObra\r\n");
+    escribe(QStringLiteral("perfiles/Default.usr"), "Zelkran 2.0\r\nxmax,1e30\r\nxmin,-30\r\n");
+    escribe(QStringLiteral("perfiles/Obra.usr"), "Zelkran 2.0\r\nxmax,1e30\r\nxmin,-30\r\n");
+    const QString aviso = QStringLiteral(" no se han aplicado y se conservan los que había:\nLínea 2 (xmax,1e30): La "
+                                         "casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m.");
+    for (const char* elegido : {"Default", "default", "Obra"}) {
+        SCOPED_TRACE(elegido);
+        mensajes.espera(QStringLiteral("Los valores de estas líneas del perfil ") +
+                            ruta(QStringLiteral("perfiles/Default.usr")) + aviso,
+                        Respuesta::Aceptar, Icono::Exclamacion);
+        modales.cuando<Login>([&](Login& l) {
+            l.Combo1->setEditText(QString::fromUtf8(elegido));
+            if (QByteArray(elegido) == "Obra")
+                mensajes.espera(QStringLiteral("Los valores de estas líneas del perfil ") +
+                                    ruta(QStringLiteral("perfiles/Obra.usr")) + aviso,
+                                Respuesta::Aceptar, Icono::Exclamacion);
+            l.Command2->click();
+        });
+        muestraLogin(v);
+        mensajes.compruebaAgotado();
+        EXPECT_FALSE(v.login.cargada());
+        EXPECT_EQ(estado.xmaxorig, 0) << "the value before the profile";
+        EXPECT_EQ(estado.xminorig, -30);
+    }
+}
+
+// At the start there is no window to keep: an axis whose bounds are both refused takes the
+// shipped default's rather than the program's empty one.
+TEST_F(ElLogin, AStartWhoseDefaultLeavesNoWindowTakesTheShippedOne)
+{
+    escribe(QStringLiteral("index.usr"), "Default\r\n");
+    const QByteArray defecto = "Zelkran 2.0\r\nxmax,1e30\r\nxmin,-1e30\r\nymax,40\r\nymin,-10\r\n";
+    escribe(QStringLiteral("perfiles/Default.usr"), defecto);
+    mensajes.esperaQueContenga(QStringLiteral("Línea 3 (xmin,-1e30): La casilla «Xmin (m.)» admite coordenadas"));
+    v.login.obtiene();
+    mensajes.compruebaAgotado();
+    EXPECT_EQ(estado.xminorig, -30);
+    EXPECT_EQ(estado.xmaxorig, 30);
+    EXPECT_EQ(estado.xminima, -30);
+    EXPECT_EQ(estado.xmaxima, 30);
+    EXPECT_EQ(estado.ymaxorig, 40);
+    EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), defecto) << "the file is not rewritten";
+    v.login.descarga();
+}
+
 TEST_F(ElLogin, ImportarReadsAnyFullPathAndCancelKeepsTheChooserOpen)
 {
     conObra();

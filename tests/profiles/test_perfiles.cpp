@@ -292,7 +292,8 @@ TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
 {
     // From a fresh start: the settings a profile lacks are those the program starts with. A
     // profile that sets no window leaves the empty one of the start, which the options dialog
-    // refuses: its lines, written back, are named when read again, and change nothing.
+    // refuses: its lines, written back, are named when read again, and the fresh state that
+    // reads them, having no window to keep, takes the shipped default's.
     const QByteArray h = "Zelkran 2.0\r\n";
     struct Caso {
         QByteArray leido;
@@ -317,8 +318,9 @@ TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
                 mensajes.esperaQueContenga(QStringLiteral("Line 2 (xmin,0): The window would have \"Xmin (m.)\" = 0"));
             EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes), releido)
                 << lineas.join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(otro.xmaxorig, e.xmaxorig);
-            EXPECT_EQ(otro.yminorig, e.yminorig);
+            const bool porDefecto = releido == Resultado::Rechazados;
+            EXPECT_EQ(otro.xmaxorig, porDefecto ? 30.f : e.xmaxorig);
+            EXPECT_EQ(otro.yminorig, porDefecto ? -10.f : e.yminorig);
             EXPECT_EQ(otro.distanciaMinimaAlSuelo, e.distanciaMinimaAlSuelo);
             mensajes.compruebaAgotado();
         }
