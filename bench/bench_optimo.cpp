@@ -47,9 +47,9 @@ void BM_Optimiza(benchmark::State& st)
 }
 BENCHMARK(BM_Optimiza)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_OptimizaEnLosLimites(benchmark::State& st)
+// The whole search on one problem, with the evaluations it spent.
+void mideBusqueda(benchmark::State& st, const Problema& p)
 {
-    const Problema p = problemaEnLosLimites(int(st.range(0)));
     double evaluaciones = 0;
     for (auto _ : st) {
         const Solucion s = optimiza(p);
@@ -58,21 +58,13 @@ void BM_OptimizaEnLosLimites(benchmark::State& st)
     }
     st.counters["evaluaciones"] = evaluaciones;
 }
+
+void BM_OptimizaEnLosLimites(benchmark::State& st) { mideBusqueda(st, problemaEnLosLimites(int(st.range(0)))); }
 BENCHMARK(BM_OptimizaEnLosLimites)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The widest corridor the work bound lets through, for 4 and 3 loop conductors: nearly all of
 // its line lies far from every wire.
-void BM_OptimizaAncho(benchmark::State& st)
-{
-    const Problema p = problemaAncho(int(st.range(0)));
-    double evaluaciones = 0;
-    for (auto _ : st) {
-        const Solucion s = optimiza(p);
-        evaluaciones = double(s.evaluaciones);
-        benchmark::DoNotOptimize(s.campoMaximo);
-    }
-    st.counters["evaluaciones"] = evaluaciones;
-}
+void BM_OptimizaAncho(benchmark::State& st) { mideBusqueda(st, problemaAncho(int(st.range(0)))); }
 BENCHMARK(BM_OptimizaAncho)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // Areas whose edges crowd the map's cells: slivers stacked within 1 cm (0), circles crowding
