@@ -60,6 +60,7 @@ void Login::carga()
     if (!QFileInfo::exists(texto::resuelveMayusculas(porDefecto)))
         perfiles::escribe(porDefecto, perfiles::lineasDefault(), e, m);
     Combo1->setEditText(QStringLiteral("Default"));
+    perfiles::aplicaDefault(v_.contexto.estado);
     ImportaPerfil(QStringLiteral("default.usr"));
 }
 

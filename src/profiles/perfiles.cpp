@@ -248,22 +248,6 @@ Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& 
             estado.*campo = antes.*campo;
         std::erase_if(mostrados, [&](const auto& m) { return m.first == eje.minimo || m.first == eje.maximo; });
     }
-    // The first reading has only the program's empty window to keep: an axis left without a
-    // window by its refused lines takes the shipped default's, so there is a drawing.
-    for (const Eje& eje : kEjes) {
-        if (rangoLogico(estado.*eje.perfilMinimo, estado.*eje.perfilMaximo)) continue;
-        const bool rechazada = std::any_of(rechazos.begin(), rechazos.end(), [&](const Rechazo& r) {
-            const auto c = clave(r.linea.texto.section(QLatin1Char(','), 0, 0).toLower());
-            return c == eje.minimo || c == eje.maximo;
-        });
-        if (!rechazada) continue;
-        for (const QString& l : lineasDefault().mid(1)) {
-            const auto c = clave(l.section(QLatin1Char(','), 0, 0));
-            if (c != eje.minimo && c != eje.maximo) continue;
-            aplica(*c, l.section(QLatin1Char(','), 1), estado);
-            if (mostrado) mostrados.emplace_back(*c, l.section(QLatin1Char(','), 1));
-        }
-    }
     std::stable_sort(rechazos.begin(), rechazos.end(),
                      [](const Rechazo& a, const Rechazo& b) { return a.linea.numero < b.linea.numero; });
     if (mostrado)
@@ -282,6 +266,12 @@ Resultado importa(const QString& fichero, const QString& base, EstadoPrincipal& 
     }
     informa(r, *ruta, estado, mensajes, rechazos);
     return r;
+}
+
+void aplicaDefault(EstadoPrincipal& estado)
+{
+    for (const QString& l : lineasDefault().mid(1))
+        aplica(*clave(l.section(QLatin1Char(','), 0, 0).toLower()), l.section(QLatin1Char(','), 1), estado);
 }
 
 QStringList lineasDefault()

@@ -95,6 +95,10 @@ void informa(Resultado r, const QString& fichero, const EstadoPrincipal& estado,
 
 // Line orders of the three writers.
 QStringList lineasDefault();
+// The values Default.usr is written with, into both windows and every setting: what the
+// program holds before it reads any profile, so that a line a profile refuses keeps a value
+// the options dialog takes.
+void aplicaDefault(EstadoPrincipal& estado);
 QStringList lineasGuardar(const EstadoPrincipal& estado);    // the options dialog's Guardar
 QStringList lineasGrabaPerfil(const EstadoPrincipal& estado); // the main window's command
 // Writes through a temporary file renamed into place; a failure is reported (critical) and

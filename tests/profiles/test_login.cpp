@@ -66,7 +66,7 @@ TEST_F(ElLogin, AnUnwritableProfileFolderIsReportedNotFatal)
     mensajes.espera(QStringLiteral("No se puede abrir el fichero de perfil ") + ruta(QStringLiteral("perfiles/default.usr")) + ".");
     Login& l = *v.login;
     EXPECT_EQ(lista(l), QStringList{"Default"});
-    EXPECT_EQ(estado.xmaxima, 0) << "nothing applied";
+    EXPECT_EQ(estado.xmaxima, 30) << "nothing read: the shipped default's values hold";
 }
 
 TEST_F(ElLogin, CaptionsFollowTheLanguage)
@@ -160,7 +160,7 @@ TEST_F(ElLogin, AFailedReadingClosesWithTheDefaultAndEarlierLinesApplied)
 
 TEST_F(ElLogin, ValuesPastTheOptionsBoundsAreToldOnceAtEveryReading)
 {
-    // The start: the default profile is read over the empty state of the program.
+    // The start: the default profile is read over the shipped default's values.
     escribe(QStringLiteral("index.usr"), "Default\r\nObra\r\n");
     const QByteArray defecto = "Zelkran 2.0\r\nxmax,30\r\nxmin,-30\r\nymax,1e30\r\nymin,-10\r\n";
     escribe(QStringLiteral("perfiles/Default.usr"), defecto);
@@ -168,7 +168,7 @@ TEST_F(ElLogin, ValuesPastTheOptionsBoundsAreToldOnceAtEveryReading)
         QStringLiteral("Línea 4 (ymax,1e30): La casilla «Ymax (m.)» admite coordenadas entre -1000000 y 1000000 m."));
     v.login.obtiene();
     mensajes.compruebaAgotado();
-    EXPECT_EQ(estado.ymaxorig, 0) << "the value before the profile";
+    EXPECT_EQ(estado.ymaxorig, 40) << "the shipped default's";
     EXPECT_EQ(estado.yminorig, -10);
     EXPECT_EQ(estado.xmaxorig, 30);
     EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), defecto) << "the file is not rewritten";
@@ -233,28 +233,61 @@ TEST_F(ElLogin, ARefusedDefaultChosenAtTheStartIsToldOnce)
         muestraLogin(v);
         mensajes.compruebaAgotado();
         EXPECT_FALSE(v.login.cargada());
-        EXPECT_EQ(estado.xmaxorig, 0) << "the value before the profile";
+        EXPECT_EQ(estado.xmaxorig, 30) << "the shipped default's";
         EXPECT_EQ(estado.xminorig, -30);
     }
 }
 
-// At the start there is no window to keep: an axis whose bounds are both refused takes the
-// shipped default's rather than the program's empty one.
-TEST_F(ElLogin, AStartWhoseDefaultLeavesNoWindowTakesTheShippedOne)
+// Before any profile is read the settings hold the shipped default's values, so a line the
+// start refuses keeps one the options dialog takes, even where a whole axis is refused.
+TEST_F(ElLogin, AStartKeepsTheShippedValuesWhereTheDefaultIsRefused)
 {
     escribe(QStringLiteral("index.usr"), "Default\r\n");
-    const QByteArray defecto = "Zelkran 2.0\r\nxmax,1e30\r\nxmin,-1e30\r\nymax,40\r\nymin,-10\r\n";
-    escribe(QStringLiteral("perfiles/Default.usr"), defecto);
-    mensajes.esperaQueContenga(QStringLiteral("Línea 3 (xmin,-1e30): La casilla «Xmin (m.)» admite coordenadas"));
-    v.login.obtiene();
-    mensajes.compruebaAgotado();
-    EXPECT_EQ(estado.xminorig, -30);
-    EXPECT_EQ(estado.xmaxorig, 30);
-    EXPECT_EQ(estado.xminima, -30);
-    EXPECT_EQ(estado.xmaxima, 30);
-    EXPECT_EQ(estado.ymaxorig, 40);
-    EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), defecto) << "the file is not rewritten";
-    v.login.descarga();
+    struct Caso {
+        const char* nombre;
+        QByteArray defecto;
+        std::vector<int> lineas;
+    };
+    const Caso casos[] = {
+        {"three refused settings", "Zelkran 2.0\r\nxmax,1e30\r\nxmin,-30\r\nymax,-20\r\nymin,-10\r\nGridH,0\r\nGridV,0\r\n"
+                                   "incrGridH,5\r\nincrGridV,5\r\nalturaminima,0\r\nincrx,5\r\nincry,5\r\n",
+         {2, 4, 5, 10}},
+        {"a whole axis refused", "Zelkran 2.0\r\nxmax,1e30\r\nxmin,-1e30\r\nymax,40\r\nymin,-10\r\n", {2, 3}},
+        {"grid steps refused", "Zelkran 2.0\r\nincrGridH,0\r\nincrGridV,0,25\r\n", {2, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribe(QStringLiteral("perfiles/Default.usr"), c.defecto);
+        // Whatever the program held before the start is not what a refused line keeps.
+        estado.xmaxima = estado.xmaxorig = estado.ymaxima = estado.ymaxorig = 0;
+        estado.distanciaMinimaAlSuelo = 0;
+        estado.incrementoGridH = estado.incrementoGridV = 0;
+        mensajes.esperaQueContenga(QStringLiteral("Los valores de estas líneas del perfil "));
+        v.login.obtiene();
+        const auto vistos = mensajes.vistos();
+        ASSERT_EQ(vistos.size(), 1u);
+        QStringList nombradas;
+        for (const QString& l : vistos.front().texto.split(QLatin1Char('\n')).mid(1))
+            nombradas << l.section(QLatin1Char(' '), 1, 1);
+        QStringList esperadas;
+        for (int n : c.lineas) esperadas << QString::number(n);
+        EXPECT_EQ(nombradas, esperadas);
+        v.login.descarga();
+        mensajes.limpia();
+
+        EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), c.defecto) << "the file is not rewritten";
+        // What the options dialog then shows is what is in effect.
+        Configura& d = *v.configura;
+        const std::pair<QLineEdit*, const char*> cajas[] = {{d.Text1, "-30"}, {d.Text8, "30"}, {d.Text2, "-10"},
+                                                            {d.Text9, "40"},  {d.Text3, "7"},  {d.Text6, "5"},
+                                                            {d.Text7, "5"}};
+        for (const auto& [caja, texto] : cajas) EXPECT_EQ(caja->text(), QString::fromLatin1(texto)) << caja->objectName().toStdString();
+        v.configura.descarga();
+        EXPECT_EQ(estado.xminima, -30);
+        EXPECT_EQ(estado.xmaxima, 30);
+        EXPECT_EQ(estado.yminima, -10);
+        EXPECT_EQ(estado.ymaxima, 40);
+    }
 }
 
 TEST_F(ElLogin, ImportarReadsAnyFullPathAndCancelKeepsTheChooserOpen)

@@ -290,38 +290,36 @@ TEST_F(Perfiles, AMessageNamesAtMostTwentyLinesEachCut)
 
 TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
 {
-    // From a fresh start: the settings a profile lacks are those the program starts with. A
-    // profile that sets no window leaves the empty one of the start, which the options dialog
-    // refuses: its lines, written back, are named when read again, and the fresh state that
-    // reads them, having no window to keep, takes the shipped default's.
+    // From a fresh start, which holds the shipped default's values before any profile is read:
+    // the settings a profile lacks keep them, and what the writers then write reads back whole.
     const QByteArray h = "Zelkran 2.0\r\n";
-    struct Caso {
-        QByteArray leido;
-        Resultado releido;
+    const QByteArray casos[] = {
+        h,
+        h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
+        h + "xmax,12,5\r\nymin,-3\r\nincrGridV,2\r\nalturaminima,9,25\r\nincry,0,5\r\n",
+        kDefaultUsr,
     };
-    const Caso casos[] = {
-        {h, Resultado::Rechazados},
-        {h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
-         Resultado::Completo},
-        {kDefaultUsr, Resultado::Completo},
-    };
-    for (const auto& [leido, releido] : casos) {
+    for (const QByteArray& leido : casos) {
         escribe(QStringLiteral("perfiles/leido.usr"), leido);
         EstadoPrincipal e;
         e.idioma = QStringLiteral("Español");
+        perfiles::aplicaDefault(e);
         ASSERT_EQ(perfiles::importa(QStringLiteral("leido"), estado.LocalPath, e, mensajes), Resultado::Completo);
         EXPECT_TRUE(perfiles::esPasoDeGrid(e.incrementoGridH) && perfiles::esPasoDeGrid(e.incrementoGridV));
         for (const QStringList& lineas : {perfiles::lineasGuardar(e), perfiles::lineasGrabaPerfil(e)}) {
             ASSERT_TRUE(perfiles::escribe(ruta(QStringLiteral("perfiles/escrito.usr")), lineas, e, mensajes));
             EstadoPrincipal otro;
-            if (releido == Resultado::Rechazados)
-                mensajes.esperaQueContenga(QStringLiteral("Line 2 (xmin,0): The window would have \"Xmin (m.)\" = 0"));
-            EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes), releido)
+            perfiles::aplicaDefault(otro);
+            EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes),
+                      Resultado::Completo)
                 << lineas.join(QLatin1Char('|')).toStdString();
-            const bool porDefecto = releido == Resultado::Rechazados;
-            EXPECT_EQ(otro.xmaxorig, porDefecto ? 30.f : e.xmaxorig);
-            EXPECT_EQ(otro.yminorig, porDefecto ? -10.f : e.yminorig);
+            EXPECT_EQ(otro.xminorig, e.xminorig);
+            EXPECT_EQ(otro.xmaxorig, e.xmaxorig);
+            EXPECT_EQ(otro.yminorig, e.yminorig);
+            EXPECT_EQ(otro.ymaxorig, e.ymaxorig);
+            EXPECT_EQ(otro.GridHorizontal, e.GridHorizontal);
             EXPECT_EQ(otro.distanciaMinimaAlSuelo, e.distanciaMinimaAlSuelo);
+            EXPECT_EQ(otro.incrementoy, e.incrementoy);
             mensajes.compruebaAgotado();
         }
     }
