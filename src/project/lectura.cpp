@@ -66,7 +66,8 @@ struct Recortes {
 // A text the loop keeps as written, made to fit its box; true when it had to change. The box
 // counts UTF-16 units. A number keeps its value in its shortest form; any other text is cut
 // as the box cuts a pasted text, on a whole character, and trimmed as the next opening would
-// trim it, so that what this reading gives saves and opens again unchanged.
+// trim it, and a cut that leaves a number takes its shortest form, so that what this reading
+// gives saves and opens again unchanged.
 bool recorta(const campos::CampoLazo& f, QString& t)
 {
     const bool guardaTexto = f.clase == campos::Clase::Positivo || f.clase == campos::Clase::Sugerida ||
@@ -80,6 +81,11 @@ bool recorta(const campos::CampoLazo& f, QString& t)
     }
     const qsizetype largo = t[campos::kLargoCaja - 1].isHighSurrogate() ? campos::kLargoCaja - 1 : campos::kLargoCaja;
     t = t.left(largo).trimmed();
+    // A cut can leave a number ("0,5" and zeros, its "x" cut off), which the next opening would
+    // shorten: it takes its shortest form now. Past its bound it stays as cut, for the bound to
+    // refuse on its own digits.
+    if (!f.esNombre() && campos::dentro(f.limite, t))
+        if (const auto v = num::aFloat(t, num::Punto::Acepta)) t = num::deFloat(*v);
     return true;
 }
 

@@ -54,7 +54,7 @@ TEST_F(Cortes, WhatACutLeavesSavesAndOpensAgainUnchanged)
         QString Lazo::*campo;
         QString esperado;
     };
-    const std::vector<Caso> casos = {
+    std::vector<Caso> casos = {
         {"a name of 999 letters and an emoji: the emoji would pass the box",
          {"Obstaculos", "Lazos:", pasivo(2, veces(999, 'a') + emoji, "0,2"), "FIN"}, 3, &Lazo::nombreConductor,
          veces(999, 'a')},
@@ -74,8 +74,19 @@ TEST_F(Cortes, WhatACutLeavesSavesAndOpensAgainUnchanged)
         {"R' of 1000 zeros and a 5 in a 2-conductor loop",
          {"Obstaculos", "Lazos:", pasivo(2, "A", veces(1000, '0') + "5"), "FIN"}, 0, &Lazo::resistencia, "5"},
     };
+    // A text that is no number until its cut: "0,5", 997 zeros and an "x", in every field the
+    // next opening would shorten, in both layouts.
+    const std::pair<int, QString Lazo::*> colas[] = {
+        {3, &Lazo::longitud}, {4, &Lazo::costeConductor}, {6, &Lazo::alturaPoste}, {7, &Lazo::costePoste}};
+    for (int conductores : {2, 3})
+        for (const auto& [campo, miembro] : colas) {
+            QStringList l = pasivo(conductores, "A", "0,2").split(QLatin1Char(';'));
+            l[l.size() - 9 + campo] = "0,5" + veces(997, '0') + "x";
+            casos.push_back({"a text the cut makes a number", {"Obstaculos", "Lazos:", l.join(QLatin1Char(';')), "FIN"}, 3,
+                             miembro, QStringLiteral("0,5")});
+        }
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
+        SCOPED_TRACE(c.nombre + (" in " + c.lineas[2].left(60)).toStdString());
         // In UTF-8, which a project file may be when it starts with the byte-order mark.
         QByteArray contenido = "\xEF\xBB\xBF";
         for (const QString& l : c.lineas) contenido += l.toUtf8() + "\r\n";
@@ -133,9 +144,13 @@ TEST_F(Cortes, BoundsAndNumbersAreJudgedOnTheTextAsWritten)
                      "2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;1000000,01;1;",
                      "3;-30;24;-26;24;-22;24;Verdadero;Falso;1;1;1;LA;0,2;0,007;100;1;P;1000000.01;1;",
                      pasivo(3, "A", "0,5" + veces(997, '0') + "x"),
-                     "2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;1000000,0000;1;", "FIN"}));
+                     "2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;1000000,0000;1;",
+                     // No number until its cut, which leaves one a hair past the bound.
+                     "2;-30;24;-26;24;Verdadero;Falso;1,5;LA;0,2;0,007;100;1;P;1000000,00000001" + veces(990, '0') +
+                         "x;1;",
+                     "FIN"}));
     mensajes.espera(QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 2, 3, 6, 7, 8, 9, "
-                                   "10, 11."),
+                                   "10, 11, 13."),
                     Respuesta::Aceptar, Icono::Exclamacion);
     abreConOrden("cotas.zpr");
     mensajes.compruebaAgotado();
