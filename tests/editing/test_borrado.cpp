@@ -2,10 +2,55 @@
 
 #include "platform/numeros.h"
 
+#include <functional>
+#include <map>
+
 using namespace zk;
 using namespace zk::prueba;
 
 namespace {
+// Every element and loop of the design in id order, as the user would find it again: kind,
+// coordinates, values and the rectangle it owns; not the ids and positions a deletion renumbers.
+std::vector<std::string> diseno(const Modelo& m)
+{
+    std::map<int, QString> porId;
+    const auto pon = [&](int id, const QString& s) {
+        QString r;
+        for (const Rectangulo& q : m.rectangulos)
+            if (q.id == id) r += QStringLiteral(" [%1 %2 %3 %4]").arg(q.xMin).arg(q.yMin).arg(q.xMax).arg(q.yMax);
+        EXPECT_TRUE(porId.emplace(id, s + r).second) << "id " << id << " twice";
+    };
+    const auto valores = [](std::initializer_list<double> v) {
+        QStringList l;
+        for (double d : v) l << QString::number(d);
+        return l.join(QLatin1Char(' '));
+    };
+    for (const auto& r : m.restricciones) pon(r.id, QStringLiteral("restriccion ") + valores({r.y}));
+    for (const auto& f : m.simplex)
+        pon(f.id, QStringLiteral("simplex ") + valores({f.x, f.y, f.diametro, double(f.linea), f.intensidad, f.fase}));
+    for (const auto& f : m.duplex)
+        pon(f.id, (f.vertical() ? QStringLiteral("duplexV ") : QStringLiteral("duplexH ")) +
+                      valores({f.x, f.y, f.separacion, f.diametro1, f.diametro2, double(f.linea), f.intensidad, f.fase}));
+    for (const auto& f : m.triplex)
+        pon(f.id, QStringLiteral("triplex ") + valores({f.x, f.y, f.altura, f.separacion, f.diametro1, f.diametro2, f.diametro3,
+                                                         double(f.linea), f.intensidad, f.fase, double(f.tipoII)}));
+    for (const auto& f : m.cuadruplex)
+        pon(f.id, QStringLiteral("cuadruplex ") + valores({f.x, f.y, f.separacion, f.altura, f.diametro1, f.diametro2,
+                                                            f.diametro3, f.diametro4, double(f.linea), f.intensidad, f.fase}));
+    for (const auto& o : m.obstNormales)
+        pon(o.id, QStringLiteral("normal ") + valores({o.x, o.altura, o.anchura, o.izda, o.dcha, o.alturaProhibida}));
+    for (const auto& o : m.obstElevados)
+        pon(o.id, QStringLiteral("elevado ") + valores({o.x, o.altura, o.anchura, o.distanciaSuelo, o.inferior,
+                                                         o.alturaProhibida, o.izda, o.dcha, double(o.apoyado)}));
+    for (const Lazo& l : m.lazos)
+        pon(l.id, QStringList{l.pasivo ? QStringLiteral("pasivo") : QStringLiteral("activo"), QString::number(l.numConductores),
+                              l.x1, l.y1, l.x2, l.y2, l.x3, l.y3, l.x4, l.y4, l.intensidad1, l.fase1, l.intensidad2, l.fase2}
+                      .join(QLatin1Char(' ')));
+    std::vector<std::string> r;
+    for (const auto& [id, s] : porId) r.push_back(s.toStdString());
+    return r;
+}
+
 class Borrado_ : public EntornoEdicion {
 protected:
     Borrado& borrado() { return sistema->edicion.borrado; }
@@ -81,18 +126,77 @@ TEST_F(Borrado_, DeletingAHorizontalDuplexMovesTheVerticalOneDownWithItsRectangl
     compruebaDenso();
 }
 
+// Exactly the elements under the point go, after one question; every other element and loop
+// stays as it was, in its order, whatever kinds overlap and whatever lies between them.
 TEST_F(Borrado_, OverlappingElementsGoTogetherAfterOneQuestion)
 {
-    pon(restriccion(11));
-    pon(simplex(3, 11));
-    pon(simplex(6, 15));
-    mensajes.espera(QStringLiteral("Atención, se van a borrar los elementos. ¿Desea continuar?"), Respuesta::Si);
-    mensajes.espera(QStringLiteral("Se han borrado 2 elementos."));
-    EXPECT_EQ(borraElementos(3, 11), 2);
-    EXPECT_EQ(modelo().numRestricciones(), 0);
-    ASSERT_EQ(modelo().numSimplex(), 1);
-    EXPECT_EQ(modelo().simplex[0].id, 1);
-    compruebaDenso();
+    using Pon = std::function<void()>;
+    struct Pieza {
+        bool bajoPunto;
+        Pon pon;
+    };
+    struct Caso {
+        const char* que;
+        double x, y;
+        std::vector<Pieza> piezas; // inserted in this order
+    };
+    const auto normal = [](float x, float anchura, float altura) {
+        ObstaculoNormal n;
+        n.x = x, n.anchura = anchura, n.altura = altura;
+        return n;
+    };
+    ObstaculoElevado elevado;
+    elevado.x = 21, elevado.anchura = 2, elevado.altura = 2, elevado.inferior = 2, elevado.apoyado = true;
+    const Caso casos[] = {
+        {"a restriction across a simplex, other simplexes and a loop around them", 3, 11,
+         {{false, [&] { pon(simplex(-10, 8)); }},
+          {true, [&] { pon(restriccion(11)); }},
+          {false, [&] { pon(lazo(true, 2, 25)); }},
+          {true, [&] { pon(simplex(3, 11)); }},
+          {false, [&] { pon(simplex(6, 15)); }},
+          {false, [&] { pon(simplex(12, 20, 2)); }}}},
+        {"two simplexes of one kind, another between them", 3.05, 11.05,
+         {{true, [&] { pon(simplex(3, 11)); }},
+          {false, [&] { pon(simplex(-8, 15)); }},
+          {true, [&] { pon(simplex(3.1f, 11.1f, 2)); }},
+          {false, [&] { pon(simplex(8, 15)); }}}},
+        {"a simplex over an obstacle, among other obstacles", 5, 1.5,
+         {{false, [&] { pon(normal(-10, 2, 2)); }},
+          {false, [&] { pon(simplex(-20, 15)); }},
+          {true, [&] { pon(normal(4, 4, 3)); }},
+          {false, [&] { pon(normal(12, 2, 3)); }},
+          {false, [&] { pon(elevado); }},
+          {true, [&] { pon(simplex(5, 1.5)); }},
+          {false, [&] { pon(simplex(15, 12)); }}}},
+        {"a horizontal and a vertical duplex sharing a conductor, duplexes of both kinds around", 2, 12,
+         {{false, [&] { pon(duplex(-8, false)); }},
+          {true, [&] { pon(duplex(2, false)); }},
+          {false, [&] { pon(duplex(-4, true)); }},
+          {true, [&] { pon(duplex(2, true)); }},
+          {false, [&] { pon(duplex(8, false)); }},
+          {false, [&] { pon(duplex(12, true)); }}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        modelo().reset();
+        dibujo().dibujaTodo();
+        std::vector<std::string> quedan;
+        int bajo = 0;
+        for (const Pieza& p : c.piezas) {
+            const std::size_t antes = diseno(modelo()).size();
+            p.pon();
+            const std::vector<std::string> d = diseno(modelo());
+            ASSERT_EQ(d.size(), antes + 1);
+            if (p.bajoPunto) ++bajo;
+            else quedan.push_back(d.back()); // the newest id is the last
+        }
+        mensajes.espera(QStringLiteral("Atención, se van a borrar los elementos. ¿Desea continuar?"), Respuesta::Si);
+        mensajes.espera(QStringLiteral("Se han borrado %1 elementos.").arg(bajo));
+        EXPECT_EQ(borraElementos(c.x, c.y), bajo);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(diseno(modelo()), quedan);
+        compruebaDenso();
+    }
 }
 
 TEST_F(Borrado_, TheReportStandsOverACanvasWithoutTheDeletedElements)
