@@ -21,7 +21,7 @@ protected:
         estado.xmaxorig = 30;
         estado.yminorig = -10;
         estado.ymaxorig = 30;
-        for (const char* p : {"dornel.exe", "lazopt.exe"}) {
+        for (const char* p : {"dornel.exe", "lazopt.exe", "kervatnograf.exe"}) {
             const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/") + QLatin1String(p);
             EXPECT_TRUE(QFile::copy(origen, calculos(QLatin1String(p)))) << "engine not built: " << p;
             QFile::setPermissions(calculos(QLatin1String(p)), QFile::permissions(origen));
@@ -62,6 +62,18 @@ protected:
     }
 
     QString programa(const QString& relativa) const { return ruta(relativa); }
+
+    // What the real field engine gives for the model as it stands, every loop considered, at
+    // one point: B of the line, of the loops and in all (uT). Empty when it gave nothing.
+    std::vector<double> campoDelMotor(const QString& x, const QString& altura)
+    {
+        for (Lazo& l : modelo.lazos) l.considerado = true;
+        if (!calculo.preparaCampo({altura, x, x, QStringLiteral("1")})) return {};
+        if (calculo.esperaResultados(calculo.iniciaMotor(QStringLiteral("kervatnograf.exe"))) != FinEspera::Listo) return {};
+        const QStringList v = QString::fromLatin1(lee(QStringLiteral("campo.txt"))).split(QLatin1Char(','));
+        if (v.size() < 4) return {};
+        return {v[1].toDouble(), v[2].toDouble(), v[3].toDouble()};
+    }
 
     Transformacion transformacion;
     Lienzo lienzo{600, 400};

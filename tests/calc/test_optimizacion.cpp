@@ -87,6 +87,28 @@ TEST_F(Optimizacion, TheRealOptimiserAddsAPlacedLoopWithItsOwnId)
         EXPECT_EQ(modelo.ultimoId, id);
         EXPECT_EQ(l.indice, 1);
         EXPECT_EQ(l.nombreConductor, QStringLiteral("Hawk"));
+        // The loop carries the optimiser's answer as its file gives it, read here on its own:
+        // "n;x1;y1;...;factor;C1[:C2:C3]:conductor;R';GMR;", C2 with 3 conductors alone.
+        QFile optimo(ruta(QStringLiteral("optimo.txt")));
+        ASSERT_TRUE(optimo.open(QIODevice::ReadOnly));
+        const QString respuesta = QString::fromLatin1(optimo.readAll()).split(QStringLiteral("\r\n")).first();
+        const QStringList partes = respuesta.split(QLatin1Char(':'));
+        ASSERT_EQ(partes.size(), n == 3 ? 4 : n == 4 ? 3 : 2) << respuesta.toStdString();
+        const QStringList cabeza = partes.first().split(QLatin1Char(';'));
+        ASSERT_GE(cabeza.size(), 2 * n + 3) << respuesta.toStdString();
+        const auto numero = [](const QString& t) { return num::aFloat(t.trimmed(), num::Punto::Acepta).value_or(-1e9f); };
+        const QString puntos[] = {l.x1, l.y1, l.x2, l.y2, l.x3, l.y3, l.x4, l.y4};
+        for (int k = 0; k < 2 * n; ++k) EXPECT_EQ(numero(puntos[k]), numero(cabeza[1 + k])) << "coordinate " << k;
+        std::vector<float> comp{numero(cabeza[2 * n + 2])};
+        for (int k = 1; k + 1 < int(partes.size()); ++k) comp.push_back(numero(partes[k]));
+        EXPECT_EQ(l.compensacion1, comp[0]);
+        if (n == 3) EXPECT_EQ(l.compensacion2, comp[1]);
+        if (n >= 3) EXPECT_EQ(l.compensacion3, comp.back());
+        const QStringList conductor = partes.last().split(QLatin1Char(';'));
+        ASSERT_GE(conductor.size(), 3);
+        EXPECT_EQ(l.nombreConductor, conductor[0]);
+        EXPECT_EQ(numero(l.resistencia), numero(conductor[1]));
+        EXPECT_EQ(numero(l.rgm), numero(conductor[2]));
         EXPECT_EQ(motores.inicios.back().programa, calculos(QStringLiteral("lazopt.exe")));
         EXPECT_EQ(motores.inicios.back().carpeta, carpeta());
         EXPECT_EQ(motores.inicios.back().argumentos,

@@ -49,9 +49,15 @@ protected:
 };
 
 // The real engine's currents null the field at the point with 3 and 4 conductors and
-// minimise it with 2; the dialog shows them and "Usar I sug." copies them into the currents.
+// minimise it with 2; the dialog shows them as its answer files give them, "Usar I sug."
+// copies them into the currents, and the loop accepted with them does what the engine said
+// when the real field engine computes it.
 TEST_F(Sugerida, TheEngineAnswerNullsOrMinimisesTheFieldAtThePoint)
 {
+    // The box texts of one answer line, read here on their own: magnitude, degrees.
+    const auto cajas = [](cm::Complejo i) {
+        return std::pair{num::deFloat(float(std::abs(i))), num::deFloat(float(std::arg(i) * 180 / 3.14159265358979323846))};
+    };
     for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
         FormLazoActivo& f = activo(n);
@@ -60,29 +66,37 @@ TEST_F(Sugerida, TheEngineAnswerNullsOrMinimisesTheFieldAtThePoint)
         ASSERT_NE(f.Text2->text(), kNA);
         const cm::Complejo i1 = respuesta("Ioptima1.txt");
         const cm::Complejo i2 = n == 2 ? cm::Complejo{} : respuesta("Ioptima2.txt");
-        const double b = campoEnPunto(f, i1, i2);
+        ASSERT_EQ(existe(QStringLiteral("Ioptima2.txt")), n != 2);
+        const double b = campoEnPunto(f, i1, i2), b0 = campoEnPunto(f, 0, 0);
         if (n == 2) {
             for (cm::Complejo d : {cm::Complejo(1.01), cm::Complejo(0.99), std::polar(1.0, 0.01), std::polar(1.0, -0.01)})
                 EXPECT_LT(b, campoEnPunto(f, i1 * d, i2));
-            EXPECT_EQ(f.Text19->text(), kNA);
         } else {
             EXPECT_LT(b, 1e-9);
-            EXPECT_NE(f.Text19->text(), kNA);
         }
-        const QString grados = num::deFloat(float(std::arg(i1) * 180 / 3.14159265358979323846));
-        const QString modulo = num::deFloat(float(std::abs(i1)));
-        EXPECT_EQ(f.Text2->text(), modulo + QStringLiteral(" |_") + grados);
+        const auto [modulo1, grados1] = cajas(i1);
+        const auto [modulo2, grados2] = cajas(i2);
+        EXPECT_EQ(f.Text2->text(), modulo1 + QStringLiteral(" |_") + grados1);
+        EXPECT_EQ(f.Text19->text(), n == 2 ? kNA : modulo2 + QStringLiteral(" |_") + grados2);
         EXPECT_EQ(v.datosLazoActivo.tipo, n);
 
         f.Command5->click();
-        EXPECT_EQ(f.Text3->text(), modulo);
-        EXPECT_EQ(f.Text13->text(), grados);
-        EXPECT_EQ(f.Text14->text(), n == 2 ? kNA : v.datosLazoActivo.moduloSugerido2);
+        EXPECT_EQ(f.Text3->text(), modulo1);
+        EXPECT_EQ(f.Text13->text(), grados1);
+        EXPECT_EQ(f.Text14->text(), n == 2 ? kNA : modulo2);
+        EXPECT_EQ(f.Text15->text(), n == 2 ? kNA : grados2);
+        const QString x = f.Text1->text(), y = f.Text4->text();
         f.Text20->setText(QStringLiteral("100"));
         f.Command2->click(); // the copied texts pass the dialog's checks
         ASSERT_EQ(modelo.numLazos(), 1);
-        EXPECT_EQ(modelo.lazos[0].intensidad1Sugerida, modulo + QStringLiteral(" |_") + grados);
+        EXPECT_EQ(modelo.lazos[0].intensidad1Sugerida, modulo1 + QStringLiteral(" |_") + grados1);
         EXPECT_EQ(modelo.lazos[0].xPunto, 2.5f);
+
+        // The boxes keep 7 digits of the engine's many: the field left is a millionth's order.
+        const std::vector<double> campo = campoDelMotor(x, y);
+        ASSERT_EQ(campo.size(), 3u);
+        EXPECT_GT(campo[0], 1);
+        EXPECT_NEAR(campo[2] / campo[0], b / b0, 1e-4) << "line " << campo[0] << " uT, in all " << campo[2] << " uT";
         modelo.lazos.clear();
         dibujo.dibujaTodo();
     }

@@ -6,8 +6,52 @@
 #include "platform/numeros.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace zk::prueba {
+
+// Every element and loop of the design in id order, as the user would find it again: kind,
+// coordinates, values and the rectangle it owns; not the ids and positions a deletion renumbers.
+inline std::vector<std::string> diseno(const Modelo& m)
+{
+    std::map<int, QString> porId;
+    const auto pon = [&](int id, const QString& s) {
+        QString r;
+        for (const Rectangulo& q : m.rectangulos)
+            if (q.id == id) r += QStringLiteral(" [%1 %2 %3 %4]").arg(q.xMin).arg(q.yMin).arg(q.xMax).arg(q.yMax);
+        EXPECT_TRUE(porId.emplace(id, s + r).second) << "id " << id << " twice";
+    };
+    const auto valores = [](std::initializer_list<double> v) {
+        QStringList l;
+        for (double d : v) l << QString::number(d);
+        return l.join(QLatin1Char(' '));
+    };
+    for (const auto& r : m.restricciones) pon(r.id, QStringLiteral("restriccion ") + valores({r.y}));
+    for (const auto& f : m.simplex)
+        pon(f.id, QStringLiteral("simplex ") + valores({f.x, f.y, f.diametro, double(f.linea), f.intensidad, f.fase}));
+    for (const auto& f : m.duplex)
+        pon(f.id, (f.vertical() ? QStringLiteral("duplexV ") : QStringLiteral("duplexH ")) +
+                      valores({f.x, f.y, f.separacion, f.diametro1, f.diametro2, double(f.linea), f.intensidad, f.fase}));
+    for (const auto& f : m.triplex)
+        pon(f.id, QStringLiteral("triplex ") + valores({f.x, f.y, f.altura, f.separacion, f.diametro1, f.diametro2, f.diametro3,
+                                                         double(f.linea), f.intensidad, f.fase, double(f.tipoII)}));
+    for (const auto& f : m.cuadruplex)
+        pon(f.id, QStringLiteral("cuadruplex ") + valores({f.x, f.y, f.separacion, f.altura, f.diametro1, f.diametro2,
+                                                            f.diametro3, f.diametro4, double(f.linea), f.intensidad, f.fase}));
+    for (const auto& o : m.obstNormales)
+        pon(o.id, QStringLiteral("normal ") + valores({o.x, o.altura, o.anchura, o.izda, o.dcha, o.alturaProhibida}));
+    for (const auto& o : m.obstElevados)
+        pon(o.id, QStringLiteral("elevado ") + valores({o.x, o.altura, o.anchura, o.distanciaSuelo, o.inferior,
+                                                         o.alturaProhibida, o.izda, o.dcha, double(o.apoyado)}));
+    for (const Lazo& l : m.lazos)
+        pon(l.id, QStringList{l.pasivo ? QStringLiteral("pasivo") : QStringLiteral("activo"), QString::number(l.numConductores),
+                              l.x1, l.y1, l.x2, l.y2, l.x3, l.y3, l.x4, l.y4, l.intensidad1, l.fase1, l.intensidad2, l.fase2}
+                      .join(QLatin1Char(' ')));
+    std::vector<std::string> r;
+    for (const auto& [id, s] : porId) r.push_back(s.toStdString());
+    return r;
+}
 
 class EntornoEdicion : public SistemaPrueba {
 protected:

@@ -2,6 +2,8 @@
 
 #include "platform/numeros.h"
 
+#include <functional>
+
 using namespace zk;
 using namespace zk::prueba;
 
@@ -81,18 +83,77 @@ TEST_F(Borrado_, DeletingAHorizontalDuplexMovesTheVerticalOneDownWithItsRectangl
     compruebaDenso();
 }
 
+// Exactly the elements under the point go, after one question; every other element and loop
+// stays as it was, in its order, whatever kinds overlap and whatever lies between them.
 TEST_F(Borrado_, OverlappingElementsGoTogetherAfterOneQuestion)
 {
-    pon(restriccion(11));
-    pon(simplex(3, 11));
-    pon(simplex(6, 15));
-    mensajes.espera(QStringLiteral("Atención, se van a borrar los elementos. ¿Desea continuar?"), Respuesta::Si);
-    mensajes.espera(QStringLiteral("Se han borrado 2 elementos."));
-    EXPECT_EQ(borraElementos(3, 11), 2);
-    EXPECT_EQ(modelo().numRestricciones(), 0);
-    ASSERT_EQ(modelo().numSimplex(), 1);
-    EXPECT_EQ(modelo().simplex[0].id, 1);
-    compruebaDenso();
+    using Pon = std::function<void()>;
+    struct Pieza {
+        bool bajoPunto;
+        Pon pon;
+    };
+    struct Caso {
+        const char* que;
+        double x, y;
+        std::vector<Pieza> piezas; // inserted in this order
+    };
+    const auto normal = [](float x, float anchura, float altura) {
+        ObstaculoNormal n;
+        n.x = x, n.anchura = anchura, n.altura = altura;
+        return n;
+    };
+    ObstaculoElevado elevado;
+    elevado.x = 21, elevado.anchura = 2, elevado.altura = 2, elevado.inferior = 2, elevado.apoyado = true;
+    const Caso casos[] = {
+        {"a restriction across a simplex, other simplexes and a loop around them", 3, 11,
+         {{false, [&] { pon(simplex(-10, 8)); }},
+          {true, [&] { pon(restriccion(11)); }},
+          {false, [&] { pon(lazo(true, 2, 25)); }},
+          {true, [&] { pon(simplex(3, 11)); }},
+          {false, [&] { pon(simplex(6, 15)); }},
+          {false, [&] { pon(simplex(12, 20, 2)); }}}},
+        {"two simplexes of one kind, another between them", 3.05, 11.05,
+         {{true, [&] { pon(simplex(3, 11)); }},
+          {false, [&] { pon(simplex(-8, 15)); }},
+          {true, [&] { pon(simplex(3.1f, 11.1f, 2)); }},
+          {false, [&] { pon(simplex(8, 15)); }}}},
+        {"a simplex over an obstacle, among other obstacles", 5, 1.5,
+         {{false, [&] { pon(normal(-10, 2, 2)); }},
+          {false, [&] { pon(simplex(-20, 15)); }},
+          {true, [&] { pon(normal(4, 4, 3)); }},
+          {false, [&] { pon(normal(12, 2, 3)); }},
+          {false, [&] { pon(elevado); }},
+          {true, [&] { pon(simplex(5, 1.5)); }},
+          {false, [&] { pon(simplex(15, 12)); }}}},
+        {"a horizontal and a vertical duplex sharing a conductor, duplexes of both kinds around", 2, 12,
+         {{false, [&] { pon(duplex(-8, false)); }},
+          {true, [&] { pon(duplex(2, false)); }},
+          {false, [&] { pon(duplex(-4, true)); }},
+          {true, [&] { pon(duplex(2, true)); }},
+          {false, [&] { pon(duplex(8, false)); }},
+          {false, [&] { pon(duplex(12, true)); }}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        modelo().reset();
+        dibujo().dibujaTodo();
+        std::vector<std::string> quedan;
+        int bajo = 0;
+        for (const Pieza& p : c.piezas) {
+            const std::size_t antes = diseno(modelo()).size();
+            p.pon();
+            const std::vector<std::string> d = diseno(modelo());
+            ASSERT_EQ(d.size(), antes + 1);
+            if (p.bajoPunto) ++bajo;
+            else quedan.push_back(d.back()); // the newest id is the last
+        }
+        mensajes.espera(QStringLiteral("Atención, se van a borrar los elementos. ¿Desea continuar?"), Respuesta::Si);
+        mensajes.espera(QStringLiteral("Se han borrado %1 elementos.").arg(bajo));
+        EXPECT_EQ(borraElementos(c.x, c.y), bajo);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(diseno(modelo()), quedan);
+        compruebaDenso();
+    }
 }
 
 TEST_F(Borrado_, TheReportStandsOverACanvasWithoutTheDeletedElements)
@@ -184,6 +245,8 @@ TEST_F(Borrado_, LoopsAreAskedOneByOneAndClosedUp)
     pon(lazo(false, 3, 23));
     pon(lazo(true, 2, 26));
     pon(simplex(10, 5));
+    std::vector<std::string> quedan = diseno(modelo());
+    quedan.erase(quedan.begin() + 1);
     // A point 150 twips to the left of the first loop's first conductor misses it.
     mensajes.limpia();
     borrado().borraLazo(xc(-6) - 150, yc(20));
@@ -196,6 +259,7 @@ TEST_F(Borrado_, LoopsAreAskedOneByOneAndClosedUp)
     EXPECT_EQ(modelo().lazos[0].numConductores, 3);
     EXPECT_EQ(modelo().ultimoId, 4);
     EXPECT_EQ(modelo().simplex[1].id, 4);
+    EXPECT_EQ(diseno(modelo()), quedan);
     compruebaDenso();
 }
 

@@ -47,7 +47,13 @@ TEST_F(Editor_, AllHitsInVisitOrderEachWithItsRedrawAndCancelOnlyKeepsItsOwn)
 {
     pon(restriccion(10));
     pon(simplex(0, 10));
-    pon(simplex(0, 10));
+    // The same place, other values: each dialog must show its own record's.
+    FaseSimplex otra = simplex(0, 10, 2);
+    otra.intensidad = 700;
+    otra.fase = -120;
+    pon(otra);
+    Modelo esperado = modelo();
+    esperado.simplex[1].intensidad = 600;
     std::vector<int> orden;
     modales.cuando<FormLineaHorizontal>([&](FormLineaHorizontal& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Editar Restricción Horizontal"));
@@ -69,7 +75,8 @@ TEST_F(Editor_, AllHitsInVisitOrderEachWithItsRedrawAndCancelOnlyKeepsItsOwn)
     EXPECT_FLOAT_EQ(modelo().restricciones[0].y, 10);
     EXPECT_FLOAT_EQ(modelo().simplex[1].intensidad, 600) << "the later record is offered first";
     EXPECT_FLOAT_EQ(modelo().simplex[0].intensidad, 500) << "closed through the frame";
-    EXPECT_EQ(orden, (std::vector<int>{500, 500}));
+    EXPECT_EQ(orden, (std::vector<int>{700, 500}));
+    EXPECT_EQ(diseno(modelo()), diseno(esperado)) << "only the accepted record changes, and only its current";
     EXPECT_FALSE(modelo().edicionCancelada);
 }
 
