@@ -157,8 +157,11 @@ TEST_F(Sugerida, ConductorsAMillimetreApartAreTakenOnTheWholeRoad)
         ASSERT_EQ(modelo.numLazos(), 1);
         modelo.lazos[0].considerado = true;
         ASSERT_TRUE(calculo.preparaCampoInforme());
-        if (c.activo) EXPECT_TRUE(lee(QStringLiteral("activo.txt")).startsWith(c.activo)) << lee(QStringLiteral("activo.txt")).toStdString();
-        else mensajes.esperaQueContenga(QStringLiteral("activo.txt, line 1: ") + unPunto);
+        const QByteArray activo = lee(QStringLiteral("activo.txt"));
+        if (c.activo)
+            EXPECT_TRUE(activo.startsWith(c.activo)) << activo.toStdString();
+        else
+            mensajes.esperaQueContenga(QStringLiteral("activo.txt, line 1: ") + unPunto);
         const auto p = calculo.iniciaMotor(QStringLiteral("kervatnograf.exe"));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(calculo.esperaResultados(p), c.activo ? FinEspera::Listo : FinEspera::Fallido);
