@@ -208,7 +208,7 @@ std::optional<std::string> defectoGeometria(const Geometria& g)
         if (!finito(g.c[k])) return "conductor " + std::to_string(k + 1) + " has no finite position";
     for (int k = 0; k < g.conductores; ++k)
         for (int l = k + 1; l < g.conductores; ++l)
-            if (distancia(g.c[k], g.c[l]) < distanciaMinima)
+            if (distancia(g.c[k], g.c[l]) < separacionMinima)
                 return "conductors " + std::to_string(k + 1) + " and " + std::to_string(l + 1) +
                        " are at the same point";
     return std::nullopt;

@@ -26,6 +26,10 @@ inline constexpr double mu0Sobre2pi = 2e-7;          // H/m
 // uT per ampere at one metre: mu0 / (2 pi) in T·m/A, times 1e6.
 inline constexpr double microteslaPorAmperio = mu0Sobre2pi * 1e6;
 inline constexpr double distanciaMinima = 1e-3;      // m; closer distances count as this
+// Conductors of a loop closer than this are one point. A millionth under the floor: a gap typed
+// as 1 mm arrives as two decimals read into doubles, off by at most 1.2e-10 m within the
+// system's 1,000,000 m; 0.999 mm stays refused.
+inline constexpr double separacionMinima = distanciaMinima * (1 - 1e-6);
 // The counts: far beyond any real corridor, and small enough that the slowest input accepted
 // (every count at its bound, four-conductor loops, every wire at the calculation height)
 // runs well within the quarter of the minute the system waits (bench/bench_limites.cpp).

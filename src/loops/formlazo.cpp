@@ -259,10 +259,16 @@ void FormLazo::cambiaPoste()
 
 namespace {
 
-// Two boxes name the same coordinate when their numbers are equal: "12" and "12,0" do.
-bool mismaCoordenada(const QString& a, const QString& b)
+// Two boxes name the same coordinate when the loop keeps one number for both: "12" and "12,0"
+// do. A new loop keeps a float's 7 digits, so "10000" and "10000,001" are both 10000 in it;
+// an edited one keeps the texts, which the engines read whole.
+bool mismaCoordenada(const QString& a, const QString& b, bool nuevo)
 {
-    const auto x = num::aFloat(a), y = num::aFloat(b);
+    if (nuevo) {
+        const auto x = num::aFloat(a), y = num::aFloat(b);
+        return x && y ? num::deFloat(*x) == num::deFloat(*y) : a == b;
+    }
+    const auto x = num::aDouble(a), y = num::aDouble(b);
     return x && y ? *x == *y : a == b;
 }
 
@@ -280,9 +286,10 @@ bool FormLazo::pasa(const PasoLazo& paso, int conductores) const
     for (const char* n : nombres) t << texto(QString::fromUtf8(n));
 
     if (paso.tipo == PasoLazo::Tipo::Superpuestos) {
+        const bool nuevo = Editando->text() == QLatin1String("NO");
         for (qsizetype i = 0; i + 1 < t.size(); i += 2)
             for (qsizetype j = i + 2; j + 1 < t.size(); j += 2)
-                if (mismaCoordenada(t[i], t[j]) && mismaCoordenada(t[i + 1], t[j + 1])) return false;
+                if (mismaCoordenada(t[i], t[j], nuevo) && mismaCoordenada(t[i + 1], t[j + 1], nuevo)) return false;
         return true;
     }
     for (const QString& s : t) {

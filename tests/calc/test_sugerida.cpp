@@ -4,6 +4,10 @@
 #include "campo/lectura.h"
 #include "platform/numeros.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <complex>
 #include <gtest/gtest.h>
 
@@ -112,6 +116,80 @@ TEST_F(Sugerida, WritesTheFourFilesAsTheEngineReadsThem)
     EXPECT_EQ(lee(QStringLiteral("lazoAct.txt")), QByteArray("2;-12;25;12;25;\r\n"));
     EXPECT_EQ(lee(QStringLiteral("fases.txt")), QByteArray("-5;15;500;0;\r\n0;17;500;-120;\r\n5;15;500;120;\r\n"));
     EXPECT_EQ(lee(QStringLiteral("path.txt")), (calculos(QString()) + QStringLiteral("\r\n")).toUtf8());
+}
+
+// Conductors typed a millimetre apart, decimal comma, on the system's whole road: the real
+// dornel.exe from the dialog's boxes, then the loop the dialog inserts, through activo.txt,
+// to the real kervatnograf.exe. A new loop keeps 7 digits, so at 999999 m the millimetre is
+// gone and the dialog says so; under a millimetre both engines refuse the loop.
+TEST_F(Sugerida, ConductorsAMillimetreApartAreTakenOnTheWholeRoad)
+{
+    const QString motor = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/kervatnograf.exe");
+    ASSERT_TRUE(QFile::copy(motor, calculos(QStringLiteral("kervatnograf.exe")))) << "engine not built";
+    QFile::setPermissions(calculos(QStringLiteral("kervatnograf.exe")), QFile::permissions(motor));
+    const QString unPunto = QStringLiteral("conductors 1 and 2 are at the same point");
+    struct {
+        const char* x1;
+        const char* x2;
+        bool sugerida;
+        const char* alInsertar; // null: inserted
+        const char* activo;     // the loop's start in activo.txt; null: the engine refuses it
+    } casos[] = {
+        {"12", "12,001", true, nullptr, "2;12;25;12.001;25;"},
+        {"9999,999", "10000", true, nullptr, "2;9999.999;25;10000;25;"},
+        {"999999", "999999,001", true, "Hay conductores superpuestos.", nullptr},
+        {"12", "12,0005", false, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x2);
+        modelo.lazos.clear();
+        // The window around the loop: a new loop stands where the canvas shows it.
+        const double x = *num::aDouble(QString::fromUtf8(c.x1));
+        estado.xminorig = float(x - 30);
+        estado.xmaxorig = float(x + 30);
+        dibujo.dibujaTodo();
+        FormLazoActivo& f = activo(2);
+        f.Text5->setText(QString::fromUtf8(c.x1));
+        f.Text7->setText(QString::fromUtf8(c.x2));
+        // 1 m below the loop: close enough for a current within the model's bound.
+        f.Text1->setText(QString::fromUtf8(c.x1));
+        f.Text4->setText(QStringLiteral("24"));
+        if (!c.sugerida) mensajes.esperaQueContenga(QStringLiteral("lazoAct.txt, line 1: ") + unPunto);
+        f.Command1->click();
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(f.Text2->text() != kNA, c.sugerida) << f.Text2->text().toStdString();
+        f.Text3->setText(QStringLiteral("100"));
+        f.Text13->setText(QStringLiteral("-45"));
+        f.Text20->setText(QStringLiteral("100"));
+        if (c.alInsertar) mensajes.espera(QString::fromUtf8(c.alInsertar), Respuesta::Aceptar, Icono::Exclamacion);
+        f.Command2->click();
+        mensajes.compruebaAgotado();
+        if (c.alInsertar) {
+            EXPECT_EQ(modelo.numLazos(), 0);
+            continue;
+        }
+        ASSERT_EQ(modelo.numLazos(), 1);
+        modelo.lazos[0].considerado = true;
+        ASSERT_TRUE(calculo.preparaCampoInforme());
+        const QByteArray activo = lee(QStringLiteral("activo.txt"));
+        if (c.activo)
+            EXPECT_TRUE(activo.startsWith(c.activo)) << activo.toStdString();
+        else
+            mensajes.esperaQueContenga(QStringLiteral("activo.txt, line 1: ") + unPunto);
+        const auto p = calculo.iniciaMotor(QStringLiteral("kervatnograf.exe"));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(calculo.esperaResultados(p), c.activo ? FinEspera::Listo : FinEspera::Fallido);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(lee(QStringLiteral("campo.txt")).count("\r\n"), c.activo ? 801 : 0);
+        // A bound against a broken build only, nothing is asserted about time.
+        QElapsedTimer t;
+        t.start();
+        while (!p->terminado() && t.elapsed() < 30000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        EXPECT_TRUE(p->correcto() == (c.activo != nullptr));
+    }
 }
 
 struct CasoCajas {

@@ -251,6 +251,24 @@ TEST_F(Editor_, PassiveLoopOpensLaidOutForItsConductorsAndStoresWhatWasTyped)
     EXPECT_FALSE(sistema->lazos.selLazo.cargada());
 }
 
+// An edited loop keeps the texts, which the engines read whole: a millimetre typed where a
+// float has no millimetres is still two points.
+TEST_F(Editor_, AnEditedLoopKeepsConductorsAMillimetreApartAsTyped)
+{
+    pon(lazo(false, 2));
+    modales.cuando<FormLazoActivo>([](FormLazoActivo& d) {
+        d.Text5->setText(QStringLiteral("999999"));
+        d.Text7->setText(QStringLiteral("999999,001"));
+        d.Command2->click();
+    });
+    edita(-6, 20);
+    EXPECT_TRUE(mensajes.vistos().empty());
+    const Lazo& r = modelo().lazos[0];
+    EXPECT_EQ(r.x1, QStringLiteral("999999"));
+    EXPECT_EQ(r.x2, QStringLiteral("999999,001"));
+    EXPECT_FALSE(sistema->lazos.formLazoActivo.cargada());
+}
+
 TEST_F(Editor_, FourConductorPassiveLoopSwitchedToFactorsKeepsItsUnusedCompensation)
 {
     Lazo l = lazo(true, 4);

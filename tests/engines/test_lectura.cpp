@@ -96,6 +96,9 @@ TEST(Lectura, SuggestedCurrentInputs)
     EXPECT_EQ(g.conductores, 4);
     EXPECT_EQ(g.c[3].x, 12.5);
     EXPECT_EQ(leeLazoActivo("2;-12;12;12;12;").conductores, 2);
+    // A millimetre typed is a millimetre, at any place within the system's bounds.
+    for (const char* l : {"2;12;12;12,001;12;", "2;999999;12;999999,001;12;", "2;-1000000;1000000;-999999,999;1000000;"})
+        EXPECT_EQ(leeLazoActivo(l).conductores, 2) << l;
 }
 
 TEST(Lectura, BadRecordsNameTheirFileLineAndField)
@@ -119,6 +122,7 @@ TEST(Lectura, BadRecordsNameTheirFileLineAndField)
         {"coincident conductors", [] { leePasivos("3;-12;12;0;12;-12;12;0;0;0.0001;0.01;0;0;0;0;"); }, "conductors 1 and 3 are at the same point"},
         {"factor above 1", [] { leePasivos("2;-12;12;12;12;0;0;0;0;0.0001;0.01;1.5;0;0;1;"); }, "compensation factor 1 must lie between 0 and 1"},
         {"active coincident", [] { leeActivos("2;1;1;1;1;0;0;0;0;100;0;0;0;"); }, "activo.txt, line 1: conductors 1 and 2 are at the same point"},
+        {"active under a millimetre apart", [] { leeActivos("2;999999;1;999999,000999;1;0;0;0;0;100;0;0;0;"); }, "activo.txt, line 1: conductors 1 and 2 are at the same point"},
         {"no datos line", [] { leeDatos("\r\n"); }, "datos.txt holds no line"},
         {"two datos lines", [] { leeDatos("50;1;-100;100;0.25;\r\n50;1;-100;100;0.25;"); }, "datos.txt, line 2: one line expected"},
         {"zero step", [] { leeDatos("50;1;-100;100;0;"); }, "the X step must be above 0"},

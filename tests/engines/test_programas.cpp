@@ -243,6 +243,7 @@ TEST_F(Programas, BadInputGivesReasonNonZeroExitAndNoResultFile)
         {"rgm negative", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;-0.01;0;0;0;0;\r\n", "the rgm must be above 0"},
         {"coincident passive", "pasivo.txt", Contenido, "2;-12;8;-12;8;0;0;0;0;0.0001;0.01;0;0;0;0;\r\n", "conductors 1 and 2 are at the same point"},
         {"coincident active", "activo.txt", Contenido, "3;-12;25;0;25;0;25;0;0;100;-45;105;-45;\r\n", "activo.txt, line 1: conductors 2 and 3 are at the same point"},
+        {"under a millimetre apart", "activo.txt", Contenido, "3;-12;25;0;25;0,000999;25;0;0;100;-45;105;-45;\r\n", "activo.txt, line 1: conductors 2 and 3 are at the same point"},
         {"five conductors", "pasivo.txt", Contenido, "5;-12;8;12;8;0;0;0;0;0.0001;0.01;0;0;0;0;\r\n", "2, 3 or 4 expected"},
         {"factor above 1", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0.01;1.2;0;0;1;\r\n", "between 0 and 1"},
         {"flag 2", "pasivo.txt", Contenido, "2;-12;8;12;8;0;0;0;0;0.0001;0.01;0;0;0;2;\r\n", "0 or 1 expected"},
@@ -334,6 +335,7 @@ TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
         {"coordinate missing", "lazoAct.txt", "3;-12;12;0;12;12;", "lazoAct.txt, line 1: 7 fields expected, found 6"},
         {"five conductors", "lazoAct.txt", "5;-12;12;12;12;", "2, 3 or 4 expected"},
         {"coincident", "lazoAct.txt", "2;-12;12;-12;12;", "conductors 1 and 2 are at the same point"},
+        {"under a millimetre apart", "lazoAct.txt", "2;12;12;12,000999;12;", "lazoAct.txt, line 1: conductors 1 and 2 are at the same point"},
         {"current beyond the model", "fases.txt", "0;10;1e308;0;\r\n", "fases.txt, line 1: the current 1e+308 A is beyond"},
         {"loop out of reach", "lazoAct.txt", "2;0;1e308;1e308;0;", "the loop has no field at the point"},
         // A narrow loop far from the point needs megaamperes, which the field engine refuses.
@@ -358,6 +360,68 @@ TEST_F(Programas, DornelBadInputGivesReasonAndNoResult)
         EXPECT_NE(lee("engine-error.txt").value_or("").find(c.motivo), std::string::npos);
         EXPECT_FALSE(existe("Ioptima1.txt"));
         EXPECT_FALSE(existe("Ioptima2.txt"));
+    }
+}
+
+// A gap typed as 1 mm is taken wherever the loop stands within the system's bounds, although
+// its decimals reach the engines as doubles a hair off 1 mm; anything closer is one point.
+TEST_F(Programas, ConductorsAMillimetreApartAreTakenCloserOnesAreOnePoint)
+{
+    struct Caso {
+        const char* nombre;
+        const char* x1;
+        const char* y1;
+        const char* x2;
+        const char* y2;
+        bool tomado;
+    };
+    const std::vector<Caso> casos = {
+        {"12 and 12,001", "12", "12", "12,001", "12", true},
+        {"one above the other", "-12", "12", "-12", "12,001", true},
+        {"at 1000 m", "1000", "12", "1000,001", "12", true},
+        {"at 999999 m", "999999", "12", "999999,001", "12", true},
+        {"on the bound", "-1000000", "12", "-999999,999", "12", true},
+        {"high on the bound", "12", "999999,999", "12", "1000000", true},
+        {"slanting, 0,6 by 0,8 mm", "999999,9994", "12,0002", "1000000", "12,001", true},
+        {"0,999 mm", "12", "12", "12,000999", "12", false},
+        {"0,9999 mm at 999999 m", "999999", "12", "999999,0009999", "12", false},
+        {"0,5 mm", "1000", "12", "1000,0005", "12", false},
+        {"the same point", "999999,001", "12", "999999,001", "12", false},
+    };
+    const auto texto = [](double v) {
+        char b[64];
+        return std::string(b, std::to_chars(b, b + sizeof b, v).ptr);
+    };
+    const std::string motivo = "line 1: conductors 1 and 2 are at the same point";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string puntos = std::string(c.x1) + ";" + c.y1 + ";" + c.x2 + ";" + c.y2 + ";";
+        struct Corrida {
+            const char* programa;
+            const char* archivo;
+            std::string linea;
+        };
+        const Corrida corridas[] = {
+            {"dornel.exe", "lazoAct.txt", "2;" + puntos},
+            {"kervatnograf.exe", "activo.txt", "2;" + puntos + "0;0;0;0;100;-45;0;0;"},
+            {"kervatnograf.exe", "pasivo.txt", "2;" + puntos + "0;0;0;0;0.0001;0.0001;0;0;0;0;"},
+        };
+        for (const Corrida& r : corridas) {
+            SCOPED_TRACE(r.archivo);
+            escribe(entradaBase);
+            escribe(r.archivo, r.linea + "\r\n");
+            // 1 m below the loop: close enough for a current within the model's bound.
+            escribe("punto.txt", std::string(c.x1) + ";" + texto(*leeNumero(c.y1) - 1) + "\r\n");
+            const Ejecucion e = ejecuta(r.programa);
+            ASSERT_TRUE(e.terminado);
+            if (c.tomado) {
+                EXPECT_EQ(e.codigo, 0) << e.error;
+                EXPECT_TRUE(existe(r.programa == std::string("dornel.exe") ? "Ioptima1.txt" : "campo.txt"));
+            } else {
+                EXPECT_EQ(e.codigo, 1);
+                EXPECT_NE(e.error.find(std::string(r.archivo) + ", " + motivo), std::string::npos) << e.error;
+            }
+        }
     }
 }
 
