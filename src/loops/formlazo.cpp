@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zk {
 
@@ -260,16 +261,17 @@ void FormLazo::cambiaPoste()
 namespace {
 
 // Two boxes name the same coordinate when the loop keeps one number for both: "12" and "12,0"
-// do. A new loop keeps a float's 7 digits, so "10000" and "10000,001" are both 10000 in it;
-// an edited one keeps the texts, which the engines read whole.
+// do. A new loop keeps a float's 7 digits, so "10000" and "10000,001" are both 10000 in it.
+// An edited one keeps the texts, which the engines read whole: equal floats are one point
+// unless the texts themselves lie the engines' millimetre apart (999999 and 999999,001).
 bool mismaCoordenada(const QString& a, const QString& b, bool nuevo)
 {
-    if (nuevo) {
-        const auto x = num::aFloat(a), y = num::aFloat(b);
-        return x && y ? num::deFloat(*x) == num::deFloat(*y) : a == b;
-    }
-    const auto x = num::aDouble(a), y = num::aDouble(b);
-    return x && y ? *x == *y : a == b;
+    const auto x = num::aFloat(a), y = num::aFloat(b);
+    if (!x || !y) return a == b;
+    if (nuevo) return num::deFloat(*x) == num::deFloat(*y);
+    constexpr double kMilimetro = 1e-3 * (1 - 1e-6); // as the engines judge it
+    const auto dx = num::aDouble(a), dy = num::aDouble(b);
+    return *x == *y && !(dx && dy && std::abs(*dx - *dy) >= kMilimetro);
 }
 
 } // namespace

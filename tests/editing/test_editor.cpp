@@ -252,10 +252,25 @@ TEST_F(Editor_, PassiveLoopOpensLaidOutForItsConductorsAndStoresWhatWasTyped)
 }
 
 // An edited loop keeps the texts, which the engines read whole: a millimetre typed where a
-// float has no millimetres is still two points.
+// float has no millimetres is still two points, while texts closer than that whose floats
+// are one stay refused as superposed.
 TEST_F(Editor_, AnEditedLoopKeepsConductorsAMillimetreApartAsTyped)
 {
     pon(lazo(false, 2));
+    const Lazo antes = modelo().lazos[0];
+    modales.cuando<FormLazoActivo>([&](FormLazoActivo& d) {
+        d.Text5->setText(QStringLiteral("999999"));
+        d.Text7->setText(QStringLiteral("999999,0009"));
+        mensajes.espera(QStringLiteral("Hay conductores superpuestos."));
+        d.Command2->click();
+        d.Command3->click();
+    });
+    edita(-6, 20);
+    mensajes.compruebaAgotado();
+    EXPECT_EQ(modelo().lazos[0].x1, antes.x1) << "refused: the loop keeps its texts";
+    EXPECT_EQ(modelo().lazos[0].x2, antes.x2);
+    mensajes.limpia();
+
     modales.cuando<FormLazoActivo>([](FormLazoActivo& d) {
         d.Text5->setText(QStringLiteral("999999"));
         d.Text7->setText(QStringLiteral("999999,001"));
