@@ -124,9 +124,7 @@ TEST_F(Sugerida, WritesTheFourFilesAsTheEngineReadsThem)
 // gone and the dialog says so; under a millimetre both engines refuse the loop.
 TEST_F(Sugerida, ConductorsAMillimetreApartAreTakenOnTheWholeRoad)
 {
-    const QString motor = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/kervatnograf.exe");
-    ASSERT_TRUE(QFile::copy(motor, calculos(QStringLiteral("kervatnograf.exe")))) << "engine not built";
-    QFile::setPermissions(calculos(QStringLiteral("kervatnograf.exe")), QFile::permissions(motor));
+    // The fixture puts the real kervatnograf.exe beside dornel.exe.
     const QString unPunto = QStringLiteral("conductors 1 and 2 are at the same point");
     struct {
         const char* x1;
