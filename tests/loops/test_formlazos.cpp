@@ -1,4 +1,5 @@
 #include "entorno_formlazos.h"
+#include "nombres.h"
 
 #include "loops/catalogo.h"
 
@@ -131,7 +132,7 @@ const CasoTitulos kTitulos[] = {
       {"Command1", "Suggested I"}, {"Command2", "OK"}, {"Command5", "Use sug. I"}, {"Command4", "Change"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, TitulosLazo, ::testing::ValuesIn(kTitulos), [](const auto& info) {
-    return std::string(info.param.activo ? "activo_" : "pasivo_") + (info.index % 2 ? "ingles" : "espanol");
+    return std::string(info.param.activo ? "activo_" : "pasivo_") + identificador(info.param.idioma);
 });
 
 // ---- Compensation options ---------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "entorno_lazos.h"
+#include "nombres.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Aceptar"},
         CasoTitulos{"Inglés", true, "Choose one conductor", "Choose tower", "OK"},
         CasoTitulos{"Inglés", false, "Choose conductors to use for optimize", "Choose towers for optimization",
-                    "OK"}));
+                    "OK"}),
+    [](const auto& info) { return identificador(info.param.idioma) + (info.param.manual ? "_manual" : "_optimizacion"); });
 
 TEST_F(Selectores, SinCatalogoPorDefectoAvisaYPideOtro)
 {

@@ -1,6 +1,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,4 +59,31 @@ TEST(SalidaDeLasPruebas, NingunaListaDePruebasOmitePorLaSalida)
         ++listas;
     }
     EXPECT_GT(listas, 0) << "no test list under " ZK_ARBOL_PRUEBAS;
+}
+
+// A test is rerun with ctest -R and followed from run to run by its name: every name is made of
+// the suite's, the test's and, for a case of a table, the name its suite's generator gives it
+// (tests/support/nombres.h), never GoogleTest's print of the parameter, whose bytes hold
+// pointers, nor a bare index that says nothing of the case.
+TEST(SalidaDeLasPruebas, CadaPruebaSeLlamaIgualEnCadaCompilacion)
+{
+    static const QRegularExpression registro(QStringLiteral(R"(add_test\(\[(=+)\[(.*?)\]\1\])"));
+    // [Prefix/]Suite.Test[/case][ [coma]], GoogleTest's letters only; a case is not all digits.
+    static const QRegularExpression valido(
+        QStringLiteral(R"(^([A-Za-z0-9_]+/)?[A-Za-z0-9_]+\.[A-Za-z0-9_]+(/(?![0-9]+( |$))[A-Za-z0-9_]+)?( \[coma\])?$)"));
+    int nombres = 0;
+    QDirIterator it(QStringLiteral(ZK_ARBOL_PRUEBAS), {QStringLiteral("*_tests.cmake")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QString texto = QString::fromUtf8(f.readAll());
+        SCOPED_TRACE(f.fileName().toStdString());
+        for (auto m = registro.globalMatch(texto); m.hasNext();) {
+            const QString nombre = m.next().captured(2);
+            EXPECT_TRUE(valido.match(nombre).hasMatch()) << nombre.toStdString();
+            ++nombres;
+        }
+    }
+    EXPECT_GT(nombres, 0) << "no test registered under " ZK_ARBOL_PRUEBAS;
 }
