@@ -272,7 +272,8 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
          "Ha fallado el cálculo de la intensidad sugerida: el programa ha terminado sin dar resultados"},
         {"no_contesta", "exec sleep 20\n", 300, false, "El cálculo de la intensidad sugerida no ha dado resultados en 0,3 segundos."},
         {"cancelado", "exec sleep 20\n", 60000, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
-        {"respuesta_mala", "printf '12;x\\r\\n' > calculos/Ioptima1.txt\n", 60000, false, "no es válida"},
+        {"respuesta_mala", "printf '12;x\\r\\n' > calculos/Ioptima1.tmp && mv calculos/Ioptima1.tmp calculos/Ioptima1.txt\n",
+         60000, false, "no es válida"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -326,7 +327,9 @@ TEST_F(Sugerida, ASuggestionBeyondTheFieldModelIsRefusedWithItsReason)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.respuesta.substr(0, 40));
         v.datosLazoActivo = DatosLazoActivo{};
-        instalaMotor("dornel.exe", QByteArray("printf '%s\\r\\n' '") + c.respuesta.c_str() + "' > calculos/Ioptima1.txt\n");
+        // Renamed into place, as the engine does: the system reads the answer once it is there.
+        instalaMotor("dornel.exe", QByteArray("printf '%s\\r\\n' '") + c.respuesta.c_str() +
+                                       "' > calculos/Ioptima1.tmp && mv calculos/Ioptima1.tmp calculos/Ioptima1.txt\n");
         FormLazoActivo& f = activo(2);
         if (c.mensaje) mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
         f.Command1->click();

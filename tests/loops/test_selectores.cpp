@@ -493,7 +493,9 @@ TEST_P(AnchoSelectores, VentanaYRejillaSiguenAlCatalogo)
     EXPECT_EQ(w.Command1->x(), w.width() - 96);
     int columnas = 2 * w.MSFlexGrid1->frameWidth();
     for (int k = 0; k <= w.separadores() + 1; ++k) columnas += w.MSFlexGrid1->columnWidth(k);
-    if (w.width() < pantalla) EXPECT_GE(w.MSFlexGrid1->width(), columnas);
+    if (w.width() < pantalla) {
+        EXPECT_GE(w.MSFlexGrid1->width(), columnas);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
