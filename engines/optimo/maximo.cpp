@@ -158,13 +158,14 @@ double MaximoCorredor::maximo(const std::vector<campo::Hilo>& lazos)
     // The stretch that could hold the most first: its field is the bar the others must pass.
     const auto primero = static_cast<std::size_t>(std::max_element(cota_.begin(), cota_.end()) - cota_.begin());
     m = maximoTramo(primero);
-    // Those the size bound keeps in are judged by their ends, with the same room over the
-    // sums' rounding, and computed largest bound first.
+    // Those the size bound keeps in are judged by their ends too, with the same room over the
+    // sums' rounding, and computed by the smaller bound, largest first.
     pendientes_.clear();
     for (std::size_t t = 0; t < tramos_.size(); ++t) {
-        if (t == primero || !(cota_[t] * (1 + holguraCota) > m)) continue;
+        const double porTamano = cota_[t] * (1 + holguraCota);
+        if (t == primero || !(porTamano > m)) continue;
         const double c = cotaExtremos(t) + holguraCota * cota_[t] + holguraAbsoluta;
-        if (!(c <= m)) pendientes_.emplace_back(std::isnan(c) ? std::numeric_limits<double>::infinity() : c, t);
+        if (!(c <= m)) pendientes_.emplace_back(std::isnan(c) ? porTamano : std::min(c, porTamano), t);
     }
     std::make_heap(pendientes_.begin(), pendientes_.end());
     while (!pendientes_.empty() && pendientes_.front().first > m) {
