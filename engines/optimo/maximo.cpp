@@ -18,9 +18,10 @@ constexpr double holguraCota = 1e-6;
 // Up to here no field sum can overflow, so every point gives a number and the bounds hold;
 // beyond it every stretch is computed.
 constexpr double cotaFiable = 1e100;
-// Numbers below the smallest normal one are taken as 0 while the field is summed (below): room
-// far above what that can move a field, for the bound by a stretch's ends.
-constexpr double holguraAbsoluta = 1e-280; // uT
+// Numbers below the smallest normal one are taken as 0 while the field is summed (below), the
+// squares of a size below about 1.5e-154 uT among them: room far above what that can move a
+// size, for the bound by a stretch's ends.
+constexpr double holguraAbsoluta = 1e-150; // uT
 
 // Numbers below 2.2e-308 are taken as 0 while the field is summed: they are far below anything
 // a field shows, and the processor computes them at a fraction of its speed (a current of
