@@ -67,6 +67,11 @@ BENCHMARK(BM_OptimizaEnLosLimites)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchma
 void BM_OptimizaAncho(benchmark::State& st) { mideBusqueda(st, problemaAncho(int(st.range(0)))); }
 BENCHMARK(BM_OptimizaAncho)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// That corridor at the field model's bounds, 100 km up (currents, frequency, tower): fields
+// nearly flat along the whole line, for 4 and 2 loop conductors.
+void BM_OptimizaPlano(benchmark::State& st) { mideBusqueda(st, problemaPlano(int(st.range(0)))); }
+BENCHMARK(BM_OptimizaPlano)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 // Areas whose edges crowd the map's cells: slivers stacked within 1 cm (0), circles crowding
 // one ring (1).
 void BM_OptimizaApinado(benchmark::State& st)

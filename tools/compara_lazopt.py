@@ -195,6 +195,9 @@ def formas():
                      f"{coma(20 + 0.002 * math.sin(2 * math.pi * k / 4000), 4)};{coma(2 * (6 + 0.001 * (k % 7)), 4)};\r\n"
                      for k in range(4000))
     catalogo = "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n"
+    # The widest line at the field model's bounds, 100 km up: its field nearly flat along the whole line.
+    plana = ancha().replace("f=50:", "f=1000000:").replace(";12;500;", ";100000;1000000;")
+    torre = "P;1000000;1;\r\n"
     # Wires all along the line, so that every stretch of it could hold the largest field.
     def repartidas(n, paso):
         return ("f=50:\r\nConductores:\r\n" + "".join(
@@ -208,6 +211,8 @@ def formas():
         ("wide, one candidate, 50 Hz", ancha(), "C;0,1;0,01;\r\n", postes, None, "4"),
         ("wide, phase currents 1e-150 A", ancha().replace(";500;", ";1e-150;"), "C;0,1;0,01;\r\n", postes, None, "4"),
         ("wide, phase currents 1e-310 A", ancha().replace(";500;", ";1e-310;"), "C;0,1;0,01;\r\n", postes, None, "4"),
+        ("wide, 100 km up, 1e6 A, 1e6 Hz, 1e6 m tower, 1000 candidates, 4 conductors", plana, candidatos, torre, None, "4"),
+        ("wide, 100 km up, 1e6 A, 1e6 Hz, 1e6 m tower, 1000 candidates, 2 conductors", plana, candidatos, torre, None, "2"),
         ("1000 phases 1.9 m apart, 1000 candidates", repartidas(1000, 1.9), candidatos, postes, None, "4"),
         ("96 phases 200 m apart, 1000 candidates", repartidas(96, 200), candidatos, postes, None, "4"),
         ("400 kV with 1000 slivers within 1 cm", corredor + laminas, catalogo, postes, None, "4"),

@@ -176,6 +176,14 @@ std::optional<std::string> defectoCoordenadaLinea(double v, const char* que)
     return std::nullopt;
 }
 
+std::optional<std::string> defectoLongitud(double v, const char* que)
+{
+    if (std::abs(v) > maxLongitud)
+        return std::string(que) + " (" + fueraDe(v, maxLongitud) + " m) is beyond the " + exacto(maxLongitud) +
+               " m the field model takes";
+    return std::nullopt;
+}
+
 std::optional<std::string> defectoFrecuencia(double f)
 {
     if (!std::isfinite(f) || f <= 0) return "the frequency must be above 0 Hz, not " + pasado(f, 0);

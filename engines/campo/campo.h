@@ -44,6 +44,8 @@ inline constexpr std::size_t maxPasivos = 100;
 inline constexpr double maxIntensidad = 1e6;       // A rms
 inline constexpr double maxFrecuencia = 1e6;       // Hz
 inline constexpr double maxCoordenadaLinea = 1e6;  // m: calculation line and suggested-current point
+// Lengths (diameters, widths), as the system's boxes hold them.
+inline constexpr double maxLongitud = 1e6;         // m
 // A wire beyond this (in x or y) adds less than 1e-94 uT anywhere within maxCoordenadaLinea:
 // it is left out of the field sums, whose squares it would overflow, but still couples with
 // the passive loops.
@@ -135,10 +137,12 @@ std::optional<std::string> defectoPasivo(const LazoPasivo& lazo);
 std::optional<std::string> defectoActivo(const LazoActivo& lazo);
 std::optional<std::string> defectoDatos(const Datos& d);
 // The bounds on their own, for inputs that give the values in other ways (the optimiser):
-// a current, the frequency, and a coordinate of the calculation line (`que` names it).
+// a current, the frequency, a coordinate of the calculation line or of a forbidden area, and
+// a length (`que` names them).
 std::optional<std::string> defectoIntensidad(double i);
 std::optional<std::string> defectoFrecuencia(double f);
 std::optional<std::string> defectoCoordenadaLinea(double v, const char* que);
+std::optional<std::string> defectoLongitud(double v, const char* que);
 
 // Number of points first, first + step, ... up to last inclusive; throws ErrorEntrada.
 std::size_t numeroPuntos(const Datos& d);

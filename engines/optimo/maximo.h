@@ -6,9 +6,15 @@
 // than that largest plus the sum, over the loop's wires, of each one's field at its distance
 // from the stretch, so a stretch whose bound stays below a field already found is left out.
 // On a wide corridor nearly all of the line lies far from the loop and below the field found.
+// Where the line's and the loop's fields are both nearly flat along the line, so that the
+// loop's size keeps every stretch in, the field at a stretch's two ends bounds it more tightly:
+// the line joining them stays below the larger end, and the field bends away from that line by
+// no more than its curvature allows. The stretches are computed largest bound first, so that
+// the largest field is found early and bars the rest.
 #include "campo/campo.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace zk::optimo {
@@ -30,8 +36,12 @@ private:
     struct Tramo {
         double desde, hasta;  // X of its first and last points
         double linea;         // the largest bLinea on it
+        std::size_t primero, ultimo; // its first and last points
+        double curvaLinea;    // the most the line's field sums stray from the line joining their ends
     };
     double maximoTramo(std::size_t tramo);
+    // The sharper bound of a stretch, from its field at both ends.
+    double cotaExtremos(std::size_t tramo) const;
     // Whether the bounds hold: false where the sums could overflow.
     bool cotas();
 
@@ -43,6 +53,7 @@ private:
     campo::Fuentes lazos_;            // the loop's wires; the line's come from its sums
     std::vector<campo::PuntoPerfil> salida_;
     std::vector<double> cota_;        // per stretch: no point of it has a larger field
+    std::vector<std::pair<double, std::size_t>> pendientes_; // stretches still to judge, by bound
     std::size_t calculados_ = 0;
 };
 

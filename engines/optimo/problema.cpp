@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace zk::optimo {
 
@@ -165,7 +166,9 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
         } else if (s == Seccion::Obstaculos) {
             if (c[0] == "Horizontal") {
                 exige(nombre, l, c, 2);
-                p.restricciones.push_back(numero(nombre, l, c[1], "the restriction's height"));
+                const double h = numero(nombre, l, c[1], "the restriction's height");
+                if (auto d = campo::defectoCoordenadaLinea(h, "the restriction's height")) falla(nombre, l.numero, *d);
+                p.restricciones.push_back(h);
                 if (p.restricciones.size() > maxRestricciones)
                     falla(nombre, l.numero, "more than " + std::to_string(maxRestricciones) + " horizontal restrictions");
                 continue;
@@ -173,8 +176,14 @@ void leeOptimizar(std::string_view contenido, std::string_view nombre, Problema&
             exige(nombre, l, c, 4);
             Rectangulo r{numero(nombre, l, c[0], "left"), numero(nombre, l, c[1], "right"),
                          numero(nombre, l, c[2], "bottom"), numero(nombre, l, c[3], "top")};
+            // Within the field model's bounds, as every other coordinate and length is.
+            for (const auto& [v, que] : {std::pair{r.izquierda, "the left edge"}, std::pair{r.derecha, "the right edge"},
+                                         std::pair{r.abajo, "the bottom edge"}, std::pair{r.arriba, "the top edge"}})
+                if (auto d = campo::defectoCoordenadaLinea(v, que)) falla(nombre, l.numero, *d);
             if (r.izquierda > r.derecha) std::swap(r.izquierda, r.derecha);
             if (r.abajo > r.arriba) std::swap(r.abajo, r.arriba);
+            if (auto d = campo::defectoLongitud(r.derecha - r.izquierda, "the rectangle's width")) falla(nombre, l.numero, *d);
+            if (auto d = campo::defectoLongitud(r.arriba - r.abajo, "the rectangle's height")) falla(nombre, l.numero, *d);
             p.rectangulos.push_back(r);
             if (p.rectangulos.size() > maxRectangulos)
                 falla(nombre, l.numero, "more than " + std::to_string(maxRectangulos) + " forbidden rectangles");
@@ -235,7 +244,18 @@ std::vector<Circulo> leeCirculos(std::string_view contenido, std::string_view no
         exige(nombre, l, c, 3);
         const double d = numero(nombre, l, c[2], "the diameter");
         if (d < 0) falla(nombre, l.numero, "the diameter must be 0 or more");
-        r.push_back({{numero(nombre, l, c[0], "x"), numero(nombre, l, c[1], "y")}, d / 2});
+        const double x = numero(nombre, l, c[0], "x");
+        const Punto centro{x, numero(nombre, l, c[1], "y")};
+        // Held to the field model's bounds, as the system's boxes hold a phase and its diameter.
+        if (auto e = campo::defectoLongitud(d, "the diameter")) falla(nombre, l.numero, *e);
+        const double radio = d / 2;
+        for (const auto& [v, que] : {std::pair{centro.x, "the centre's x"}, std::pair{centro.y, "the centre's y"},
+                                     std::pair{centro.x - radio, "the circle's left edge"},
+                                     std::pair{centro.x + radio, "the circle's right edge"},
+                                     std::pair{centro.y - radio, "the circle's bottom edge"},
+                                     std::pair{centro.y + radio, "the circle's top edge"}})
+            if (auto e = campo::defectoCoordenadaLinea(v, que)) falla(nombre, l.numero, *e);
+        r.push_back({centro, radio});
         if (r.size() > maxCirculos)
             falla(nombre, l.numero, "more than " + std::to_string(maxCirculos) + " forbidden circles (" +
                                         std::to_string(campo::maxFases) + " phases of 4 sub-conductors)");

@@ -59,7 +59,7 @@ inline Problema problemaEnLosLimites(int caso)
         p.rectangulos.front() = {-1e5, 1e5, -10, 0.6};
         p.circulos.front() = {{0, -1e4}, 1e4 + 0.2};
     }
-    if (estrecho) p.circulos.front() = {{0, 5e5 + 2}, 5e5};
+    if (estrecho) p.circulos.front() = {{0, 5e5 + 1}, 5e5 - 1};
     return p;
 }
 
@@ -72,6 +72,22 @@ inline Problema problemaAncho(int conductores)
     leeOptimizar("f=50:\r\nConductores:\r\n-166636;12;500;0;1:\r\n166636;12;500;120;1:\r\nObstaculos:\r\n", "optimizar.txt", p);
     p.candidatos = milCandidatos();
     p.alturaMaxima = 18;
+    for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+    return p;
+}
+
+// That line at the field model's bounds: its phases 100 km up carrying 1,000,000 A at
+// 1,000,000 Hz, under a 1,000,000 m tower. The line's field, and that of a loop as high, is
+// nearly flat along the whole line, so that the loop's size alone bounds no stretch out.
+inline Problema problemaPlano(int conductores)
+{
+    Problema p;
+    p.conductores = conductores;
+    leeOptimizar("f=1000000:\r\nConductores:\r\n-166636;100000;1000000;0;1:\r\n166636;100000;1000000;120;1:\r\n"
+                 "Obstaculos:\r\n",
+                 "optimizar.txt", p);
+    p.candidatos = milCandidatos();
+    p.alturaMaxima = 1e6;
     for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
     return p;
 }

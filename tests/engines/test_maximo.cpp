@@ -60,6 +60,14 @@ const Caso kCasos[] = {
     {"ancho_lazo_lejos_de_las_fases", kAncho, {{hilo(-166636, 12, 500, 0), hilo(166636, 12, 500, 120)}, lazo(1234.5, 3, 450)}, 0.01},
     // The largest field lies under the loop, far from both phases.
     {"ancho_lazo_que_manda", kAncho, {{hilo(-166636, 12, 5, 0), hilo(166636, 12, 5, 120)}, lazo(0, 1, 5000)}, 0.01},
+    // Phases and loop 100 km up: their fields are nearly flat along the whole line and the loop's
+    // size alone bounds no stretch out; the field at each stretch's ends does.
+    {"ancho_casi_plano", kAncho, {{hilo(-166636, 1e5, 1e6, 0), hilo(166636, 1e5, 1e6, 120)}, lazo(0, 1e5 - 50, 1e6)}, 0.01},
+    {"ancho_casi_plano_lazo_abierto", kAncho,
+     {{hilo(-166636, 1e5, 1e6, 0), hilo(166636, 1e5, 1e6, 120)},
+      {hilo(-158001.06, 71511.12, 6e5, 170), hilo(105709.36, 837220.93, 6e5, -10), hilo(-120663.3, 759989.87, 4e5, 160),
+       hilo(151855.39, 95839.66, 4e5, -20)}},
+     0.01},
     {"ancho_conductores_en_la_linea", kAncho, {{hilo(-166636, 1, 500, 0), hilo(166636, 1, 500, 120)}, lazo(-100, 1, 400)}, 0.01},
     {"corredor_doble_circuito", kCorredor, {dosCircuitos(), lazo(0, 9, 500)}, 1},
     {"mil_fases", {50, 1, -1029, 1029, 0.5}, {milFases(), lazo(100, 4, 300)}, 1},

@@ -223,6 +223,7 @@ struct CasoMalo {
     const char* optimizar; // nullptr: the fixture's
     QStringList args;
     const char* motivo;    // part of the reason
+    std::string circulos{}; // optimiza/circulos.txt, when not empty
 };
 void PrintTo(const CasoMalo& c, std::ostream* os) { *os << c.nombre; }
 
@@ -232,6 +233,7 @@ TEST_P(LazoptMalo, WritesNeitherAnswerAndGivesItsReason)
 {
     const CasoMalo& c = GetParam();
     if (c.optimizar) escribe("optimizar.txt", c.optimizar);
+    if (!c.circulos.empty()) escribe("optimiza/circulos.txt", c.circulos);
     // Left by an earlier run: they must not pass for this one's.
     escribe("optimo.txt", "2;0;1;1;1;1;1;:x;1;1;\r\n");
     escribe("lazocond.txt", "");
@@ -243,6 +245,18 @@ TEST_P(LazoptMalo, WritesNeitherAnswerAndGivesItsReason)
 }
 
 const QStringList kArgs{"2", "optimiza/opt1.txt", "optimiza/optpostes.txt"};
+const QStringList kArgsCirculos{"2", "optimiza/opt1.txt", "optimiza/optpostes.txt", "optimiza/circulos.txt"};
+
+// 3999 circles 2e13 m across whose edges pass 1 to 400 m below the ground, and one that forbids
+// half the corridor: the search would spend its whole budget checking them.
+std::string circulosGigantes()
+{
+    std::string r;
+    for (int k = 0; k < 3999; ++k) r += std::to_string(k % 40 - 20) + ";-" + std::to_string(10'000'000'000'001LL + k % 400) + ";2e13;\r\n";
+    return r + "-1000;0;2000;\r\n";
+}
+
+const char* const kLinea = "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n5;20;500;120;1:\r\nObstaculos:\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LazoptMalo,
@@ -264,7 +278,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "optimizar.txt line 1: the frequency must be above 0 Hz, not 0"},
         CasoMalo{"corredor_fuera_del_modelo", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n-999990;20;500;0;1:\r\nObstaculos:\r\n",
                  kArgs, "optimizar.txt line 4: the calculation line 30 m beyond this phase (-1000020 m) lies beyond the "
-                        "1000000 m from the origin that the field model covers"}),
+                        "1000000 m from the origin that the field model covers"},
+        // The forbidden areas, held to the same bounds: edges and centres within 1,000,000 m of
+        // the origin, sides and diameters up to 1,000,000 m.
+        CasoMalo{"restriccion_fuera_del_modelo",
+                 "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\nHorizontal;1:\r\nHorizontal;-1000000,5:\r\n", kArgs,
+                 "optimizar.txt line 6: the restriction's height (-1000000.5 m) lies beyond the 1000000 m from the origin "
+                 "that the field model covers"},
+        CasoMalo{"rectangulo_fuera_del_modelo", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n6;12;0;9:\r\n"
+                 "0;1;2;1e7:\r\n", kArgs,
+                 "optimizar.txt line 6: the top edge (10000000 m) lies beyond the 1000000 m from the origin that the field "
+                 "model covers"},
+        CasoMalo{"rectangulo_ancho", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n600000;-400000,25;0;1:\r\n",
+                 kArgs, "optimizar.txt line 5: the rectangle's width (1000000.2 m) is beyond the 1000000 m the field model takes"},
+        CasoMalo{"rectangulo_alto", "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\nObstaculos:\r\n0;1;-999999;2:\r\n", kArgs,
+                 "optimizar.txt line 5: the rectangle's height (1000001 m) is beyond the 1000000 m the field model takes"},
+        CasoMalo{"circulos_de_2e13_m", kLinea, kArgsCirculos,
+                 "circulos.txt line 1: the diameter (20000000000000 m) is beyond the 1000000 m the field model takes",
+                 circulosGigantes()},
+        CasoMalo{"circulo_con_el_centro_fuera", kLinea, kArgsCirculos,
+                 "circulos.txt line 2: the centre's y (-2000000 m) lies beyond the 1000000 m from the origin that the field "
+                 "model covers",
+                 "-5;20;1;\r\n0;-2000000;1;\r\n"},
+        CasoMalo{"circulo_con_el_borde_fuera", kLinea, kArgsCirculos,
+                 "circulos.txt line 1: the circle's right edge (1000000.5 m) lies beyond the 1000000 m from the origin that "
+                 "the field model covers",
+                 "999999,5;20;2;\r\n"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Every count the search checks its draws against is bounded, so that every input accepted
@@ -302,9 +341,10 @@ TEST_F(Lazopt, CountsPastTheirBoundsAreRefused)
         EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
     }
     // At the bounds the search runs.
+    // The areas' sizes too: a rectangle and a circle 1,000,000 m across, edges at the bounds.
     escribe("optimizar.txt", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones) +
-                                 repetida("20;21;0;1:\r\n", maxRectangulos));
-    escribe("optimiza/circulos.txt", repetida("-5;20;1;\r\n", maxCirculos));
+                                 repetida("20;21;0;1:\r\n", maxRectangulos - 1) + "-1000000;0;-999999,5;0,5:\r\n");
+    escribe("optimiza/circulos.txt", repetida("-5;20;1;\r\n", maxCirculos - 1) + "500000;500000;1000000;\r\n");
     escribe("optimiza/optpostes.txt", kPostes);
     EXPECT_EQ(ejecuta({"2", "optimiza/opt1.txt", "optimiza/optpostes.txt", "optimiza/circulos.txt"}), 0) << error;
 }
