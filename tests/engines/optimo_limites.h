@@ -63,17 +63,24 @@ inline Problema problemaEnLosLimites(int caso)
     return p;
 }
 
-// The widest corridor the work bound lets through: two phases 333 km apart, whose calculation
-// line holds 666,665 points, with 1000 candidates and `conductores` loop conductors.
-inline Problema problemaAncho(int conductores)
+// Two phases 333 km apart, whose calculation line holds 666,665 points, with 1000 candidates,
+// `conductores` loop conductors and each phase's default forbidden circle.
+inline Problema corredorAncho(int conductores, const char* optimizar, double alturaMaxima)
 {
     Problema p;
     p.conductores = conductores;
-    leeOptimizar("f=50:\r\nConductores:\r\n-166636;12;500;0;1:\r\n166636;12;500;120;1:\r\nObstaculos:\r\n", "optimizar.txt", p);
+    leeOptimizar(optimizar, "optimizar.txt", p);
     p.candidatos = milCandidatos();
-    p.alturaMaxima = 18;
+    p.alturaMaxima = alturaMaxima;
     for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
     return p;
+}
+
+// The widest corridor the work bound lets through.
+inline Problema problemaAncho(int conductores)
+{
+    return corredorAncho(conductores,
+                         "f=50:\r\nConductores:\r\n-166636;12;500;0;1:\r\n166636;12;500;120;1:\r\nObstaculos:\r\n", 18);
 }
 
 // That line at the field model's bounds: its phases 100 km up carrying 1,000,000 A at
@@ -81,15 +88,10 @@ inline Problema problemaAncho(int conductores)
 // nearly flat along the whole line, so that the loop's size alone bounds no stretch out.
 inline Problema problemaPlano(int conductores)
 {
-    Problema p;
-    p.conductores = conductores;
-    leeOptimizar("f=1000000:\r\nConductores:\r\n-166636;100000;1000000;0;1:\r\n166636;100000;1000000;120;1:\r\n"
-                 "Obstaculos:\r\n",
-                 "optimizar.txt", p);
-    p.candidatos = milCandidatos();
-    p.alturaMaxima = 1e6;
-    for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
-    return p;
+    return corredorAncho(conductores,
+                         "f=1000000:\r\nConductores:\r\n-166636;100000;1000000;0;1:\r\n166636;100000;1000000;120;1:\r\n"
+                         "Obstaculos:\r\n",
+                         1e6);
 }
 
 // An ordinary 400 kV corridor whose areas crowd the map: 1000 slivers across it stacked within
