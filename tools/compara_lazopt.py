@@ -211,6 +211,13 @@ def formas():
         ("wide, one candidate, 50 Hz", ancha(), "C;0,1;0,01;\r\n", postes, None, "4"),
         ("wide, phase currents 1e-150 A", ancha().replace(";500;", ";1e-150;"), "C;0,1;0,01;\r\n", postes, None, "4"),
         ("wide, phase currents 1e-310 A", ancha().replace(";500;", ";1e-310;"), "C;0,1;0,01;\r\n", postes, None, "4"),
+        # Every field's square below the smallest normal double: the field is 0 all along.
+        ("wide, phase currents 1e-200 A, 1000 candidates, 4 conductors", ancha().replace(";500;", ";1e-200;"),
+         candidatos, postes, None, "4"),
+        ("wide, phase currents 1e-154 A, 1000 candidates, 3 conductors", ancha().replace(";500;", ";1e-154;"),
+         candidatos, postes, None, "3"),
+        ("wide, phase currents 1e-300 A, 1000 candidates, 2 conductors", ancha().replace(";500;", ";1e-300;"),
+         candidatos, postes, None, "2"),
         ("wide, 100 km up, 1e6 A, 1e6 Hz, 1e6 m tower, 1000 candidates, 4 conductors", plana, candidatos, torre, None, "4"),
         ("wide, 100 km up, 1e6 A, 1e6 Hz, 1e6 m tower, 1000 candidates, 2 conductors", plana, candidatos, torre, None, "2"),
         ("1000 phases 1.9 m apart, 1000 candidates", repartidas(1000, 1.9), candidatos, postes, None, "4"),

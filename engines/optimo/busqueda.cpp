@@ -100,6 +100,25 @@ public:
 
     Solucion busca()
     {
+        try {
+            return buscaEntera();
+        } catch (const Inmejorable& d) {
+            return respuesta(d.v, d.k, 0);
+        }
+    }
+
+private:
+    // No field is below 0: where the line's field is 0 all along the calculation line (currents
+    // so small that every square vanishes), the first design whose field is 0 is the answer.
+    // The search would otherwise find nothing better at any evaluation, each of which computes
+    // every stretch, since none lies below a field found of 0.
+    struct Inmejorable {
+        std::vector<double> v;
+        std::size_t k;
+    };
+
+    Solucion buscaEntera()
+    {
         std::vector<Diseno> inicios = muestras(presupuesto_ * 3 / 10, referencia_);
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
         std::sort(inicios.begin(), inicios.end(), [](const Diseno& a, const Diseno& b) { return a.f < b.f; });
@@ -135,20 +154,26 @@ public:
         }
 
         if (!std::isfinite(mejor.s.f)) throw ErrorEntrada("no candidate conductor gives a loop that can be solved");
-        Solucion s = solucion(mejor.s.v, mejor.k);
-        s.campoMaximo = mejor.s.f;
+        return respuesta(mejor.s.v, mejor.k, mejor.s.f);
+    }
+
+    Solucion respuesta(const std::vector<double>& v, std::size_t k, double campo) const
+    {
+        Solucion s = solucion(v, k);
+        s.campoMaximo = campo;
         s.campoLinea = campoLinea();
         s.evaluaciones = usadas_;
         return s;
     }
 
-private:
     double evalua(const std::vector<double>& v, std::size_t k)
     {
         ++usadas_;
         const Solucion s = solucion(v, k);
         if (!zonas_.admite(s)) return infinito;
-        return maximo(s);
+        const double f = maximo(s);
+        if (f == 0 && campoLinea() == 0) throw Inmejorable{v, k};
+        return f;
     }
 
     double maximo(const Solucion& s)

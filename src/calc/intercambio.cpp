@@ -97,8 +97,11 @@ bool Intercambio::ejecuta(const QString& programa, const QStringList& argumentos
 void Intercambio::avisaRespuesta(const QString& ruta, const QString& linea)
 {
     const QString citada = linea.left(80);
-    critico(QStringLiteral("La respuesta de %1 en %2 no es válida (\"%3\"). No se ha cambiado nada.")
-                .arg(nombre_.es, ruta, citada),
+    // "de" before "el" is written "del".
+    const QString de = nombre_.es.startsWith(QLatin1String("el ")) ? QStringLiteral("del ") + nombre_.es.mid(3)
+                                                                  : QStringLiteral("de ") + nombre_.es;
+    critico(QStringLiteral("La respuesta %1 en %2 no es válida (\"%3\"). No se ha cambiado nada.")
+                .arg(de, ruta, citada),
             QStringLiteral("The answer of %1 in %2 is not valid (\"%3\"). Nothing was changed.")
                 .arg(nombre_.en, ruta, citada));
 }

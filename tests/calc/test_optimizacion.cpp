@@ -186,7 +186,7 @@ TEST_F(Optimizacion, AnythingButALoopIsToldAndAddsNothing)
         {"sin_separador", "printf '2;-3;5;3;5;1;1:LA;0,1;0,01;\\r\\n' > optimo.txt; : > lazocond.txt\n", "no es válida"},
         {"tipo_5", "printf '5;-3;5;3;5;1;1;:LA;0,1;0,01;\\r\\n' > optimo.txt; : > lazocond.txt\n", "no es válida"},
         {"numero_malo", "printf '2;-3;5;3;5,5,5;1;1;:LA;0,1;0,01;\\r\\n' > optimo.txt; : > lazocond.txt\n", "no es válida"},
-        {"sin_respuesta", ": > lazocond.txt\n", "no es válida"},
+        {"sin_respuesta", ": > lazocond.txt\n", "La respuesta de la optimización del lazo en "},
     };
     linea();
     candidatos();

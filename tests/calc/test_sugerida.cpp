@@ -273,7 +273,7 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
         {"no_contesta", "exec sleep 20\n", 300, false, "El cálculo de la intensidad sugerida no ha dado resultados en 0,3 segundos."},
         {"cancelado", "exec sleep 20\n", 60000, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
         {"respuesta_mala", "printf '12;x\\r\\n' > calculos/Ioptima1.tmp && mv calculos/Ioptima1.tmp calculos/Ioptima1.txt\n",
-         60000, false, "no es válida"},
+         60000, false, "La respuesta del cálculo de la intensidad sugerida en "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

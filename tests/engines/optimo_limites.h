@@ -10,14 +10,16 @@
 
 namespace zk::optimo {
 
-// 1000 candidate conductors, their resistances and radii spread.
-inline std::vector<Candidato> milCandidatos()
+// 1000 candidate conductors, their resistances and radii spread, as their file holds them.
+inline std::string milCandidatosTexto()
 {
     std::string candidatos;
     for (std::size_t k = 0; k < maxCandidatos; ++k)
         candidatos += "C" + std::to_string(k) + ";0," + std::to_string(1000 + k) + ";0,00" + std::to_string(5 + k % 5) + ";\r\n";
-    return leeCandidatos(candidatos, "opt.txt");
+    return candidatos;
 }
+
+inline std::vector<Candidato> milCandidatos() { return leeCandidatos(milCandidatosTexto(), "opt.txt"); }
 
 // Every count at its bound over a corridor of 2 km, the most the search's draws can meet: a
 // three-phase line, 4000 circles, 1000 rectangles and 32767 restrictions. Case 1 adds the
@@ -92,6 +94,19 @@ inline Problema problemaPlano(int conductores)
                          "f=1000000:\r\nConductores:\r\n-166636;100000;1000000;0;1:\r\n166636;100000;1000000;120;1:\r\n"
                          "Obstaculos:\r\n",
                          1e6);
+}
+
+// That line with phase currents so small (1e-154 A to 1e-300 A) that every field's square
+// falls below the smallest normal double: the field is 0 all along, with any loop.
+inline std::string optimizarNulo(const std::string& corriente = "1e-200")
+{
+    return "f=50:\r\nConductores:\r\n-166636;12;" + corriente + ";0;1:\r\n166636;12;" + corriente +
+           ";120;1:\r\nObstaculos:\r\n";
+}
+
+inline Problema problemaNulo(int conductores, const std::string& corriente = "1e-200")
+{
+    return corredorAncho(conductores, optimizarNulo(corriente).c_str(), 18);
 }
 
 // An ordinary 400 kV corridor whose areas crowd the map: 1000 slivers across it stacked within

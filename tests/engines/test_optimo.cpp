@@ -5,6 +5,7 @@
 #include "optimo/busqueda.h"
 #include "optimo/problema.h"
 #include "optimo/respuesta.h"
+#include "optimo_limites.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,43 @@ TEST_P(Optimo, KeepsEveryConstraintAndLowersTheLargestField)
 INSTANTIATE_TEST_SUITE_P(Casos, Optimo, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// Currents whose every field's square vanishes make the line's field 0 all along, and every
+// loop's too: no stretch then lies below the field found, so the search must end at the first
+// design at 0, which none can better, instead of computing every stretch at each evaluation of
+// its budget. A line just above 0 is searched with the whole budget as before.
+TEST(OptimoNulo, ALineOfFieldZeroEndsAtTheFirstDesignAtZero)
+{
+    struct Caso {
+        int conductores;
+        const char* corriente;
+        bool nulo;
+    };
+    const Caso casos[] = {{4, "1e-154", true}, {3, "1e-200", true}, {2, "1e-300", true}, {2, "1e-150", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.conductores) + " conductors, " + c.corriente + " A");
+        const Problema p = problemaNulo(c.conductores, c.corriente);
+        const Solucion s = optimiza(p);
+        EXPECT_EQ(s.conductores, c.conductores);
+        EXPECT_TRUE(admisible(p, s));
+        const double linea = maximoCon(p, s, false), total = maximoCon(p, s, true);
+        if (c.nulo) {
+            // The search sums as the processor flushes what is below the smallest normal
+            // number; a profile summed without that keeps remnants far below any field.
+            EXPECT_EQ(s.campoLinea, 0.0);
+            EXPECT_EQ(s.campoMaximo, 0.0);
+            EXPECT_LT(linea, 1e-150);
+            EXPECT_LT(total, 1e-150);
+            // The least budget of a search is 1500 evaluations.
+            EXPECT_LT(s.evaluaciones, 150u);
+        } else {
+            EXPECT_GT(s.campoLinea, 0.0);
+            EXPECT_NEAR(s.campoLinea, linea, 1e-9 * linea);
+            EXPECT_NEAR(s.campoMaximo, total, 1e-9 * linea);
+            EXPECT_GE(s.evaluaciones, 1500u);
+        }
+    }
+}
+
 TEST(OptimoRespuesta, LineOfEachKindAsTheSystemReadsIt)
 {
     Problema p;
@@ -198,11 +236,12 @@ protected:
         p.start(carpeta() + "/calculos/lazopt.exe", args);
         EXPECT_TRUE(p.waitForFinished(120000));
         error = p.readAllStandardError().toStdString();
+        salida = p.readAllStandardOutput().toStdString();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
     QTemporaryDir dir;
-    std::string error;
+    std::string error, salida;
 };
 
 TEST_F(Lazopt, SameInputSameAnswerThenTheMarker)
@@ -305,6 +344,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "the field model covers",
                  "999999,5;20;2;\r\n"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The program on that line of field 0 with 1000 candidates: the library's answer, at once.
+TEST_F(Lazopt, ALineOfFieldZeroGivesTheFirstDesignAtZero)
+{
+    escribe("optimiza/opt1.txt", milCandidatosTexto());
+    escribe("optimizar.txt", optimizarNulo());
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(ejecuta({QString::number(n), "optimiza/opt1.txt", "optimiza/optpostes.txt"}), 0) << error;
+        EXPECT_EQ(salida, "largest field: line 0 uT, with the loop 0 uT\n");
+        EXPECT_TRUE(existe("lazocond.txt"));
+        EXPECT_EQ(lee("optimo.txt"), lineaOptimo(problemaNulo(n), optimiza(problemaNulo(n))));
+    }
+}
 
 // Every count the search checks its draws against is bounded, so that every input accepted
 // answers within the system's wait; one past each bound is refused naming it.
