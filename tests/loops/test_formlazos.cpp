@@ -505,10 +505,10 @@ TEST_F(EntornoFormLazos, CambiarSustituyeElConductorYElPosteEnElDialogoAbierto)
         const auto guion = [&](FormLazo& w) {
             QPushButton* conductor = w.findChild<QPushButton*>(QString::fromUtf8(w.definicion().cambiaConductor));
             QPushButton* poste = w.findChild<QPushButton*>(QString::fromUtf8(w.definicion().cambiaPoste));
-            QLineEdit* nombre = w.caja(QString::fromUtf8(w.definicion().conductor[0]));
-            QLineEdit* coste = w.caja(QString::fromUtf8(w.definicion().conductor[3]));
-            QLineEdit* torre = w.caja(QString::fromUtf8(w.definicion().poste[0]));
-            QLineEdit* precio = w.caja(QString::fromUtf8(w.definicion().poste[2]));
+            QLineEdit* nombre = w.caja(QString::fromUtf8(esActivo ? "Text16" : "Text15"));
+            QLineEdit* coste = w.caja(QString::fromUtf8(esActivo ? "Text21" : "Text19"));
+            QLineEdit* torre = w.caja(QString::fromUtf8(esActivo ? "Text22" : "Text20"));
+            QLineEdit* precio = w.caja(QString::fromUtf8(esActivo ? "Text24" : "Text22"));
             QLineEdit* longitud = w.caja(QString::fromUtf8(esActivo ? "Text20" : "Text18"));
             longitud->setText(QStringLiteral("250"));
 

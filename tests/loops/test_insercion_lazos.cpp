@@ -268,7 +268,9 @@ class SitioLazo : public Insercion, public ::testing::WithParamInterface<CasoSit
 TEST_P(SitioLazo, AvisaSiAlgunConductorNoEstaEnZonaLibre)
 {
     const CasoSitio& c = GetParam();
-    if (c.escenario == Escenario::Simplex) ASSERT_TRUE(modelo.inserta(simplex(15, 15, 8)));
+    if (c.escenario == Escenario::Simplex) {
+        ASSERT_TRUE(modelo.inserta(simplex(15, 15, 8)));
+    }
     if (c.escenario == Escenario::OtroLazo) {
         Lazo l;
         l.numConductores = 2;
@@ -384,9 +386,12 @@ TEST_P(CaminoManual, DesdeElBotonHastaElLazoInsertado)
             ASSERT_TRUE(t->isEnabled()) << caja;
             t->setText(QString::fromUtf8(texto));
         };
+        // X1, Y1 … X4, Y4.
+        const char* cajasPuntos[2][8] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
+                                         {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}};
         for (int i = 0; i < c.n; ++i) {
-            teclea(d.definicion().puntos[std::size_t(2 * i)], puntos[std::size_t(i)].x);
-            teclea(d.definicion().puntos[std::size_t(2 * i + 1)], puntos[std::size_t(i)].y);
+            teclea(cajasPuntos[c.activo][2 * i], puntos[std::size_t(i)].x);
+            teclea(cajasPuntos[c.activo][2 * i + 1], puntos[std::size_t(i)].y);
         }
         if (c.activo) {
             const char* cajas[4] = {"Text3", "Text13", "Text14", "Text15"};
