@@ -24,7 +24,7 @@ protected:
     }
 
     static inline const QString kLa180 = QStringLiteral("LA-180;0,1962;0,00723;2400:");
-    static inline const QString kHawk = QStringLiteral("Hawk;0,1194;0,00881;3400:");
+    static inline const QString kHawk = QStringLiteral("Hawk;0,1194;0,00881;3150:");
     static inline const QString kHv630 = QStringLiteral("HV-630;12;1100:");
     static inline const QString kC3000 = QStringLiteral("C-3000;18;3400:");
 

@@ -46,7 +46,7 @@ protected:
         QStringLiteral("Conductor;R;Diámetro;RMG;Sección;Peso;Coste"),
         QStringLiteral("  LA-110 ; 0,3067 ;14;0,00578;116,2;433; 1600 "),
         QStringLiteral("LA-180;0,1962;17,5;0,00723;181,6;676;2400"),
-        QStringLiteral("Hawk;0,1194;21,8;0,00881;281,1;977;3400"),
+        QStringLiteral("Hawk;0,1194;21,8;0,00881;281,1;977;3150"),
     };
     static inline const QStringList kPostes = {
         QStringLiteral("Tipo;Altura;Esfuerzo;Peso;Precio"),

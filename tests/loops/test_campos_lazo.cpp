@@ -14,13 +14,16 @@ namespace {
 using Cajas = std::map<std::string, QString>;
 
 // Boxes as a loaded dialog of n conductors holds them: numbers in every box the loop uses,
-// "N/A" in the points it lacks, then the case's own texts.
+// "N/A" in the points it lacks (X3 … Y4 of the passive dialog are Text5 … Text8, of the active
+// one Text9 … Text12; I2 and its phase, Text14 and Text15, go with the third point), then the
+// case's own texts.
 campos::LazoLeido lee(bool pasivo, int n, const Cajas& cambios, Via via = Via::Insercion, bool porFactor = false)
 {
     Cajas c;
     for (int i = 1; i <= 24; ++i) c["Text" + std::to_string(i)] = QStringLiteral("2");
-    for (const campos::CampoLazo& f : campos::tablaLazo(pasivo))
-        if (f.caja && f.clase == campos::Clase::Numero && !f.tiene(n)) c[f.caja] = kNA;
+    const int x3 = pasivo ? 5 : 9;
+    for (int i = n == 2 ? 0 : n == 3 ? 2 : 4; i < 4; ++i) c["Text" + std::to_string(x3 + i)] = kNA;
+    if (!pasivo && n == 2) c["Text14"] = c["Text15"] = kNA;
     for (const auto& [k, v] : cambios) c[k] = v;
     return campos::lazoDeCajas(pasivo, n, porFactor, [&](const char* caja) { return c[caja]; }, via);
 }

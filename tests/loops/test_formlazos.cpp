@@ -5,6 +5,7 @@
 
 #include <QSignalBlocker>
 
+#include <array>
 #include <map>
 
 using namespace zk;
@@ -15,12 +16,70 @@ namespace {
 
 // ---- Load step -------------------------------------------------------------------------
 
+// What a box shows at load for 2, 3 and 4 conductors; "N/A" boxes must be disabled, every
+// other one enabled. The conductor and tower are LA-180 and C-3000, whose figures are none of
+// the defaults.
+struct DefectoCaja {
+    const char* caja;
+    std::array<const char*, 3> textos;
+};
+
+const DefectoCaja kDefectosPasivo[] = {
+    {"Text1", {"-12", "-12", "-12"}},
+    {"Text2", {"12", "12", "12"}},
+    {"Text3", {"12", "0", "-4"}},
+    {"Text4", {"12", "12", "12"}},
+    {"Text5", {"N/A", "12", "4"}},
+    {"Text6", {"N/A", "12", "12"}},
+    {"Text7", {"N/A", "N/A", "12"}},
+    {"Text8", {"N/A", "N/A", "12"}},
+    {"Text9", {"", "", ""}},
+    {"Text10", {"N/A", "", "N/A"}},
+    {"Text11", {"N/A", "", ""}},
+    {"Text12", {"N/A", "N/A", "N/A"}},
+    {"Text13", {"N/A", "N/A", "N/A"}},
+    {"Text14", {"N/A", "N/A", "N/A"}},
+    {"Text15", {"LA-180", "LA-180", "LA-180"}},
+    {"Text16", {"0,1962", "0,1962", "0,1962"}},
+    {"Text17", {"0,00723", "0,00723", "0,00723"}},
+    {"Text18", {"", "", ""}},
+    {"Text19", {"2400", "2400", "2400"}},
+    {"Text20", {"C-3000", "C-3000", "C-3000"}},
+    {"Text21", {"18", "18", "18"}},
+    {"Text22", {"3400", "3400", "3400"}},
+};
+
+const DefectoCaja kDefectosActivo[] = {
+    {"Text5", {"-12", "-12", "-12"}},
+    {"Text6", {"25", "25", "25"}},
+    {"Text7", {"12", "0", "-4"}},
+    {"Text8", {"25", "25", "25"}},
+    {"Text9", {"N/A", "12", "4"}},
+    {"Text10", {"N/A", "25", "25"}},
+    {"Text11", {"N/A", "N/A", "12"}},
+    {"Text12", {"N/A", "N/A", "25"}},
+    {"Text1", {"0", "0", "0"}},
+    {"Text4", {"1", "1", "1"}},
+    {"Text2", {"N/A", "N/A", "N/A"}},
+    {"Text19", {"N/A", "N/A", "N/A"}},
+    {"Text3", {"100", "100", "75"}},
+    {"Text13", {"-45", "-40", "-40"}},
+    {"Text14", {"N/A", "105", "85"}},
+    {"Text15", {"N/A", "-45", "-45"}},
+    {"Text16", {"LA-180", "LA-180", "LA-180"}},
+    {"Text17", {"0,1962", "0,1962", "0,1962"}},
+    {"Text18", {"0,00723", "0,00723", "0,00723"}},
+    {"Text20", {"", "", ""}},
+    {"Text21", {"2400", "2400", "2400"}},
+    {"Text22", {"C-3000", "C-3000", "C-3000"}},
+    {"Text23", {"18", "18", "18"}},
+    {"Text24", {"3400", "3400", "3400"}},
+};
+
 struct CasoCarga {
     const char* nombre;
     bool activo;
     int n;
-    // Box -> text at load; "N/A" boxes must be disabled, every other one enabled.
-    std::map<std::string, const char*> cajas;
 };
 
 class CargaLazo : public EntornoFormLazos, public ::testing::WithParamInterface<CasoCarga> {};
@@ -29,7 +88,7 @@ TEST_P(CargaLazo, ValoresYEstadosSegunLaGeometria)
 {
     const CasoCarga& c = GetParam();
     estado.manual = false; // any load puts the pickers back into manual mode
-    FormLazo& d = dialogo(c.activo, c.n);
+    FormLazo& d = c.activo ? static_cast<FormLazo&>(activo(c.n, kLa180, kC3000)) : pasivo(c.n, kLa180, kC3000);
     EXPECT_TRUE(estado.manual);
     EXPECT_EQ(d.conductores(), c.n);
     EXPECT_EQ(d.Editando->text(), QStringLiteral("NO"));
@@ -38,38 +97,25 @@ TEST_P(CargaLazo, ValoresYEstadosSegunLaGeometria)
         EXPECT_TRUE(static_cast<FormLazoPasivo&>(d).Option1->isChecked());
         EXPECT_FALSE(static_cast<FormLazoPasivo&>(d).Option2->isChecked());
     }
-    for (const auto& [caja, texto] : c.cajas) {
-        const QLineEdit* t = d.caja(QString::fromStdString(caja));
-        ASSERT_NE(t, nullptr) << caja;
-        EXPECT_EQ(t->text(), QString::fromUtf8(texto)) << caja;
-        const bool suger = c.activo && (caja == "Text2" || caja == "Text19"); // never typed into
-        EXPECT_EQ(t->isEnabled(), t->text() != kNA && !suger) << caja;
-    }
+    const auto compruebaTabla = [&](const auto& tabla) {
+        EXPECT_EQ(qsizetype(std::size(tabla)), d.findChildren<QLineEdit*>().size()) << "every box has its row";
+        for (const DefectoCaja& f : tabla) {
+            const std::string caja = f.caja;
+            const QLineEdit* t = d.caja(QString::fromUtf8(f.caja));
+            ASSERT_NE(t, nullptr) << caja;
+            EXPECT_EQ(t->text(), QString::fromUtf8(f.textos[std::size_t(c.n - 2)])) << caja;
+            const bool suger = c.activo && (caja == "Text2" || caja == "Text19"); // never typed into
+            EXPECT_EQ(t->isEnabled(), t->text() != kNA && !suger) << caja;
+        }
+    };
+    if (c.activo) compruebaTabla(kDefectosActivo);
+    else compruebaTabla(kDefectosPasivo);
 }
 
-const CasoCarga kCargas[] = {
-    {"pasivo_2", false, 2,
-     {{"Text1", "-12"}, {"Text2", "12"}, {"Text3", "12"}, {"Text4", "12"}, {"Text5", "N/A"}, {"Text6", "N/A"},
-      {"Text7", "N/A"}, {"Text8", "N/A"}, {"Text9", ""}, {"Text10", "N/A"}, {"Text11", "N/A"}, {"Text12", "N/A"},
-      {"Text13", "N/A"}, {"Text14", "N/A"}, {"Text18", ""}}},
-    {"pasivo_3", false, 3,
-     {{"Text3", "0"}, {"Text5", "12"}, {"Text6", "12"}, {"Text7", "N/A"}, {"Text8", "N/A"}, {"Text9", ""},
-      {"Text10", ""}, {"Text11", ""}, {"Text12", "N/A"}, {"Text13", "N/A"}, {"Text14", "N/A"}}},
-    {"pasivo_4", false, 4,
-     {{"Text3", "-4"}, {"Text5", "4"}, {"Text6", "12"}, {"Text7", "12"}, {"Text8", "12"}, {"Text9", ""},
-      {"Text10", "N/A"}, {"Text11", ""}, {"Text12", "N/A"}, {"Text14", "N/A"}}},
-    {"activo_2", true, 2,
-     {{"Text5", "-12"}, {"Text6", "25"}, {"Text7", "12"}, {"Text8", "25"}, {"Text9", "N/A"}, {"Text10", "N/A"},
-      {"Text11", "N/A"}, {"Text12", "N/A"}, {"Text1", "0"}, {"Text4", "1"}, {"Text2", "N/A"}, {"Text19", "N/A"},
-      {"Text3", "100"}, {"Text13", "-45"}, {"Text14", "N/A"}, {"Text15", "N/A"}, {"Text20", ""}}},
-    {"activo_3", true, 3,
-     {{"Text7", "0"}, {"Text9", "12"}, {"Text10", "25"}, {"Text11", "N/A"}, {"Text12", "N/A"}, {"Text3", "100"},
-      {"Text13", "-40"}, {"Text14", "105"}, {"Text15", "-45"}}},
-    {"activo_4", true, 4,
-     {{"Text7", "-4"}, {"Text9", "4"}, {"Text10", "25"}, {"Text11", "12"}, {"Text12", "25"}, {"Text3", "75"},
-      {"Text13", "-40"}, {"Text14", "85"}, {"Text15", "-45"}, {"Text2", "N/A"}}},
-};
-INSTANTIATE_TEST_SUITE_P(Casos, CargaLazo, ::testing::ValuesIn(kCargas),
+INSTANTIATE_TEST_SUITE_P(Casos, CargaLazo,
+                         ::testing::Values(CasoCarga{"pasivo_2", false, 2}, CasoCarga{"pasivo_3", false, 3},
+                                           CasoCarga{"pasivo_4", false, 4}, CasoCarga{"activo_2", true, 2},
+                                           CasoCarga{"activo_3", true, 3}, CasoCarga{"activo_4", true, 4}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EntornoFormLazos, ElConductorYElPosteElegidosLlenanSusCasillas)
@@ -285,6 +331,10 @@ const CasoCadena kPasivos[] = {
      kSuperEn},
     {"reactancia_no_numerica", false, 3, {{"Text10", "x"}}, "El valor de la compensación no es válido",
      "Compensation value is not valid."},
+    {"tercera_reactancia_no_numerica_4", false, 4, {{"Text11", "x"}}, "El valor de la compensación no es válido",
+     "Compensation value is not valid."},
+    {"segundo_factor_sobre_1_3", false, 3, {{"Text13", "1,5"}}, "El valor de la compensación no es válido",
+     "Compensation value is not valid.", Icono::Exclamacion, Icono::Exclamacion, true},
     {"factor_sobre_1", false, 2, {{"Text12", "1,01"}}, "El valor de la compensación no es válido",
      "Compensation value is not valid.", Icono::Exclamacion, Icono::Exclamacion, true},
     {"factor_negativo", false, 4, {{"Text14", "-0,1"}}, "El valor de la compensación no es válido",
@@ -321,6 +371,7 @@ const CasoCadena kActivos[] = {
     {"x_del_punto_no_numerica_2", true, 2, {{"Text1", "centro"}}, kInvalidoEs, kInvalidoEn},
     {"x_del_punto_no_numerica_4", true, 4, {{"Text1", "centro"}}, kInvalidoEs, kInvalidoEn},
     {"i2_no_numerica_3", true, 3, {{"Text14", "x"}}, kInvalidoEs, kInvalidoEn},
+    {"fase_2_no_numerica_4", true, 4, {{"Text15", "-45º"}}, kInvalidoEs, kInvalidoEn},
     {"fase_no_numerica", true, 2, {{"Text13", "-45º"}}, kInvalidoEs, kInvalidoEn},
     {"longitud_no_numerica", true, 2, {{"Text20", "largo"}}, kInvalidoEs, kInvalidoEn},
     {"longitud_cero", true, 2, {{"Text20", "0"}}, kLongitudEs, kLongitudEn},
@@ -454,10 +505,10 @@ TEST_F(EntornoFormLazos, CambiarSustituyeElConductorYElPosteEnElDialogoAbierto)
         const auto guion = [&](FormLazo& w) {
             QPushButton* conductor = w.findChild<QPushButton*>(QString::fromUtf8(w.definicion().cambiaConductor));
             QPushButton* poste = w.findChild<QPushButton*>(QString::fromUtf8(w.definicion().cambiaPoste));
-            QLineEdit* nombre = w.caja(QString::fromUtf8(w.definicion().conductor[0]));
-            QLineEdit* coste = w.caja(QString::fromUtf8(w.definicion().conductor[3]));
-            QLineEdit* torre = w.caja(QString::fromUtf8(w.definicion().poste[0]));
-            QLineEdit* precio = w.caja(QString::fromUtf8(w.definicion().poste[2]));
+            QLineEdit* nombre = w.caja(QString::fromUtf8(esActivo ? "Text16" : "Text15"));
+            QLineEdit* coste = w.caja(QString::fromUtf8(esActivo ? "Text21" : "Text19"));
+            QLineEdit* torre = w.caja(QString::fromUtf8(esActivo ? "Text22" : "Text20"));
+            QLineEdit* precio = w.caja(QString::fromUtf8(esActivo ? "Text24" : "Text22"));
             QLineEdit* longitud = w.caja(QString::fromUtf8(esActivo ? "Text20" : "Text18"));
             longitud->setText(QStringLiteral("250"));
 
@@ -469,7 +520,7 @@ TEST_F(EntornoFormLazos, CambiarSustituyeElConductorYElPosteEnElDialogoAbierto)
             conductor->click();
             EXPECT_EQ(datos.conductor, kHawk);
             EXPECT_EQ(nombre->text(), QStringLiteral("Hawk"));
-            EXPECT_EQ(coste->text(), QStringLiteral("3400"));
+            EXPECT_EQ(coste->text(), QStringLiteral("3150"));
             EXPECT_EQ(longitud->text(), QStringLiteral("250"));
             EXPECT_FALSE(v.selConductor.cargada());
 
@@ -511,8 +562,12 @@ TEST_F(EntornoFormLazos, CambiarSustituyeElConductorYElPosteEnElDialogoAbierto)
         ASSERT_EQ(modelo.numLazos(), antes + 1);
         const Lazo& l = modelo.lazos.back();
         EXPECT_EQ(l.nombreConductor, QStringLiteral("Hawk"));
+        EXPECT_EQ(l.resistencia, QStringLiteral("0,1194"));
         EXPECT_EQ(l.rgm, QStringLiteral("0,00881"));
+        EXPECT_EQ(l.costeConductor, QStringLiteral("3150"));
         EXPECT_EQ(l.nombrePoste, QStringLiteral("C-3000"));
+        EXPECT_EQ(l.alturaPoste, QStringLiteral("18"));
+        EXPECT_EQ(l.costePoste, QStringLiteral("3400"));
         EXPECT_EQ(l.longitud, QStringLiteral("250"));
         modelo.lazos.clear(); // the next loop would stand on this one
         dibujo.dibujaTodo();
@@ -545,13 +600,13 @@ TEST_F(EntornoFormLazos, ISugeridaSinGanchoAvisaYNoCambiaNada)
 
 TEST_F(EntornoFormLazos, UsarISugeridaCopiaLaSugerenciaSoloDespuesDeObtenerla)
 {
-    for (int n : {2, 3}) {
+    for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
         FormLazoActivo& d = activo(n);
         mensajes.espera(QStringLiteral("Obtenga primero la(s) intendidad(es) sugeridas"), Respuesta::Aceptar,
                         Icono::Exclamacion);
         d.Command5->click();
-        EXPECT_EQ(d.Text3->text(), QStringLiteral("100"));
+        EXPECT_EQ(d.Text3->text(), n == 4 ? QStringLiteral("75") : QStringLiteral("100"));
 
         int llamadas = 0;
         v.ctx.ganchos.intensidadSugerida = [&](VentanasLazos& vv, FormLazoActivo& f) {

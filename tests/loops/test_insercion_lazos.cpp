@@ -1,7 +1,9 @@
 #include "entorno_formlazos.h"
 #include "loops/insercion_lazos.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 using namespace zk;
 using namespace zk::prueba;
@@ -105,23 +107,24 @@ const CasoRegistro kRegistros[] = {
          EXPECT_EQ(l.intensidad2Sugerida, kV);
          EXPECT_EQ(l.xPunto, 0.0f);
      }},
-    {"pasivo_3_factores_fc3_na", false, 3, {{"Text12", "0,25"}, {"Text13", "0,5"}, {"Text14", "N/A"}}, true,
+    {"pasivo_3_factores_fc3_na", false, 3,
+     {{"Text12", "0,25"}, {"Text13", "0,5"}, {"Text14", "N/A"}, {"Text5", "9"}, {"Text6", "3,0"}}, true,
      [](const Lazo& l) {
          EXPECT_TRUE(l.compensacionPorFactor);
          EXPECT_FLOAT_EQ(l.compensacion1, 0.25f);
          EXPECT_FLOAT_EQ(l.compensacion2, 0.5f);
          EXPECT_EQ(l.compensacion3, 0.0f);
-         EXPECT_EQ(l.x3, QStringLiteral("12"));
-         EXPECT_EQ(l.y3, QStringLiteral("12"));
+         EXPECT_EQ(l.x3, QStringLiteral("9"));
+         EXPECT_EQ(l.y3, QStringLiteral("3"));
      }},
     {"pasivo_4_sin_segunda_compensacion", false, 4,
-     {{"Text9", "2"}, {"Text10", "7"}, {"Text11", "3"}, {"Text7", "12,000"}}, false,
+     {{"Text9", "2"}, {"Text10", "7"}, {"Text11", "3"}, {"Text7", "12,000"}, {"Text8", "7,50"}}, false,
      [](const Lazo& l) {
          EXPECT_FLOAT_EQ(l.compensacion1, 2);
          EXPECT_EQ(l.compensacion2, 0.0f);
          EXPECT_FLOAT_EQ(l.compensacion3, 3);
          EXPECT_EQ(l.x4, QStringLiteral("12"));
-         EXPECT_EQ(l.y4, QStringLiteral("12"));
+         EXPECT_EQ(l.y4, QStringLiteral("7,5"));
      }},
     {"activo_2_sin_sugerencias", true, 2,
      {{"Text2", ""}, {"Text19", ""}, {"Text3", "100,50"}, {"Text13", "-45,0"}, {"Text1", "2,5"}, {"Text4", ""}}, false,
@@ -139,10 +142,12 @@ const CasoRegistro kRegistros[] = {
          EXPECT_EQ(l.x1, QStringLiteral("-12"));
          EXPECT_EQ(l.y2, QStringLiteral("25"));
      }},
-    {"activo_3_segunda_corriente", true, 3, {{"Text14", "105,50"}, {"Text15", "-45"}, {"Text4", "1,5"}}, false,
+    {"activo_3_segunda_corriente", true, 3, {{"Text14", "105,50"}, {"Text15", "-47,50"}, {"Text4", "1,5"}}, false,
      [](const Lazo& l) {
+         EXPECT_EQ(l.intensidad1, QStringLiteral("100"));
+         EXPECT_EQ(l.fase1, QStringLiteral("-40"));
          EXPECT_EQ(l.intensidad2, QStringLiteral("105,5"));
-         EXPECT_EQ(l.fase2, QStringLiteral("-45"));
+         EXPECT_EQ(l.fase2, QStringLiteral("-47,5"));
          EXPECT_FLOAT_EQ(l.yPunto, 1.5f);
          EXPECT_EQ(l.intensidad1Sugerida, kNA); // the box's own "N/A"
          EXPECT_EQ(l.x3, QStringLiteral("12"));
@@ -177,17 +182,18 @@ TEST_F(Insercion, ElNumeroDeConductoresSaleDeLasCasillasNA)
             const char* y3 = esActivo ? "Text10" : "Text6";
             const char* x4 = esActivo ? "Text11" : "Text7";
             const char* y4 = esActivo ? "Text12" : "Text8";
-            const auto y = [](const char* x) { return std::string(x) == "N/A" ? "N/A" : "3"; };
+            const auto y = [](const char* x, const char* y) { return std::string(x) == "N/A" ? "N/A" : y; };
             modelo.lazos.clear();
             dibujo.dibujaTodo(); // the active insertion reads the canvas as last drawn
-            inserta(esActivo, 4, {{x3, c.x3}, {y3, y(c.x3)}, {x4, c.x4}, {y4, y(c.x4)}});
+            inserta(esActivo, 4, {{x3, c.x3}, {y3, y(c.x3, "3")}, {x4, c.x4}, {y4, y(c.x4, "6")}});
             ASSERT_EQ(modelo.numLazos(), 1);
             const Lazo& l = modelo.lazos[0];
             EXPECT_EQ(l.numConductores, c.numConductores);
             const int n = l.conductores();
             EXPECT_EQ(l.x3, n >= 3 ? QStringLiteral("5") : QString());
+            EXPECT_EQ(l.y3, n >= 3 ? QStringLiteral("3") : QString());
             EXPECT_EQ(l.x4, n == 4 ? QStringLiteral("-5") : QString());
-            EXPECT_EQ(l.y4, n == 4 ? QStringLiteral("3") : QString());
+            EXPECT_EQ(l.y4, n == 4 ? QStringLiteral("6") : QString());
         }
     }
 }
@@ -262,7 +268,9 @@ class SitioLazo : public Insercion, public ::testing::WithParamInterface<CasoSit
 TEST_P(SitioLazo, AvisaSiAlgunConductorNoEstaEnZonaLibre)
 {
     const CasoSitio& c = GetParam();
-    if (c.escenario == Escenario::Simplex) ASSERT_TRUE(modelo.inserta(simplex(15, 15, 8)));
+    if (c.escenario == Escenario::Simplex) {
+        ASSERT_TRUE(modelo.inserta(simplex(15, 15, 8)));
+    }
     if (c.escenario == Escenario::OtroLazo) {
         Lazo l;
         l.numConductores = 2;
@@ -316,9 +324,31 @@ TEST_F(Insercion, AvisoDeSitioEnIngles)
 
 // ---- The whole manual road ----------------------------------------------------------------
 
+// What the user types on the road: each conductor, current, angle and compensation its own
+// value, so that one taken for another shows in the loop, its record and its drawing.
+struct PuntoTecleado {
+    const char* x;
+    const char* y;
+};
+const std::array<PuntoTecleado, 4> kPuntosCamino[3] = {
+    {{{"-9", "4"}, {"7", "15"}}},
+    {{{"-14", "6"}, {"-3", "18"}, {"11", "8"}}},
+    {{{"-16", "5"}, {"-6", "20"}, {"8", "11"}, {"17", "3"}}},
+};
+// I1, phase 1, I2, phase 2; the 2-conductor loop has no second current.
+const std::array<const char*, 4> kCorrientesCamino[3] = {
+    {"80", "-30", nullptr, nullptr},
+    {"120", "-35", "65", "-70"},
+    {"90", "-25", "110", "-55"},
+};
+
 struct CasoCamino {
+    const char* nombre;
     bool activo;
     int n;
+    bool factores = false;
+    std::array<const char*, 3> compensaciones = {}; // typed into Xc1..Xc3 or Fc1..Fc3; nullptr: left "N/A"
+    std::array<float, 3> guardadas = {};            // compensacion1..3 of the record
 };
 
 class CaminoManual : public EntornoFormLazos, public ::testing::WithParamInterface<CasoCamino> {};
@@ -326,6 +356,8 @@ class CaminoManual : public EntornoFormLazos, public ::testing::WithParamInterfa
 TEST_P(CaminoManual, DesdeElBotonHastaElLazoInsertado)
 {
     const CasoCamino& c = GetParam();
+    const auto& puntos = kPuntosCamino[c.n - 2];
+    const auto& corrientes = kCorrientesCamino[c.n - 2];
     estado.manual = false;
     modales.cuando<SelConductor>([&](SelConductor& w) {
         pulsa(w, 2); // LA-180
@@ -348,7 +380,33 @@ TEST_P(CaminoManual, DesdeElBotonHastaElLazoInsertado)
         EXPECT_EQ(d.conductores(), c.n);
         EXPECT_EQ(nombre->text(), QStringLiteral("LA-180"));
         EXPECT_EQ(torre->text(), QStringLiteral("C-3000"));
-        completa(d);
+        const auto teclea = [&](const char* caja, const char* texto) {
+            QLineEdit* t = d.caja(QString::fromUtf8(caja));
+            ASSERT_NE(t, nullptr) << caja;
+            ASSERT_TRUE(t->isEnabled()) << caja;
+            t->setText(QString::fromUtf8(texto));
+        };
+        // X1, Y1 … X4, Y4.
+        const char* cajasPuntos[2][8] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
+                                         {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}};
+        for (int i = 0; i < c.n; ++i) {
+            teclea(cajasPuntos[c.activo][2 * i], puntos[std::size_t(i)].x);
+            teclea(cajasPuntos[c.activo][2 * i + 1], puntos[std::size_t(i)].y);
+        }
+        if (c.activo) {
+            const char* cajas[4] = {"Text3", "Text13", "Text14", "Text15"};
+            for (std::size_t i = 0; i < 4; ++i)
+                if (corrientes[i]) teclea(cajas[i], corrientes[i]);
+            teclea("Text20", "275");
+        } else {
+            auto& p = static_cast<FormLazoPasivo&>(d);
+            if (c.factores) p.Option2->click();
+            const std::array<const char*, 3> cajas =
+                c.factores ? std::array{"Text12", "Text13", "Text14"} : std::array{"Text9", "Text10", "Text11"};
+            for (std::size_t i = 0; i < 3; ++i)
+                if (c.compensaciones[i]) teclea(cajas[i], c.compensaciones[i]);
+            teclea("Text18", "275");
+        }
         d.findChild<QPushButton*>(QString::fromUtf8(d.definicion().aceptar))->click();
     };
     if (c.activo)
@@ -365,24 +423,54 @@ TEST_P(CaminoManual, DesdeElBotonHastaElLazoInsertado)
     EXPECT_EQ(l.numConductores, c.n);
     EXPECT_EQ(l.nombreConductor, QStringLiteral("LA-180"));
     EXPECT_EQ(l.resistencia, QStringLiteral("0,1962"));
+    EXPECT_EQ(l.rgm, QStringLiteral("0,00723"));
     EXPECT_EQ(l.costeConductor, QStringLiteral("2400"));
     EXPECT_EQ(l.nombrePoste, QStringLiteral("C-3000"));
+    EXPECT_EQ(l.alturaPoste, QStringLiteral("18"));
     EXPECT_EQ(l.costePoste, QStringLiteral("3400"));
-    EXPECT_EQ(l.longitud, QStringLiteral("1"));
-    EXPECT_EQ(l.x1, QStringLiteral("-12"));
+    EXPECT_EQ(l.longitud, QStringLiteral("275"));
+
+    const QString Lazo::*xs[4] = {&Lazo::x1, &Lazo::x2, &Lazo::x3, &Lazo::x4};
+    const QString Lazo::*ys[4] = {&Lazo::y1, &Lazo::y2, &Lazo::y3, &Lazo::y4};
+    const Color color = c.activo ? colores::kLazoActivo : colores::kLazoPasivo;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("conductor " + std::to_string(i + 1));
+        const bool tiene = i < c.n;
+        EXPECT_EQ(l.*xs[i], tiene ? QString::fromUtf8(puntos[std::size_t(i)].x) : QString());
+        EXPECT_EQ(l.*ys[i], tiene ? QString::fromUtf8(puntos[std::size_t(i)].y) : QString());
+        // Drawn where the user put it.
+        if (tiene) {
+            EXPECT_EQ(en(std::stod(puntos[std::size_t(i)].x), std::stod(puntos[std::size_t(i)].y)), color);
+        }
+    }
+
+    const auto texto = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+    EXPECT_EQ(l.intensidad1, texto(c.activo ? corrientes[0] : nullptr));
+    EXPECT_EQ(l.fase1, texto(c.activo ? corrientes[1] : nullptr));
+    EXPECT_EQ(l.intensidad2, texto(c.activo ? corrientes[2] : nullptr));
+    EXPECT_EQ(l.fase2, texto(c.activo ? corrientes[3] : nullptr));
+    EXPECT_EQ(l.compensacionPorFactor, c.factores);
+    EXPECT_FLOAT_EQ(l.compensacion1, c.guardadas[0]);
+    EXPECT_FLOAT_EQ(l.compensacion2, c.guardadas[1]);
+    EXPECT_FLOAT_EQ(l.compensacion3, c.guardadas[2]);
+
     for (bool cargada : {v.selConductor.cargada(), v.selPoste.cargada(), v.selLazo.cargada(),
                          v.formLazoPasivo.cargada(), v.formLazoActivo.cargada()})
         EXPECT_FALSE(cargada);
-    EXPECT_EQ(en(-12, c.activo ? 25 : 12), c.activo ? colores::kLazoActivo : colores::kLazoPasivo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CaminoManual,
-                         ::testing::Values(CasoCamino{false, 2}, CasoCamino{false, 3}, CasoCamino{false, 4},
-                                           CasoCamino{true, 2}, CasoCamino{true, 3}, CasoCamino{true, 4}),
-                         [](const auto& info) {
-                             return std::string(info.param.activo ? "activo_" : "pasivo_") +
-                                    std::to_string(info.param.n);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CaminoManual,
+    ::testing::Values(CasoCamino{"pasivo_2", false, 2, false, {"6"}, {6, 0, 0}},
+                      CasoCamino{"pasivo_3", false, 3, false, {"6", "-2,5", "4"}, {6, -2.5f, 4}},
+                      // A 4-conductor loop has compensations 1 and 3.
+                      CasoCamino{"pasivo_4", false, 4, false, {"6", nullptr, "4"}, {6, 0, 4}},
+                      CasoCamino{"pasivo_2_factores", false, 2, true, {"0,2"}, {0.2f, 0, 0}},
+                      CasoCamino{"pasivo_3_factores", false, 3, true, {"0,2", "0,45", "0,8"}, {0.2f, 0.45f, 0.8f}},
+                      CasoCamino{"pasivo_4_factores", false, 4, true, {"0,2", nullptr, "0,8"}, {0.2f, 0, 0.8f}},
+                      CasoCamino{"activo_2", true, 2}, CasoCamino{"activo_3", true, 3},
+                      CasoCamino{"activo_4", true, 4}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EntornoFormLazos, ConLazosPreviosQueSeConservanElNuevoVaDetras)
 {
@@ -420,12 +508,13 @@ TEST_F(EntornoFormLazos, LeerElDialogoGuardaElPuntoDeSugerenciaEnTodaGeometria)
         SCOPED_TRACE(n);
         FormLazoActivo& d = activo(n);
         completa(d);
-        aplica(d, {{"Text1", "2,5"}, {"Text4", "1,5"}, {"Text2", "120 |_-30"}});
+        aplica(d, {{"Text1", "2,5"}, {"Text4", "1,5"}, {"Text2", "120 |_-30"}, {"Text19", "95 |_-60"}});
         const auto l = lazoDeDialogo(d, campos::Via::Insercion);
         ASSERT_FALSE(l.rechazo);
         EXPECT_EQ(l.lazo.xPunto, 2.5f);
         EXPECT_EQ(l.lazo.yPunto, 1.5f);
         EXPECT_EQ(l.lazo.intensidad1Sugerida, QStringLiteral("120 |_-30"));
+        EXPECT_EQ(l.lazo.intensidad2Sugerida, QStringLiteral("95 |_-60"));
         EXPECT_EQ(l.lazo.conductores(), n);
     }
     FormLazoActivo& d = activo(3);
