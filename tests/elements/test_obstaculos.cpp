@@ -108,13 +108,15 @@ TEST_F(Obstaculos, ElevatedInsertionOfBothKinds)
         bool apoyado;
         float yMin, yMax;
         float ymaximaAjustada; // the window fit, over a profile top of 10
+        float zonaAbajo, zonaArriba; // the forbidden zone's lower and upper edges
     };
     const Caso casos[] = {
         // Body from 2 + 3 to 14; the fit tests 9 + 2 + 1,5 = 12,5 and adds 5 m.
-        {"at a distance from the ground", false, 5, 14, 17.5f},
+        {"at a distance from the ground", false, 5, 14, 17.5f, 2, 15.5f},
         // No ground distance: the body starts at the bottom band, 3; the fit tests 9 + 1,5.
-        {"resting on the ground", true, 3, 12, 15.5f},
+        {"resting on the ground", true, 3, 12, 15.5f, 0, 13.5f},
     };
+    const auto en = [this](double x, double y) { return lienzo.punto(dibujo.xCanvas(x), dibujo.yCanvas(y)); };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         modelo.reset();
@@ -146,6 +148,18 @@ TEST_F(Obstaculos, ElevatedInsertionOfBothKinds)
         EXPECT_FLOAT_EQ(r.xMax, 29);
         EXPECT_FLOAT_EQ(r.yMin, c.yMin);
         EXPECT_FLOAT_EQ(r.yMax, c.yMax);
+
+        // The insertion's redraw: the zone reaches 1 m left of the body, 2,5 m right of it.
+        EXPECT_EQ(en(23, 8), colores::kFondo);
+        EXPECT_EQ(en(24.5, 8), colores::kProhibido);
+        EXPECT_EQ(en(27, 8), colores::kCuerpo);
+        EXPECT_EQ(en(31, 8), colores::kProhibido);
+        EXPECT_EQ(en(32, 8), colores::kFondo);
+        EXPECT_EQ(en(27, c.zonaArriba - 0.5), colores::kProhibido);
+        EXPECT_EQ(en(27, c.zonaArriba + 0.5), colores::kFondo);
+        EXPECT_EQ(en(27, c.zonaAbajo + 0.5), colores::kProhibido);
+        if (c.zonaAbajo > 0) EXPECT_EQ(en(27, c.zonaAbajo - 0.5), colores::kFondo);
+
         dibujo.ajustaVentana();
         EXPECT_FLOAT_EQ(estado.ymaxima, c.ymaximaAjustada);
         // 25 + 4 + 2,5 passes the profile's 30 by the right margin; with the left one it would not.
