@@ -80,11 +80,30 @@ TEST_F(Arranque, AProfilePastTheOptionsBoundsStartsWithAUsableWindowAndOneMessag
 
 TEST_F(Arranque, EnglishOnTheSplashSwitchesMenusAndPanels)
 {
+    // A default profile of the user's, with a step of its own for each grid.
+    ASSERT_TRUE(QDir(carpeta()).mkpath(QStringLiteral("perfiles")));
+    for (const auto& [fichero, bytes] :
+         {std::pair{"index.usr", "Default\r\n"},
+          std::pair{"perfiles/Default.usr", "Zelkran 2.0\r\nxmax,31\r\nxmin,-29\r\nymax,41\r\nymin,-11\r\n"
+                                            "GridH,0\r\nGridV,1\r\nincrGridH,4\r\nincrGridV,2,5\r\n"}}) {
+        QFile f(ruta(fichero));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     ASSERT_TRUE(arranca(true));
-    EXPECT_EQ(sistema->estado.idioma, QStringLiteral("Inglés"));
+    const auto& e = sistema->estado;
+    EXPECT_EQ(e.idioma, QStringLiteral("Inglés"));
     EXPECT_FALSE(principal->menu(QStringLiteral("Archivo"))->menuAction()->isVisible());
     EXPECT_TRUE(principal->menu(QStringLiteral("HelpMenu"))->menuAction()->isVisible());
-    EXPECT_TRUE(principal->StatusBar1->panelTexto(6).startsWith(QStringLiteral("X-axis step = ")));
+    EXPECT_EQ(e.xminorig, -29.0f);
+    EXPECT_EQ(e.xmaxorig, 31.0f);
+    EXPECT_EQ(e.yminorig, -11.0f);
+    EXPECT_EQ(e.ymaxorig, 41.0f);
+    EXPECT_FALSE(e.GridHorizontal);
+    EXPECT_TRUE(e.GridVertical);
+    // The vertical grid's step divides the X axis, the horizontal one's the Y axis.
+    EXPECT_EQ(principal->StatusBar1->panelTexto(6), QStringLiteral("X-axis step = 2,5 m."));
+    EXPECT_EQ(principal->StatusBar1->panelTexto(7), QStringLiteral("Y-axis step = 4 m."));
     EXPECT_EQ(principal->boton(1)->toolTip(), QStringLiteral("New Project"));
     EXPECT_EQ(principal->boton(5)->toolTip(), QStringLiteral("Zoom +"));
     EXPECT_EQ(principal->boton(26)->toolTip(), QStringLiteral("Generar Informe en Excel"));

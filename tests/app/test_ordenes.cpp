@@ -148,6 +148,20 @@ TEST_F(Ordenes, ZoomCommandsTextAndButtonLimits)
     EXPECT_TRUE(principal->boton(6)->isEnabled());
 }
 
+TEST_F(Ordenes, TheOptionsDialogPutsEachGridStepInItsOwnPanel)
+{
+    modales.cuando<Configura>([](Configura& c) {
+        c.Text6->setText(QStringLiteral("2,5"));
+        c.Text7->setText(QStringLiteral("4"));
+        c.Command1->click();
+    });
+    principal->ejecuta(Orden::Configurar);
+    EXPECT_EQ(sistema->estado.incrementoGridV, 2.5f);
+    EXPECT_EQ(sistema->estado.incrementoGridH, 4.0f);
+    EXPECT_EQ(principal->StatusBar1->panelTexto(6), QStringLiteral("División eje X = 2,5 m."));
+    EXPECT_EQ(principal->StatusBar1->panelTexto(7), QStringLiteral("División eje Y = 4 m."));
+}
+
 TEST(TextoZoom, CutsToOneDecimalWithAPoint)
 {
     EXPECT_EQ(Principal::textoZoom(1.5f), QStringLiteral("Zoom: x1.5"));

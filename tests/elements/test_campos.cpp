@@ -77,21 +77,30 @@ TEST(CamposElemento, TheFirstRefusedBoxIsNamed)
     }
 }
 
-// Boxes and line option into the record, and the record back into the same boxes.
+// Boxes and line option into the record, and the record back into the same boxes; each box
+// its own value, so a box read into another's member shows.
 TEST(CamposElemento, BoxesAndRecordsGoBothWays)
 {
-    const auto f = lee(FaseCuadruplex{}, {{"Text1", "-3,5"}, {"text5", "0,25"}, {"Text13", "-120"}}, false).registro;
+    const Cajas cajas = {{"Text1", "-3,5"}, {"Text2", "12"},    {"Text3", "2,5"},  {"Text4", "1,5"},
+                         {"text5", "0,25"}, {"Text6", "0,5"},   {"Text7", "0,75"}, {"Text8", "1,25"},
+                         {"Text9", "450"},  {"Text13", "-120"}};
+    const auto f = lee(FaseCuadruplex{}, cajas, false).registro;
     EXPECT_FLOAT_EQ(f.x, -3.5f);
+    EXPECT_FLOAT_EQ(f.y, 12);
+    EXPECT_FLOAT_EQ(f.separacion, 2.5f);
+    EXPECT_FLOAT_EQ(f.altura, 1.5f);
     EXPECT_FLOAT_EQ(f.diametro1, 0.25f);
+    EXPECT_FLOAT_EQ(f.diametro2, 0.5f);
+    EXPECT_FLOAT_EQ(f.diametro3, 0.75f);
+    EXPECT_FLOAT_EQ(f.diametro4, 1.25f);
+    EXPECT_FLOAT_EQ(f.intensidad, 450);
     EXPECT_FLOAT_EQ(f.fase, -120);
     EXPECT_EQ(f.linea, 2);
     Cajas puestas;
     bool lineaUno = true;
     campos::aCajas(f, [&](const char* c, const QString& t) { puestas[c] = t; }, lineaUno);
     EXPECT_FALSE(lineaUno);
-    EXPECT_EQ(puestas.size(), 10u);
-    EXPECT_EQ(puestas["Text1"], QStringLiteral("-3,5"));
-    EXPECT_EQ(puestas["text5"], QStringLiteral("0,25"));
+    EXPECT_EQ(puestas, cajas);
     // A resting obstacle's distance reads 0 whatever it held.
     ObstaculoElevado o;
     o.apoyado = true;
@@ -104,13 +113,24 @@ TEST(CamposElemento, LinesReadBackWhatTheyWrite)
 {
     FaseTriplex t;
     t.x = 30;
+    t.y = 16;
     t.diametro1 = 1.5f;
+    t.diametro2 = 2.5f;
+    t.diametro3 = 3.5f;
+    t.separacion = 0.4f;
+    t.altura = 0.3f;
     t.linea = 2;
+    t.id = 9;
+    t.intensidad = 480;
+    t.fase = -120;
     t.tipoII = true;
     const QStringList c = campos::camposDe(t);
-    EXPECT_EQ(c.join(QLatin1Char(';')), QStringLiteral("30;0;1,5;0;0;0;0;2;0;3conductores;0;0;Verdadero"));
+    EXPECT_EQ(c.join(QLatin1Char(';')), QStringLiteral("30;16;1,5;2,5;3,5;0,4;0,3;2;9;3conductores;480;-120;Verdadero"));
     const auto r = campos::deCampos<FaseTriplex>(QStringList{"7"} + c);
     ASSERT_TRUE(r);
-    EXPECT_EQ(campos::camposDe(*r), c);
+    FaseTriplex leida = *r;
+    EXPECT_EQ(leida.id, 0) << "the id is issued anew on insertion";
+    leida.id = t.id;
+    EXPECT_EQ(campos::camposDe(leida), c);
     EXPECT_FALSE(campos::deCampos<FaseTriplex>(QStringList{"7"} + c.mid(1)));
 }

@@ -95,9 +95,13 @@ TEST_F(FormConductorPrueba, LoadStepWritesDefaultsAndCaptionsByLanguage)
 
 TEST_F(FormConductorPrueba, AceptarInsertsWithIdRectangleAndRefit)
 {
+    // The current and the angle typed over their defaults: a box left unread would still give
+    // the default's 500 and 0.
     nuevo([](FormConductor& d) {
         d.Text1->setText(QStringLiteral("28"));
         d.Text2->setText(QStringLiteral("12,5"));
+        d.Text4->setText(QStringLiteral("350"));
+        d.Text5->setText(QStringLiteral("-30"));
         seleccionaOpcion(d.Option2);
     });
     ASSERT_EQ(modelo.numSimplex(), 1);
@@ -108,11 +112,14 @@ TEST_F(FormConductorPrueba, AceptarInsertsWithIdRectangleAndRefit)
     EXPECT_FLOAT_EQ(f.x, 28);
     EXPECT_FLOAT_EQ(f.y, 12.5f);
     EXPECT_FLOAT_EQ(f.diametro, 8);
-    EXPECT_FLOAT_EQ(f.intensidad, 500);
+    EXPECT_FLOAT_EQ(f.intensidad, 350);
+    EXPECT_FLOAT_EQ(f.fase, -30);
     ASSERT_EQ(modelo.numRectangulos(), 1);
     const Rectangulo& r = modelo.rectangulos[0];
     EXPECT_EQ(r.tipoElemento, TipoElemento::Simplex);
     EXPECT_FLOAT_EQ(r.xMin, 27.75f);
+    EXPECT_FLOAT_EQ(r.yMin, 12.25f);
+    EXPECT_FLOAT_EQ(r.xMax, 28.25f);
     EXPECT_FLOAT_EQ(r.yMax, 12.75f);
     EXPECT_EQ(r.id, 1);
     EXPECT_FALSE(elementos.formConductor.cargada());

@@ -131,14 +131,16 @@ TEST_F(Multiplex, TriplexInsertionStoresTheTypeAndItsRectangle)
         Limites esperado;
     };
     const Caso casos[] = {
-        {false, {19.55f, 19.75f, 20.45f, 20.65f}},
-        {true, {19.75f, 19.75f, 20.65f, 20.65f}},
+        // d = 1,5 and h = 0,5 at (20, 16): type I spreads d/2 to each side, type II all of d to
+        // the right.
+        {false, {19, 15.75f, 21, 16.75f}},
+        {true, {19.75f, 15.75f, 21.75f, 16.75f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipoII ? "type II" : "type I");
         modelo.reset();
         const std::vector<std::pair<const char*, const char*>> cajas = {
-            {"Text1", "20"}, {"Text2", "20"}, {"Text3", "0,4"}, {"Text4", "0,4"}, {c.tipoII ? "Text5" : "text5", "1"},
+            {"Text1", "20"}, {"Text2", "16"}, {"Text3", "1,5"}, {"Text4", "0,5"}, {c.tipoII ? "Text5" : "text5", "1"},
             {"Text6", "2"},  {"Text7", "3"},  {"Text8", "400"}, {"Text9", "240"}};
         const auto linea2 = [](DialogoElemento& d) { seleccionaOpcion(d.Option2); };
         if (c.tipoII)
@@ -151,9 +153,9 @@ TEST_F(Multiplex, TriplexInsertionStoresTheTypeAndItsRectangle)
         EXPECT_EQ(f.id, 1);
         EXPECT_EQ(f.indice, 1);
         EXPECT_FLOAT_EQ(f.x, 20);
-        EXPECT_FLOAT_EQ(f.y, 20);
-        EXPECT_FLOAT_EQ(f.separacion, 0.4f);
-        EXPECT_FLOAT_EQ(f.altura, 0.4f);
+        EXPECT_FLOAT_EQ(f.y, 16);
+        EXPECT_FLOAT_EQ(f.separacion, 1.5f);
+        EXPECT_FLOAT_EQ(f.altura, 0.5f);
         EXPECT_FLOAT_EQ(f.diametro1, 1);
         EXPECT_FLOAT_EQ(f.diametro2, 2);
         EXPECT_FLOAT_EQ(f.diametro3, 3);
@@ -176,8 +178,8 @@ TEST_F(Multiplex, QuadruplexInsertionReadsItsOddlyNamedBoxes)
 {
     acepta(elementos.form4cond, {{"Text1", "5"},
                                  {"Text2", "12"},
-                                 {"Text3", "2"},
-                                 {"Text4", "1"},
+                                 {"Text3", "2,5"},
+                                 {"Text4", "1,5"},
                                  {"text5", "1"},
                                  {"Text6", "2"},
                                  {"Text7", "3"},
@@ -188,8 +190,8 @@ TEST_F(Multiplex, QuadruplexInsertionReadsItsOddlyNamedBoxes)
     const FaseCuadruplex& f = modelo.cuadruplex[0];
     EXPECT_FLOAT_EQ(f.x, 5);
     EXPECT_FLOAT_EQ(f.y, 12);
-    EXPECT_FLOAT_EQ(f.separacion, 2);
-    EXPECT_FLOAT_EQ(f.altura, 1);
+    EXPECT_FLOAT_EQ(f.separacion, 2.5f);
+    EXPECT_FLOAT_EQ(f.altura, 1.5f);
     EXPECT_FLOAT_EQ(f.diametro1, 1);
     EXPECT_FLOAT_EQ(f.diametro2, 2);
     EXPECT_FLOAT_EQ(f.diametro3, 3);
@@ -202,8 +204,8 @@ TEST_F(Multiplex, QuadruplexInsertionReadsItsOddlyNamedBoxes)
     EXPECT_EQ(r.tipoElemento, TipoElemento::Cuadruplex);
     EXPECT_FLOAT_EQ(r.xMin, 4.75f);
     EXPECT_FLOAT_EQ(r.yMin, 11.75f);
-    EXPECT_FLOAT_EQ(r.xMax, 7.25f);
-    EXPECT_FLOAT_EQ(r.yMax, 13.25f);
+    EXPECT_FLOAT_EQ(r.xMax, 7.75f);
+    EXPECT_FLOAT_EQ(r.yMax, 13.75f);
     compruebaContiene(f, r);
 }
 

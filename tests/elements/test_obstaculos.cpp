@@ -107,48 +107,64 @@ TEST_F(Obstaculos, ElevatedInsertionOfBothKinds)
         const char* nombre;
         bool apoyado;
         float yMin, yMax;
-        float ymaximaAjustada; // the window fit, over a profile top of 12
+        float ymaximaAjustada; // the window fit, over a profile top of 10
+        float zonaAbajo, zonaArriba; // the forbidden zone's lower and upper edges
     };
     const Caso casos[] = {
-        // Body from 3 + 3 to 16; the fit tests 10 + 3 + 3 = 16 and adds 5 m.
-        {"at a distance from the ground", false, 6, 16, 21},
-        // No ground distance: the body starts at the bottom band, 3.
-        {"resting on the ground", true, 3, 13, 18},
+        // Body from 2 + 3 to 14; the fit tests 9 + 2 + 1,5 = 12,5 and adds 5 m.
+        {"at a distance from the ground", false, 5, 14, 17.5f, 2, 15.5f},
+        // No ground distance: the body starts at the bottom band, 3; the fit tests 9 + 1,5.
+        {"resting on the ground", true, 3, 12, 15.5f, 0, 13.5f},
     };
+    const auto en = [this](double x, double y) { return lienzo.punto(dibujo.xCanvas(x), dibujo.yCanvas(y)); };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         modelo.reset();
-        estado.ymaxorig = 12;
+        estado.ymaxorig = 10;
         std::vector<std::pair<const char*, const char*>> cajas = {
-            {"Text1", "10"}, {"Text2", "10"}, {"Text3", "3"}, {"Text5", "3"},
-            {"Text6", "3"},  {"Text7", "1"},  {"Text8", "2"}};
+            {"Text1", "25"}, {"Text2", "9"}, {"Text3", "4"},   {"Text5", "1,5"},
+            {"Text6", "3"},  {"Text7", "1"}, {"Text8", "2,5"}};
         if (c.apoyado) {
             EXPECT_FALSE(acepta(elementos.formObstaculoElevadoI, cajas));
         } else {
-            cajas.push_back({"Text4", "3"});
+            cajas.push_back({"Text4", "2"});
             EXPECT_FALSE(acepta(elementos.formObstaculoElevado, cajas));
         }
         ASSERT_EQ(modelo.numObstElevados(), 1);
         const ObstaculoElevado& o = modelo.obstElevados[0];
         EXPECT_EQ(o.apoyado, c.apoyado);
-        EXPECT_FLOAT_EQ(o.distanciaSuelo, c.apoyado ? 0 : 3);
-        EXPECT_FLOAT_EQ(o.x, 10);
-        EXPECT_FLOAT_EQ(o.altura, 10);
-        EXPECT_FLOAT_EQ(o.anchura, 3);
-        EXPECT_FLOAT_EQ(o.alturaProhibida, 3);
+        EXPECT_FLOAT_EQ(o.distanciaSuelo, c.apoyado ? 0 : 2);
+        EXPECT_FLOAT_EQ(o.x, 25);
+        EXPECT_FLOAT_EQ(o.altura, 9);
+        EXPECT_FLOAT_EQ(o.anchura, 4);
+        EXPECT_FLOAT_EQ(o.alturaProhibida, 1.5f);
         EXPECT_FLOAT_EQ(o.inferior, 3);
         EXPECT_FLOAT_EQ(o.izda, 1);
-        EXPECT_FLOAT_EQ(o.dcha, 2);
+        EXPECT_FLOAT_EQ(o.dcha, 2.5f);
         ASSERT_EQ(modelo.numRectangulos(), 1);
         const Rectangulo& r = modelo.rectangulos[0];
         EXPECT_EQ(r.tipoElemento, TipoElemento::Elevado);
-        EXPECT_FLOAT_EQ(r.xMin, 10);
-        EXPECT_FLOAT_EQ(r.xMax, 13);
+        EXPECT_FLOAT_EQ(r.xMin, 25);
+        EXPECT_FLOAT_EQ(r.xMax, 29);
         EXPECT_FLOAT_EQ(r.yMin, c.yMin);
         EXPECT_FLOAT_EQ(r.yMax, c.yMax);
+
+        // The insertion's redraw: the zone reaches 1 m left of the body, 2,5 m right of it.
+        EXPECT_EQ(en(23, 8), colores::kFondo);
+        EXPECT_EQ(en(24.5, 8), colores::kProhibido);
+        EXPECT_EQ(en(27, 8), colores::kCuerpo);
+        EXPECT_EQ(en(31, 8), colores::kProhibido);
+        EXPECT_EQ(en(32, 8), colores::kFondo);
+        EXPECT_EQ(en(27, c.zonaArriba - 0.5), colores::kProhibido);
+        EXPECT_EQ(en(27, c.zonaArriba + 0.5), colores::kFondo);
+        EXPECT_EQ(en(27, c.zonaAbajo + 0.5), colores::kProhibido);
+        if (c.zonaAbajo > 0) EXPECT_EQ(en(27, c.zonaAbajo - 0.5), colores::kFondo);
+
         dibujo.ajustaVentana();
         EXPECT_FLOAT_EQ(estado.ymaxima, c.ymaximaAjustada);
-        EXPECT_FLOAT_EQ(estado.xmaxima, 30) << "10 + 3 + 2 lies inside";
+        // 25 + 4 + 2,5 passes the profile's 30 by the right margin; with the left one it would not.
+        EXPECT_FLOAT_EQ(estado.xmaxima, 36.5f);
+        EXPECT_FLOAT_EQ(estado.xminima, -30) << "25 - 1 lies inside";
     }
 }
 

@@ -17,8 +17,11 @@ protected:
 
 TEST_F(Comandos, LoadingAProfileFillsTheOptionsDialogOnly)
 {
+    // The two switches against the settings and against each other: each check box must take
+    // its own line.
+    estado.GridVertical = true;
     escribe(QStringLiteral("perfiles/Obra.usr"),
-            "Zelkran 2.0\r\nxmin,-38,5\r\nxmax,31\r\nymin,-9\r\nymax,41\r\nGridH,Verdadero\r\nGridV,1\r\n"
+            "Zelkran 2.0\r\nxmin,-38,5\r\nxmax,31\r\nymin,-9\r\nymax,41\r\nGridH,Verdadero\r\nGridV,0\r\n"
             "incrGridH,2\r\nincrGridV,3\r\nalturaminima,8\r\nincrx,0\r\nincry,6\r\n");
     modales.cuando<Configura>([&](Configura& c) {
         EXPECT_EQ(c.Text1->text(), QStringLiteral("-38,5"));
@@ -30,7 +33,7 @@ TEST_F(Comandos, LoadingAProfileFillsTheOptionsDialogOnly)
         EXPECT_EQ(c.Text5->text(), QStringLiteral("6"));
         EXPECT_EQ(c.Text6->text(), QStringLiteral("3"));
         EXPECT_EQ(c.Text7->text(), QStringLiteral("2"));
-        EXPECT_TRUE(c.Check1->isChecked());
+        EXPECT_FALSE(c.Check1->isChecked());
         EXPECT_TRUE(c.Check2->isChecked());
         EXPECT_EQ(estado.xmaxima, 30);
         c.Command2->click();
@@ -38,12 +41,22 @@ TEST_F(Comandos, LoadingAProfileFillsTheOptionsDialogOnly)
     ImportaPerfilPrincipal(v, QStringLiteral("Obra"));
     EXPECT_EQ(estado.xminorig, -30);
     EXPECT_FALSE(estado.GridHorizontal);
+    EXPECT_TRUE(estado.GridVertical);
     EXPECT_TRUE(llamadas.empty());
 
     modales.cuando<Configura>([&](Configura& c) { c.Command1->click(); });
     ImportaPerfilPrincipal(v, ruta(QStringLiteral("perfiles/Obra.usr")));
     EXPECT_EQ(estado.incrementox, 0) << "Aceptar does not range-test the axis steps";
+    EXPECT_EQ(estado.incrementoy, 6);
+    EXPECT_EQ(estado.xminorig, -38.5f);
     EXPECT_EQ(estado.xmaxorig, 31);
+    EXPECT_EQ(estado.yminorig, -9);
+    EXPECT_EQ(estado.ymaxorig, 41);
+    EXPECT_EQ(estado.distanciaMinimaAlSuelo, 8);
+    EXPECT_EQ(estado.incrementoGridH, 2);
+    EXPECT_EQ(estado.incrementoGridV, 3);
+    EXPECT_TRUE(estado.GridHorizontal);
+    EXPECT_FALSE(estado.GridVertical);
     EXPECT_EQ(llamadas, (std::vector<std::string>{"espanol", "redibuja"}));
 }
 
@@ -119,24 +132,32 @@ TEST_F(Comandos, CargarPerfilGoesThroughTheOpenDialog)
 TEST_F(Comandos, GrabaPerfilWritesTenLinesAndNothingElse)
 {
     estado.xmaxima = 44; // the fitted design window; the profile keeps the chosen one
+    estado.xminorig = -29;
+    estado.yminorig = -11;
+    estado.ymaxorig = 41;
     estado.GridHorizontal = true;
     estado.incrementoGridH = 2;
+    estado.distanciaMinimaAlSuelo = 7.5f;
+    estado.incrementox = 3;
+    estado.incrementoy = 6;
     dialogos.respuestas = {QString(), QStringLiteral(" ") + ruta(QStringLiteral("perfiles/Obra"))};
     grabaPerfil(v);
     EXPECT_FALSE(existe(QStringLiteral("perfiles/Obra.usr")));
     grabaPerfil(v);
     EXPECT_EQ(lee(QStringLiteral("perfiles/Obra.usr")),
-              QByteArray("Zelkran 2.0\r\nxmin,-30\r\nxmax,30\r\nymin,-10\r\nymax,40\r\nGridH,Verdadero\r\n"
-                         "GridV,Falso\r\nalturaminima,7\r\nincrx,5\r\nincry,5\r\n"));
+              QByteArray("Zelkran 2.0\r\nxmin,-29\r\nxmax,30\r\nymin,-11\r\nymax,41\r\nGridH,Verdadero\r\n"
+                         "GridV,Falso\r\nalturaminima,7,5\r\nincrx,3\r\nincry,6\r\n"));
     EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\n"));
     EXPECT_EQ(lee(QStringLiteral("perfiles/Default.usr")), kDefaultUsr);
 
     // It reads back through every reader; the grid steps it lacks stay as they are.
     EstadoPrincipal otro;
     otro.incrementoGridH = 9;
+    otro.incrementoGridV = 8;
     EXPECT_EQ(perfiles::importa(QStringLiteral("Obra"), estado.LocalPath, otro, mensajes), perfiles::Resultado::Completo);
     EXPECT_TRUE(otro.GridHorizontal);
     EXPECT_EQ(otro.incrementoGridH, 9);
+    EXPECT_EQ(otro.incrementoGridV, 8);
     modales.cuando<Configura>([&](Configura& c) {
         EXPECT_TRUE(c.Check2->isChecked());
         c.Command2->click();

@@ -39,10 +39,17 @@ protected:
 TEST_F(ElConfigura, LoadFillsFromTheMainWindowAndShowsTheProfileWindow)
 {
     estado.xminima = -45; // the fit widened the design window
+    estado.xmaxima = 45;
+    estado.yminima = -12;
+    estado.ymaxima = 48;
     estado.GridVertical = true;
+    // Every step its own value, so a box filled from its neighbour's setting shows.
+    estado.incrementox = 3;
+    estado.incrementoy = 6;
     estado.incrementoGridV = 2.5f;
+    estado.incrementoGridH = 4;
     Configura& c = *v.configura;
-    const char* esperados[] = {"-30", "-10", "7", "5", "5", "2,5", "5", "30", "40"};
+    const char* esperados[] = {"-30", "-10", "7", "3", "6", "2,5", "4", "30", "40"};
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(caja(c, i)->text(), QString::fromUtf8(esperados[i - 1])) << "Text" << i;
     EXPECT_TRUE(c.Check1->isChecked());
     EXPECT_FALSE(c.Check2->isChecked());
@@ -100,7 +107,7 @@ TEST_F(ElConfigura, AceptarAppliesSwitchesAndRedraws)
 {
     estado.idioma = QStringLiteral("Inglés");
     Configura& c = *v.configura;
-    rellena(c, {{1, "-20"}, {8, "20,5"}, {2, "-5"}, {9, "35"}, {3, "8"}, {4, "-2"}, {5, "3"}, {6, "5"}, {7, "5"}});
+    rellena(c, {{1, "-20"}, {8, "20,5"}, {2, "-5"}, {9, "35"}, {3, "8"}, {4, "-2"}, {5, "3"}, {6, "2,5"}, {7, "4"}});
     c.Check2->setChecked(true);
     c.Command1->click();
     EXPECT_FALSE(v.configura.cargada());
@@ -108,15 +115,20 @@ TEST_F(ElConfigura, AceptarAppliesSwitchesAndRedraws)
     EXPECT_EQ(estado.xminorig, -20);
     EXPECT_EQ(estado.xmaxima, 20.5f);
     EXPECT_EQ(estado.xmaxorig, 20.5f);
+    EXPECT_EQ(estado.yminima, -5);
     EXPECT_EQ(estado.yminorig, -5);
+    EXPECT_EQ(estado.ymaxima, 35);
     EXPECT_EQ(estado.ymaxorig, 35);
     EXPECT_EQ(estado.distanciaMinimaAlSuelo, 8);
     EXPECT_EQ(estado.incrementox, -2) << "the axis steps are stored as they are";
     EXPECT_EQ(estado.incrementoy, 3);
+    EXPECT_EQ(estado.incrementoGridV, 2.5f);
+    EXPECT_EQ(estado.incrementoGridH, 4);
     EXPECT_TRUE(estado.GridHorizontal);
     EXPECT_FALSE(estado.GridVertical);
-    EXPECT_EQ(panel6, QStringLiteral("X-axis step = 5 m."));
-    EXPECT_EQ(panel7, QStringLiteral("Y-axis step = 5 m."));
+    // The vertical grid's step divides the X axis, the horizontal one's the Y axis.
+    EXPECT_EQ(panel6, QStringLiteral("X-axis step = 2,5 m."));
+    EXPECT_EQ(panel7, QStringLiteral("Y-axis step = 4 m."));
     EXPECT_EQ(llamadas, (std::vector<std::string>{"ingles", "redibuja"}));
     EXPECT_EQ(estado.idioma, QStringLiteral("Inglés"));
 }
@@ -158,21 +170,47 @@ TEST_F(ElConfigura, CloseBoxIsCancelar)
 
 TEST_F(ElConfigura, InicialLoadsTheDefaultIntoTheWindowAndTheBoxes)
 {
-    estado.xmaxima = estado.xmaxorig = 80;
-    estado.GridHorizontal = true;
-    estado.incrementoGridV = 2;
-    Configura& c = *v.configura;
-    mensajes.espera(QStringLiteral("Perfil cargado correctamente"), Respuesta::Aceptar, Icono::Informacion);
-    c.Command3->click();
-    EXPECT_TRUE(v.configura.cargada());
-    const char* esperados[] = {"-30", "-10", "7", "5", "5", "5", "5", "30", "40"};
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(caja(c, i)->text(), QString::fromUtf8(esperados[i - 1])) << "Text" << i;
-    EXPECT_FALSE(c.Check2->isChecked());
-    EXPECT_EQ(estado.xmaxorig, 30);
-    EXPECT_FALSE(estado.GridHorizontal);
-    EXPECT_TRUE(llamadas.empty()) << "nothing redrawn before Aceptar";
-    c.Command2->click();
-    EXPECT_EQ(estado.xmaxima, 30) << "Cancelar does not undo Inicial";
+    struct Caso {
+        const char* nombre;
+        QByteArray defecto;
+        bool gridAntes; // both switches before Inicial: the file's must change them
+        std::vector<const char*> cajas; // Text1 ... Text9
+        bool check1, check2;
+        float xmaxorig, incrementoGridV;
+    };
+    const Caso casos[] = {
+        {"the shipped default", kDefaultUsr, true, {"-30", "-10", "7", "5", "5", "5", "5", "30", "40"}, false, false,
+         30, 5},
+        // Each line its own value and both switches against each other: a line shown in
+        // another's box shows.
+        {"a default of the user's",
+         "Zelkran 2.0\r\nxmax,31\r\nxmin,-29\r\nymax,41\r\nymin,-11\r\nGridH,0\r\nGridV,1\r\nincrGridH,4\r\n"
+         "incrGridV,2,5\r\nalturaminima,7,5\r\nincrx,3\r\nincry,6\r\n",
+         false, {"-29", "-11", "7,5", "3", "6", "2,5", "4", "31", "41"}, true, false, 31, 2.5f},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        conDefault();
+        escribe(QStringLiteral("perfiles/Default.usr"), k.defecto);
+        estado.xmaxima = estado.xmaxorig = 80;
+        estado.GridHorizontal = estado.GridVertical = k.gridAntes;
+        estado.incrementoGridV = 2;
+        llamadas.clear();
+        Configura& c = *v.configura;
+        mensajes.espera(QStringLiteral("Perfil cargado correctamente"), Respuesta::Aceptar, Icono::Informacion);
+        c.Command3->click();
+        EXPECT_TRUE(v.configura.cargada());
+        for (int i = 1; i <= 9; ++i) EXPECT_EQ(caja(c, i)->text(), QString::fromUtf8(k.cajas[i - 1])) << "Text" << i;
+        EXPECT_EQ(c.Check1->isChecked(), k.check1);
+        EXPECT_EQ(c.Check2->isChecked(), k.check2);
+        EXPECT_EQ(estado.xmaxorig, k.xmaxorig);
+        EXPECT_EQ(estado.GridVertical, k.check1);
+        EXPECT_EQ(estado.GridHorizontal, k.check2);
+        EXPECT_EQ(estado.incrementoGridV, k.incrementoGridV);
+        EXPECT_TRUE(llamadas.empty()) << "nothing redrawn before Aceptar";
+        c.Command2->click();
+        EXPECT_EQ(estado.xmaxima, k.xmaxorig) << "Cancelar does not undo Inicial";
+    }
 }
 
 TEST_F(ElConfigura, InicialWithABrokenDefaultShowsOnlyTheFormatMessage)
@@ -251,26 +289,36 @@ TEST_F(ElConfigura, GuardarAsksForTheNameFirstThenTests)
 TEST_F(ElConfigura, GuardarAppliesWritesConfirmsAndIndexes)
 {
     Configura& c = *v.configura;
-    rellena(c, {{1, "-38,5"}, {6, "2,5"}});
+    // Every box its own value: a box saved on another's line shows in the file.
+    rellena(c, {{1, "-38,5"}, {8, "31"}, {2, "-11"}, {9, "41"}, {3, "7,5"}, {4, "3"}, {5, "6"}, {6, "2,5"}, {7, "4"}});
     c.Check1->setChecked(true);
     dialogos.respuestas = {QStringLiteral("  ") + ruta(QStringLiteral("perfiles/Obra")) + QStringLiteral(" ")};
     mensajes.espera(QStringLiteral("Se ha grabado el perfil correctamente"), Respuesta::Aceptar, Icono::Informacion);
     c.Command4->click();
     EXPECT_FALSE(v.configura.cargada());
     EXPECT_EQ(lee(QStringLiteral("perfiles/Obra.usr")),
-              QByteArray("Zelkran 2.0\r\nxmin,-38,5\r\nxmax,30\r\nymin,-10\r\nymax,40\r\nGridH,Falso\r\n"
-                         "GridV,Verdadero\r\nincrGridH,5\r\nincrGridV,2,5\r\nalturaminima,7\r\nincrx,5\r\nincry,5\r\n"));
+              QByteArray("Zelkran 2.0\r\nxmin,-38,5\r\nxmax,31\r\nymin,-11\r\nymax,41\r\nGridH,Falso\r\n"
+                         "GridV,Verdadero\r\nincrGridH,4\r\nincrGridV,2,5\r\nalturaminima,7,5\r\nincrx,3\r\nincry,6\r\n"));
     EXPECT_EQ(lee(QStringLiteral("index.usr")), QByteArray("Default\r\nObra\r\n"));
     EXPECT_EQ(estado.xminorig, -38.5f);
     EXPECT_EQ(panel6, QString::fromUtf8("División eje X = 2,5 m."));
+    EXPECT_EQ(panel7, QString::fromUtf8("División eje Y = 4 m."));
     EXPECT_EQ(llamadas, (std::vector<std::string>{"espanol", "redibuja"}));
 
     // The file reads back into the same settings.
     EstadoPrincipal otro;
     EXPECT_EQ(perfiles::importa(QStringLiteral("obra"), estado.LocalPath, otro, mensajes), perfiles::Resultado::Completo);
     EXPECT_EQ(otro.xminima, -38.5f);
+    EXPECT_EQ(otro.xmaxima, 31);
+    EXPECT_EQ(otro.yminima, -11);
+    EXPECT_EQ(otro.ymaxima, 41);
+    EXPECT_FALSE(otro.GridHorizontal);
     EXPECT_TRUE(otro.GridVertical);
+    EXPECT_EQ(otro.incrementoGridH, 4);
     EXPECT_EQ(otro.incrementoGridV, 2.5f);
+    EXPECT_EQ(otro.distanciaMinimaAlSuelo, 7.5f);
+    EXPECT_EQ(otro.incrementox, 3);
+    EXPECT_EQ(otro.incrementoy, 6);
 }
 
 TEST_F(ElConfigura, GuardarAfterAProfileWithoutGridStepsSavesOneThatReadsBack)

@@ -62,15 +62,23 @@ TEST_F(Perfiles, GridStepsMustAdvanceThePainter)
 }
 
 // Every reading starts from this state, so a case lists only what its file changes. Its
-// window is one the options dialog takes.
+// window is one the options dialog takes; each setting has its own value and the two
+// switches differ, so a value kept or put back in another's place shows.
 EstadoPrincipal centinela()
 {
     EstadoPrincipal e;
     e.idioma = QStringLiteral("Español");
-    e.xmaxima = e.xmaxorig = e.ymaxima = e.ymaxorig = 99;
-    e.xminima = e.xminorig = e.yminima = e.yminorig = -99;
-    e.GridHorizontal = e.GridVertical = true;
-    e.incrementoGridH = e.incrementoGridV = e.incrementox = e.incrementoy = e.distanciaMinimaAlSuelo = 99;
+    e.xmaxima = e.xmaxorig = 93;
+    e.xminima = e.xminorig = -91;
+    e.ymaxima = e.ymaxorig = 94;
+    e.yminima = e.yminorig = -92;
+    e.GridHorizontal = true;
+    e.GridVertical = false;
+    e.incrementoGridH = 95;
+    e.incrementoGridV = 96;
+    e.incrementox = 97;
+    e.incrementoy = 98;
+    e.distanciaMinimaAlSuelo = 99;
     return e;
 }
 
@@ -114,6 +122,23 @@ TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
              e.distanciaMinimaAlSuelo = 7;
              e.incrementox = e.incrementoy = 5;
          }},
+        {"every key its own value",
+         h + "xmax,31\r\nxmin,-29\r\nymax,41\r\nymin,-11\r\nGridH,0\r\nGridV,1\r\nincrGridH,4\r\nincrGridV,2,5\r\n"
+             "alturaminima,7,5\r\nincrx,3\r\nincry,6\r\n",
+         Resultado::Completo,
+         [](EstadoPrincipal& e) {
+             e.xmaxima = e.xmaxorig = 31;
+             e.xminima = e.xminorig = -29;
+             e.ymaxima = e.ymaxorig = 41;
+             e.yminima = e.yminorig = -11;
+             e.GridHorizontal = false;
+             e.GridVertical = true;
+             e.incrementoGridH = 4;
+             e.incrementoGridV = 2.5f;
+             e.distanciaMinimaAlSuelo = 7.5f;
+             e.incrementox = 3;
+             e.incrementoy = 6;
+         }},
         {"decimal comma", h + "xmin,-38,5\r\nincry,0,5\r\n", Resultado::Completo,
          [](EstadoPrincipal& e) {
              e.xminima = e.xminorig = -38.5f;
@@ -124,7 +149,8 @@ TEST_F(Perfiles, ReadingAppliesLineByLineAndStopsAtTheFirstBadOne)
          [](EstadoPrincipal& e) { e.incrementox = e.incrementoy = 5; }},
         {"grid switches", h + "GridH,0\r\nGridV,Falso\r\n", Resultado::Completo,
          [](EstadoPrincipal& e) { e.GridHorizontal = e.GridVertical = false; }},
-        {"true words and numbers", h + "GridH,0\r\nGridV,0\r\nGridH,1\r\nGridV,-1\r\n", Resultado::Completo, {}},
+        {"true words and numbers", h + "GridH,0\r\nGridV,0\r\nGridH,1\r\nGridV,-1\r\n", Resultado::Completo,
+         [](EstadoPrincipal& e) { e.GridVertical = true; }},
         {"true word", h + "GridH,0\r\nGridH,Verdadero\r\n", Resultado::Completo, {}},
         {"upper-case key", h + "XMAX,30\r\n", Resultado::Completo,
          [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 30; }},
@@ -214,18 +240,18 @@ TEST_F(Perfiles, ValuesTheOptionsDialogRefusesKeepTheirSettingAndAreNamedOnce)
          [](EstadoPrincipal& e) { e.xmaxima = e.xmaxorig = 50; }, {}},
         {"inverted window", "Español", h + "xmin,120\r\nymax,50\r\n", Resultado::Rechazados,
          [](EstadoPrincipal& e) { e.ymaxima = e.ymaxorig = 50; },
-         {"Línea 2 (xmin,120): La ventana quedaría con «Xmin (m.)» = 120, no menor que «Xmax (m.)» = 99."}},
+         {"Línea 2 (xmin,120): La ventana quedaría con «Xmin (m.)» = 120, no menor que «Xmax (m.)» = 93."}},
         {"empty window", "Inglés", h + "ymin,10,5\r\nymax,10,5\r\n", Resultado::Rechazados, {},
          {"Line 2 (ymin,10,5): The window would have \"Ymin (m.)\" = 10,5, not below \"Ymax (m.)\" = 10,5.",
           "Line 3 (ymax,10,5): The window would have \"Ymin (m.)\" = 10,5, not below \"Ymax (m.)\" = 10,5."}},
         {"a bound refused, then the window", "Español", h + "xmax,1e30\r\nxmin,100\r\n", Resultado::Rechazados, {},
          {"Línea 2 (xmax,1e30): La casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m.",
-          "Línea 3 (xmin,100): La ventana quedaría con «Xmin (m.)» = 100, no menor que «Xmax (m.)» = 99."}},
+          "Línea 3 (xmin,100): La ventana quedaría con «Xmin (m.)» = 100, no menor que «Xmax (m.)» = 93."}},
         {"reading stops: still one message", "Español", h + "xmax,1e30\r\nanchura,60\r\nymax,50\r\n",
          Resultado::Valores, {},
          {"Línea 2 (xmax,1e30): La casilla «Xmax (m.)» admite coordenadas entre -1000000 y 1000000 m."}},
         {"the window is judged when reading stops", "Inglés", h + "xmin,120\r\nxmin\r\n", Resultado::Valores, {},
-         {"Line 2 (xmin,120): The window would have \"Xmin (m.)\" = 120, not below \"Xmax (m.)\" = 99."}},
+         {"Line 2 (xmin,120): The window would have \"Xmin (m.)\" = 120, not below \"Xmax (m.)\" = 93."}},
     };
     const QString fichero = ruta(QStringLiteral("perfiles/caso.usr"));
     for (const Caso& c : casos) {
@@ -296,7 +322,9 @@ TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
     const QByteArray casos[] = {
         h,
         h + "xmax,30\r\nxmin,-30\r\nymax,40\r\nymin,-10\r\nGridH,1\r\nGridV,1\r\nalturaminima,7\r\n",
-        h + "xmax,12,5\r\nymin,-3\r\nincrGridV,2\r\nalturaminima,9,25\r\nincry,0,5\r\n",
+        // Each setting its own value: a writer that puts one on another's line shows.
+        h + "xmax,12,5\r\nxmin,-7\r\nymax,22\r\nymin,-3\r\nGridH,0\r\nGridV,1\r\nincrGridH,4\r\nincrGridV,2\r\n"
+            "alturaminima,9,25\r\nincrx,3\r\nincry,0,5\r\n",
         kDefaultUsr,
     };
     for (const QByteArray& leido : casos) {
@@ -306,20 +334,20 @@ TEST_F(Perfiles, WhatTheWritersWriteTheReaderTakesWhole)
         perfiles::aplicaDefault(e);
         ASSERT_EQ(perfiles::importa(QStringLiteral("leido"), estado.LocalPath, e, mensajes), Resultado::Completo);
         EXPECT_TRUE(perfiles::esPasoDeGrid(e.incrementoGridH) && perfiles::esPasoDeGrid(e.incrementoGridV));
-        for (const QStringList& lineas : {perfiles::lineasGuardar(e), perfiles::lineasGrabaPerfil(e)}) {
+        // The main window's command writes no grid steps: they read back as the shipped 5.
+        const std::pair<QStringList, bool> escritores[] = {{perfiles::lineasGuardar(e), true},
+                                                           {perfiles::lineasGrabaPerfil(e), false}};
+        for (const auto& [lineas, conPasos] : escritores) {
+            const std::string texto = lineas.join(QLatin1Char('|')).toStdString();
             ASSERT_TRUE(perfiles::escribe(ruta(QStringLiteral("perfiles/escrito.usr")), lineas, e, mensajes));
             EstadoPrincipal otro;
             perfiles::aplicaDefault(otro);
             EXPECT_EQ(perfiles::importa(QStringLiteral("escrito"), estado.LocalPath, otro, mensajes),
                       Resultado::Completo)
-                << lineas.join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(otro.xminorig, e.xminorig);
-            EXPECT_EQ(otro.xmaxorig, e.xmaxorig);
-            EXPECT_EQ(otro.yminorig, e.yminorig);
-            EXPECT_EQ(otro.ymaxorig, e.ymaxorig);
-            EXPECT_EQ(otro.GridHorizontal, e.GridHorizontal);
-            EXPECT_EQ(otro.distanciaMinimaAlSuelo, e.distanciaMinimaAlSuelo);
-            EXPECT_EQ(otro.incrementoy, e.incrementoy);
+                << texto;
+            EstadoPrincipal esperado = e;
+            if (!conPasos) esperado.incrementoGridH = esperado.incrementoGridV = 5;
+            comparaAjustes(otro, esperado, texto.c_str());
             mensajes.compruebaAgotado();
         }
     }
@@ -369,15 +397,23 @@ TEST_F(Perfiles, WritersKeepTheirLineOrders)
 {
     conDefault();
     estado.xminorig = -38.5f;
-    estado.xminima = -50; // the fitted window is not what a profile keeps
+    // The fitted window is not what a profile keeps.
+    estado.xminima = -50;
+    estado.xmaxima = 45;
+    estado.yminima = -20;
+    estado.ymaxima = 55;
     estado.GridVertical = true;
     estado.incrementoGridH = 2.5f;
+    estado.incrementoGridV = 4;
+    estado.distanciaMinimaAlSuelo = 7.5f;
+    estado.incrementox = 3;
+    estado.incrementoy = 6;
     const QString guardar = perfiles::lineasGuardar(estado).join(QLatin1Char('|'));
     EXPECT_EQ(guardar, QStringLiteral("Zelkran 2.0|xmin,-38,5|xmax,30|ymin,-10|ymax,40|GridH,Falso|GridV,Verdadero|"
-                                      "incrGridH,2,5|incrGridV,5|alturaminima,7|incrx,5|incry,5"));
+                                      "incrGridH,2,5|incrGridV,4|alturaminima,7,5|incrx,3|incry,6"));
     const QString graba = perfiles::lineasGrabaPerfil(estado).join(QLatin1Char('|'));
     EXPECT_EQ(graba, QStringLiteral("Zelkran 2.0|xmin,-38,5|xmax,30|ymin,-10|ymax,40|GridH,Falso|GridV,Verdadero|"
-                                    "alturaminima,7|incrx,5|incry,5"));
+                                    "alturaminima,7,5|incrx,3|incry,6"));
     EXPECT_EQ(perfiles::lineasDefault().size(), 12);
 }
 
