@@ -227,10 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
     Informe, Costes,
     ::testing::Values(
         // Price per km over metres; each tower priced once.
-        CasoCoste{"Dos", {"-12", "12", "12", "12"}, "1000", "10", "500", 100, 10.24, 24, 12000},
-        CasoCoste{"Tres", {"-12", "12", "0", "12", "12", "12"}, "1000", "10", "500", 100, 10.24, 36, 18000},
-        CasoCoste{
-            "Cuatro", {"-12", "12", "-4", "12", "4", "12", "12", "12"}, "1000", "10", "500", 100, 10.16, 48, 24000},
+        // Spans across of 24 by 7, 12 by 5 and 8 by 6, 6 by 8 and 8 by 15 m.
+        CasoCoste{"Dos", {"-12", "12", "12", "19"}, "1000", "10", "500", 100, 10.25, 24, 12000},
+        // Spans of 12 and 8 m at 5 m: 3 x 200 along, (2 + 1) x 2 and (1 + 2) x 2 across.
+        CasoCoste{"Tres", {"-12", "12", "0", "17", "8", "11"}, "1000", "10", "500", 5, 10.23, 612, 306000},
+        // Spans of 6 and 8 m at 4 m (the 13 m between them counts none): 4 x 250, 3 x 2, 4 x 2.
+        CasoCoste{"Cuatro", {"-12", "12", "-6", "20", "7", "12", "15", "27"}, "1000", "10", "500", 4, 10.27, 1014,
+                  507000},
         // A span drawn right to left counts its towers like one drawn left to right.
         CasoCoste{"VanoAlReves", {"12", "12", "-12", "12"}, "1000", "10", "500", 10, 10.24, 208, 104000},
         CasoCoste{"CortoQueElVano", {"-12", "12", "12", "12"}, "50", "10", "500", 100, 0.74, 4, 2000},
