@@ -177,6 +177,9 @@ TEST_F(Fichero, FieldSheetHoldsTheProfileWithItsFormats)
     EXPECT_EQ(celda(o, "Campo", "D803")["fmt"].toString(), "0.00");
     EXPECT_EQ(celda(o, "Campo", "E803")["fmt"].toString(), "0.0000");
     EXPECT_TRUE(celda(o, "Campo", "A804").isEmpty());
+    // Under the lines, at X = 0: each field in its own column, as the engine wrote them.
+    for (auto [dir, v] : {std::pair{"A403", 0.0}, {"B403", 20.0}, {"C403", 8.0}, {"D403", 12.0}, {"E403", 1.02}})
+        EXPECT_NEAR(celda(o, "Campo", dir)["v"].toDouble(), v, 1e-6) << dir;
     EXPECT_EQ(celda(f_->en, "Field", "D1")["v"].toString(), "B(final)");
 }
 
