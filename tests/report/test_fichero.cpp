@@ -326,7 +326,7 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
                               QStringLiteral(" \x1b fin");
     Modelo m;
     // A coordinate typed with two decimals, kept in a 32-bit float where it is drawn.
-    Lazo l = lazo(true, {"-10,69", "35", "12", "35"});
+    Lazo l = lazo(true, {"-10,69", "35", "12", "36"});
     l.nombreConductor = conductor;
     l.resistencia = QStringLiteral("0,12");
     m.inserta(l);
@@ -360,7 +360,7 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
     EXPECT_TRUE(filas[5].contains(QLatin1Char(',') + cortada));
     EXPECT_FALSE(filas[5].contains(cortada + QLatin1Char('d')));
     EXPECT_TRUE(filas[18].contains(QLatin1Char(',') + conductor + QStringLiteral(",0.12,"))) << filas[18].toStdString();
-    EXPECT_TRUE(filas[18].startsWith(QStringLiteral(",Simple,-10.69,35,12,35,"))) << filas[18].toStdString();
+    EXPECT_TRUE(filas[18].startsWith(QStringLiteral(",Simple,-10.69,35,12,36,"))) << filas[18].toStdString();
 }
 
 // A text is bounded by what a reader counts, each escaped character as one.
