@@ -88,49 +88,56 @@ TEST_F(Grabacion, LinesByShapeOfTheDesign)
         std::function<void(Modelo&)> llena;
         QStringList lineas;
     };
-    const auto fase = [](float x) {
-        FaseSimplex f;
-        f.x = x;
-        f.y = 0.5f;
-        return f;
-    };
+    // Every field of a record has its own value, so that a field written in another's place
+    // shows on its line.
     const std::vector<Caso> casos = {
         {"empty: header, Obstaculos, FIN", [](Modelo&) {},
          {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "FIN"}},
         {"loops only: Obstaculos then Lazos:", [](Modelo& m) { m.inserta(lazoActivo(2)); },
          {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "Lazos:",
           "2;-30;25,5;-26;26;Falso;100;-45;2,5;1;87,25;LA-180;0,1962;0,00723;1500;2400;HV-630;12;1100;", "FIN"}},
-        {"triplex before quadruplex whatever the order of entry, no Lazos: without loops",
-         [&](Modelo& m) {
+        {"phases by kind whatever the order of entry, triplex before quadruplex; no Lazos: without loops",
+         [](Modelo& m) {
              FaseCuadruplex c;
-             c.x = 1;
+             c.x = 38, c.y = 9, c.diametro1 = 0.5f, c.diametro2 = 0.75f, c.diametro3 = 1.25f, c.diametro4 = 1.5f;
+             c.separacion = 0.4f, c.altura = 0.45f, c.intensidad = 200, c.fase = -60;
              m.inserta(c);
              FaseTriplex t;
+             t.x = 30, t.y = 10, t.diametro1 = 0.6f, t.diametro2 = 0.7f, t.diametro3 = 0.8f;
+             t.separacion = 0.45f, t.altura = 0.35f, t.intensidad = 400, t.fase = -240;
              t.tipoII = true;
              t.linea = 2;
              m.inserta(t);
-             m.inserta(fase(-7));
+             FaseSimplex f;
+             f.x = -7, f.y = 0.5f, f.diametro = 3, f.intensidad = 123, f.fase = 15;
+             m.inserta(f);
+             FaseDuplex d;
+             d.tipoElemento = TipoElemento::DuplexVert;
+             d.x = 20, d.y = 11, d.diametro1 = 2, d.diametro2 = 2.5f, d.separacion = 0.3f, d.intensidad = 350, d.fase = 90;
+             d.linea = 2;
+             m.inserta(d);
          },
-         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "2;0,5;-7;0;1;1;3;0;0;conductor",
-          "7;0;0;0;0;0;0;0;2;2;3conductores;0;0;Verdadero", "4;1;0;0;0;0;0;0;0;1;1;4conductores;0;0", "FIN"}},
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "2;0,5;-7;3;1;1;3;123;15;conductor",
+          "3;20;11;2;2,5;2;4;0,3;2condvert;350;90", "7;30;10;0,6;0,7;0,8;0,45;0,35;2;2;3conductores;400;-240;Verdadero",
+          "4;38;9;0,5;0,75;1,25;1,5;0,4;0,45;1;1;4conductores;200;-60", "FIN"}},
         {"both elevated kinds share code 6 in their order; right margin before left",
          [](Modelo& m) {
              ObstaculoElevado a;
              a.apoyado = true;
-             a.izda = 1;
-             a.dcha = 2;
+             a.altura = 1.5f, a.alturaProhibida = 0.5f, a.anchura = 2.5f, a.x = 12;
+             a.dcha = 2, a.inferior = 0.25f, a.izda = 0.8f;
              m.inserta(a);
              ObstaculoElevado e;
-             e.distanciaSuelo = 4;
-             e.x = -1.5e-7f;
+             e.altura = 3, e.alturaProhibida = 1.25f, e.anchura = 5.5f, e.x = -1.5e-7f;
+             e.dcha = 0.75f, e.distanciaSuelo = 4, e.inferior = 0.6f, e.izda = 0.4f;
              m.inserta(e);
              ObstaculoNormal o;
-             o.izda = 1;
-             o.dcha = 2;
+             o.altura = 2.5f, o.alturaProhibida = 3.5f, o.x = 7, o.dcha = 2, o.izda = 1.75f, o.anchura = 5;
              m.inserta(o);
          },
-         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "5;0;0;0;2;1;1;3;Normal;0",
-          "6;0;0;0;Verdadero;0;2;0;0;1;1;Elevado", "6;0;0;0;Falso;-1,5E-07;0;4;0;0;2;Elevado", "FIN"}},
+         {"Autor, ", "Fecha, ", "Descripcion, ", "Obstaculos", "5;2,5;3,5;7;2;1,75;1;3;Normal;5",
+          "6;1,5;0,5;2,5;Verdadero;12;2;0;0,25;0,8;1;Elevado",
+          "6;3;1,25;5,5;Falso;-1,5E-07;0,75;4;0,6;0,4;2;Elevado", "FIN"}},
         {"4-conductor passive: first and third compensation; 3-conductor: all three",
          [](Modelo& m) {
              m.inserta(lazoPasivo(4, false));

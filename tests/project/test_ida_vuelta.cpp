@@ -5,7 +5,8 @@ using namespace zk::prueba;
 
 namespace {
 
-// Every element kind, right of the loops and below them, with values as they are typed.
+// Every element kind, right of the loops and below them, with values as they are typed; no two
+// fields of a record share a value.
 void todosLosElementos(Modelo& m)
 {
     RestriccionHorizontal r;
@@ -16,7 +17,7 @@ void todosLosElementos(Modelo& m)
     s.y = 15;
     s.diametro = 3;
     s.intensidad = 500;
-    s.fase = 0;
+    s.fase = 30;
     m.inserta(s);
     s.x = -3.25f;
     s.y = 12;
@@ -79,7 +80,7 @@ void todosLosElementos(Modelo& m)
     e.anchura = 2;
     e.distanciaSuelo = 4;
     e.inferior = 0.5f;
-    e.alturaProhibida = 1;
+    e.alturaProhibida = 1.5f;
     e.izda = 0.25f;
     e.dcha = 0.75f;
     m.inserta(e);

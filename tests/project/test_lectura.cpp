@@ -142,8 +142,8 @@ TEST_F(Lectura, LinesGiveTheRecordsTheirDialogsWouldHaveGiven)
 {
     mensajes.espera(QString::fromUtf8(kAvisoPintor)); // the passive loop stands by the obstacle
     abre({"Obstaculos", "2;15,50;10;8;1;1;2;500;0;conductor", "6;1;1;1;Verdadero;0;1;9;1;1;7;Elevado", "Lazos:",
-          "2;-12,50;25;12;25;Falso;100,0;-45;0;1;;LA;0,120;0,01;10;1;P;12;1500,00;",
-          "4;-1;1;1;1;2;2;3;3;Verdadero;Verdadero;0,5;0,7;LA;0,120;0,01;10;1;P;12,0;1500,00;", "FIN"});
+          "2;-12,50;25;12;26;Falso;100,0;-45;0,5;1;;LA;0,120;0,01;10;1;P;12;1500,00;",
+          "4;-1;1;0,5;1,5;2;2,5;3;3,5;Verdadero;Verdadero;0,5;0,7;LA;0,120;0,01;10;1;P;12,0;1500,00;", "FIN"});
     ASSERT_EQ(modelo.numSimplex(), 1);
     EXPECT_FLOAT_EQ(modelo.simplex[0].y, 15.5f);
     EXPECT_EQ(modelo.simplex[0].linea, 1);
@@ -151,7 +151,9 @@ TEST_F(Lectura, LinesGiveTheRecordsTheirDialogsWouldHaveGiven)
     EXPECT_FLOAT_EQ(modelo.obstElevados[0].distanciaSuelo, 0);
     ASSERT_EQ(modelo.numLazos(), 2);
     const Lazo& a = modelo.lazos[0];
-    EXPECT_EQ(a.x1, QStringLiteral("-12,5"));
+    EXPECT_EQ((QStringList{a.x1, a.y1, a.x2, a.y2}), (QStringList{"-12,5", "25", "12", "26"}));
+    EXPECT_FLOAT_EQ(a.xPunto, 0.5f);
+    EXPECT_FLOAT_EQ(a.yPunto, 1);
     EXPECT_EQ(a.intensidad1, QStringLiteral("100"));
     EXPECT_EQ(a.intensidad1Sugerida, QStringLiteral("N/A"));
     EXPECT_EQ(a.intensidad2Sugerida, QStringLiteral("N/A"));
@@ -165,7 +167,8 @@ TEST_F(Lectura, LinesGiveTheRecordsTheirDialogsWouldHaveGiven)
     EXPECT_FLOAT_EQ(p.compensacion1, 0.5f);
     EXPECT_FLOAT_EQ(p.compensacion2, 0);
     EXPECT_FLOAT_EQ(p.compensacion3, 0.7f);
-    EXPECT_EQ(p.y4, QStringLiteral("3"));
+    EXPECT_EQ((QStringList{p.x1, p.y1, p.x2, p.y2, p.x3, p.y3, p.x4, p.y4}),
+              (QStringList{"-1", "1", "0,5", "1,5", "2", "2,5", "3", "3,5"}));
     EXPECT_TRUE(estado.manual);
     EXPECT_EQ(modelo.ultimoId, 4);
 }

@@ -36,46 +36,51 @@ inline Lazo lazo(bool pasivo, QStringList puntos)
     return l;
 }
 
+// Every field of a kind has its own value within its record, and every phase its own current
+// and angle, so that a field exchanged or dropped on the way to a cell shows there.
 inline void disenoCompleto(Modelo& m)
 {
     m.inserta(RestriccionHorizontal{0, 0, 5}, -50, 50);
     FaseSimplex s;
-    s.x = -10, s.y = 20, s.intensidad = 500, s.fase = 0, s.diametro = 8;
+    s.x = -10, s.y = 20, s.intensidad = 500, s.fase = 30, s.diametro = 8;
     m.inserta(s);
-    s.x = 10, s.fase = 120, s.linea = 2;
+    s.x = 10, s.intensidad = 450, s.fase = 150, s.linea = 2;
     m.inserta(s);
     FaseDuplex dh;
     dh.x = -5, dh.y = 22, dh.separacion = 0.4f, dh.intensidad = 400, dh.fase = 240;
     m.inserta(dh);
     FaseDuplex dv = dh;
     dv.tipoElemento = TipoElemento::DuplexVert;
-    dv.y = 10, dv.linea = 2;
+    dv.y = 10, dv.separacion = 0.45f, dv.intensidad = 380, dv.fase = 260, dv.linea = 2;
     m.inserta(dv);
     FaseTriplex t1;
-    t1.x = 0, t1.y = 20, t1.separacion = 0.4f, t1.altura = 0.4f, t1.intensidad = 300, t1.fase = 0;
+    t1.x = 1, t1.y = 20, t1.separacion = 0.4f, t1.altura = 0.6f, t1.intensidad = 300, t1.fase = 15;
     m.inserta(t1);
     FaseTriplex t2 = t1;
-    t2.tipoII = true, t2.linea = 2;
+    t2.tipoII = true, t2.intensidad = 320, t2.fase = 135, t2.linea = 2;
     m.inserta(t2);
     FaseCuadruplex q;
     q.x = 5, q.y = 25, q.separacion = 0.4f, q.altura = 0.6f, q.intensidad = 200, q.fase = 120;
     m.inserta(q);
-    q.linea = 2;
+    q.intensidad = 210, q.fase = 300, q.linea = 2;
     m.inserta(q);
     ObstaculoNormal n;
-    n.x = 5, n.anchura = 3, n.altura = 3, n.izda = 2, n.dcha = 1, n.alturaProhibida = 4;
+    n.x = 5, n.anchura = 3, n.altura = 2.5f, n.izda = 1.5f, n.dcha = 0.5f, n.alturaProhibida = 4;
     m.inserta(n);
     ObstaculoElevado e;
-    e.x = 10, e.anchura = 3, e.altura = 10, e.distanciaSuelo = 3, e.inferior = 2, e.alturaProhibida = 3, e.izda = 1,
-    e.dcha = 1;
+    e.x = 10, e.anchura = 3, e.altura = 5, e.distanciaSuelo = 2, e.inferior = 1.5f, e.alturaProhibida = 2.5f,
+    e.izda = 1.25f, e.dcha = 0.75f;
     m.inserta(e);
-    e.apoyado = true, e.distanciaSuelo = 0;
-    m.inserta(e);
-    // Clear of every forbidden area and of each other, so that drawing them warns of nothing.
-    m.inserta(lazo(true, {"-12", "35", "12", "35"}));
-    m.inserta(lazo(true, {"-12", "45", "0", "45", "12", "45"}));
-    m.inserta(lazo(false, {"-12", "40", "-4", "40", "4", "40", "12", "40"}));
-    m.inserta(lazo(false, {"-12", "50", "12", "50"}));
+    ObstaculoElevado a;
+    a.apoyado = true, a.x = 16, a.anchura = 2, a.altura = 4, a.inferior = 1, a.alturaProhibida = 3, a.izda = 0.5f,
+    a.dcha = 1.75f;
+    m.inserta(a);
+    // Clear of every forbidden area and of each other, so that drawing them warns of nothing;
+    // no two points of a loop share a height.
+    m.inserta(lazo(true, {"-12", "35", "12", "37"}));
+    m.inserta(lazo(true, {"-12", "45", "0", "50", "8", "44"}));
+    m.inserta(lazo(false, {"-12", "40", "-4", "41", "4", "42", "12", "43"}));
+    m.inserta(lazo(false, {"-12", "53", "12", "60"}));
     m.lazos[1].considerado = true;
 }
 

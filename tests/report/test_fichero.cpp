@@ -142,11 +142,11 @@ TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
     EXPECT_EQ(o["merges"][h].toArray(), (QJsonArray{"C23:F23", "C6:M6", "G23:J23"}));
     EXPECT_EQ(f_->en["merges"][QStringLiteral("Configuration")].toArray(), QJsonArray{"C6:M6"});
     EXPECT_EQ(celda(o, h, "G23")["v"].toString(), "Zona prohibida");
-    EXPECT_EQ(celda(o, h, "J27")["v"].toDouble(), 18);
+    EXPECT_EQ(celda(o, h, "J27")["v"].toDouble(), 11);
     EXPECT_EQ(celda(o, h, "I25"), (QJsonObject{{"v", 0}, {"t", "n"}})) << "the ground, a number";
     EXPECT_EQ(celda(o, h, "C25"), (QJsonObject{{"v", "N/A"}, {"t", "s"}}));
     // Loop coordinates and the tower's height as numbers, beside the numbers of their rows.
-    for (auto [dir, v] : {std::pair{"C33", -12}, {"F34", 45}, {"G34", 12}, {"J39", 40}, {"E40", 12}, {"C52", 14}})
+    for (auto [dir, v] : {std::pair{"C33", -12}, {"F34", 50}, {"G34", 8}, {"J39", 43}, {"E40", 12}, {"C52", 14}})
         EXPECT_EQ(celda(o, h, dir), (QJsonObject{{"v", v}, {"t", "n"}})) << dir;
     EXPECT_EQ(celda(o, h, "G33"), (QJsonObject{{"v", "N/A"}, {"t", "s"}}));
     // Loops: only the chosen one is marked red.
@@ -158,7 +158,7 @@ TEST_F(Fichero, TablesHoldTheirNumbersFormatsMergesAndMarks)
     EXPECT_EQ(celda(o, h, "G34")["t"].toString(), "n");
     EXPECT_EQ(celda(f_->en, "Configuration", "B34")["v"].toString(), "Double, common cond.");
     // Costs of that loop: per km over metres, towers priced once each.
-    EXPECT_NEAR(celda(o, h, "G46")["v"].toDouble(), 10.24, 1e-5);
+    EXPECT_NEAR(celda(o, h, "G46")["v"].toDouble(), 10.23, 1e-5);
     EXPECT_EQ(celda(o, h, "E52")["v"].toDouble(), 36);
     EXPECT_EQ(celda(o, h, "F52")["v"].toDouble(), 18000);
     EXPECT_EQ(celda(o, h, "G45")["v"].toString(), "Coste (€)");
@@ -177,6 +177,9 @@ TEST_F(Fichero, FieldSheetHoldsTheProfileWithItsFormats)
     EXPECT_EQ(celda(o, "Campo", "D803")["fmt"].toString(), "0.00");
     EXPECT_EQ(celda(o, "Campo", "E803")["fmt"].toString(), "0.0000");
     EXPECT_TRUE(celda(o, "Campo", "A804").isEmpty());
+    // Under the lines, at X = 0: each field in its own column, as the engine wrote them.
+    for (auto [dir, v] : {std::pair{"A403", 0.0}, {"B403", 20.0}, {"C403", 8.0}, {"D403", 12.0}, {"E403", 1.02}})
+        EXPECT_NEAR(celda(o, "Campo", dir)["v"].toDouble(), v, 1e-6) << dir;
     EXPECT_EQ(celda(f_->en, "Field", "D1")["v"].toString(), "B(final)");
 }
 
@@ -323,7 +326,7 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
                               QStringLiteral(" \x1b fin");
     Modelo m;
     // A coordinate typed with two decimals, kept in a 32-bit float where it is drawn.
-    Lazo l = lazo(true, {"-10,69", "35", "12", "35"});
+    Lazo l = lazo(true, {"-10,69", "35", "12", "36"});
     l.nombreConductor = conductor;
     l.resistencia = QStringLiteral("0,12");
     m.inserta(l);
@@ -357,7 +360,7 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
     EXPECT_TRUE(filas[5].contains(QLatin1Char(',') + cortada));
     EXPECT_FALSE(filas[5].contains(cortada + QLatin1Char('d')));
     EXPECT_TRUE(filas[18].contains(QLatin1Char(',') + conductor + QStringLiteral(",0.12,"))) << filas[18].toStdString();
-    EXPECT_TRUE(filas[18].startsWith(QStringLiteral(",Simple,-10.69,35,12,35,"))) << filas[18].toStdString();
+    EXPECT_TRUE(filas[18].startsWith(QStringLiteral(",Simple,-10.69,35,12,36,"))) << filas[18].toStdString();
 }
 
 // A text is bounded by what a reader counts, each escaped character as one.

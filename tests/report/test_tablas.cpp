@@ -59,6 +59,29 @@ informe::Libro libro(const Modelo& m, bool espanol = true, float postes = 100, i
     return libro(m, enIdioma(espanol), avisos, postes, puntos);
 }
 
+// A cell as the user reads it: a number, a text, or nothing at all.
+struct Visto {
+    Visto() = default;
+    Visto(double v) : numero(v) {}
+    Visto(const char* t) : texto(t) {}
+    std::optional<double> numero;
+    const char* texto = nullptr;
+};
+
+// The cells of row `fila` from column `col` on, as the user reads them.
+void compruebaFila(const Hoja& h, int fila, int col, std::initializer_list<Visto> celdas)
+{
+    for (const Visto& v : celdas) {
+        if (v.texto)
+            EXPECT_EQ(texto(h, fila, col), QString::fromUtf8(v.texto)) << fila << "," << col;
+        else if (v.numero)
+            EXPECT_NEAR(numero(h, fila, col), *v.numero, 1e-6) << fila << "," << col;
+        else
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(valor(h, fila, col))) << fila << "," << col;
+        ++col;
+    }
+}
+
 TEST(Tablas, AnEmptyDesignHasHeadingsOnlyAndNoCosts)
 {
     const Modelo m;
@@ -87,6 +110,87 @@ TEST(Tablas, LineBlocksGrowApartInArrayOrder)
     EXPECT_EQ(numero(h, 12, 9), 2);
     EXPECT_EQ(numero(h, 14, 3), 1);
     EXPECT_EQ(texto(h, 16, 2), "Restricciones"); // below the longer block
+}
+
+// Every conductor of the full design where the bundle puts it, with its own phase's current
+// and angle: worked by hand from the values typed.
+TEST(Tablas, TheLinesListEveryConductorWithItsPhasesCurrentAndAngle)
+{
+    Modelo m;
+    disenoCompleto(m);
+    const informe::Libro hecho = libro(m);
+    const Hoja& h = hecho.hojas[0];
+    // Line 1: simplex, horizontal duplex, type I triplex, quadruplex (upper pair right to left).
+    compruebaFila(h, 12, 2, {"Fase símplex", -10.0, 20.0, 500.0, 30.0});
+    compruebaFila(h, 13, 2, {"Fase dúplex", -5.0, 22.0, 400.0, 240.0});
+    compruebaFila(h, 14, 2, {{}, -4.6, 22.0, 400.0, 240.0});
+    compruebaFila(h, 15, 2, {"Fase Tríplex", 1.0, 20.0, 300.0, 15.0});
+    compruebaFila(h, 16, 2, {{}, 0.8, 20.6, 300.0, 15.0});
+    compruebaFila(h, 17, 2, {{}, 1.2, 20.6, 300.0, 15.0});
+    compruebaFila(h, 18, 2, {"Fase cuádruplex", 5.0, 25.0, 200.0, 120.0});
+    compruebaFila(h, 19, 2, {{}, 5.4, 25.0, 200.0, 120.0});
+    compruebaFila(h, 20, 2, {{}, 5.4, 25.6, 200.0, 120.0});
+    compruebaFila(h, 21, 2, {{}, 5.0, 25.6, 200.0, 120.0});
+    // Line 2: simplex, vertical duplex, type II triplex, quadruplex (upper pair left to right).
+    compruebaFila(h, 12, 8, {"Fase símplex", 10.0, 20.0, 450.0, 150.0});
+    compruebaFila(h, 13, 8, {"Fase dúplex", -5.0, 10.0, 380.0, 260.0});
+    compruebaFila(h, 14, 8, {{}, -5.0, 10.45, 380.0, 260.0});
+    compruebaFila(h, 15, 8, {"Fase tríplex", 1.0, 20.0, 320.0, 135.0});
+    compruebaFila(h, 16, 8, {{}, 1.4, 20.0, 320.0, 135.0});
+    compruebaFila(h, 17, 8, {{}, 1.2, 20.6, 320.0, 135.0});
+    compruebaFila(h, 18, 8, {"Fase cuádruplex", 5.0, 25.0, 210.0, 300.0});
+    compruebaFila(h, 19, 8, {{}, 5.4, 25.0, 210.0, 300.0});
+    compruebaFila(h, 20, 8, {{}, 5.0, 25.6, 210.0, 300.0});
+    compruebaFila(h, 21, 8, {{}, 5.4, 25.6, 210.0, 300.0});
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(valor(h, 22, 3)));
+}
+
+// Each margin of each obstacle has its own value, so each bound shows the one margin it is
+// worked from.
+TEST(Tablas, EachBoundOfABodyAndOfItsForbiddenAreaComesFromItsOwnMargin)
+{
+    Modelo m;
+    disenoCompleto(m);
+    for (bool espanol : {true, false}) {
+        SCOPED_TRACE(espanol ? "es" : "en");
+        const informe::Libro hecho = libro(m, espanol);
+        const Hoja& h = hecho.hojas[0];
+        const auto t = [&](const char* es, const char* en) { return espanol ? es : en; };
+        // Kind, body Xmin Xmax Ymin Ymax, forbidden Xmin Xmax Ymin Ymax.
+        compruebaFila(h, 25, 2,
+                      {t("Restricción Horizontal", "Horizontal Restriction"), "N/A", "N/A", "N/A", "N/A", "N/A", "N/A",
+                       0.0, 5.0});
+        // x 5, width 3, height 2.5; margins left 1.5, right 0.5, above 4.
+        compruebaFila(h, 26, 2, {t("Obstáculo Normal", "Normal Obstacle"), 5.0, 8.0, 0.0, 2.5, 3.5, 8.5, 0.0, 6.5});
+        // x 10, width 3, height 5, 2 above the ground; margins left 1.25, right 0.75, below
+        // 1.5, above 2.5.
+        compruebaFila(h, 27, 2,
+                      {t("Obstáculo elevado tipo II", "Type II Lifted Obstacle"), 10.0, 13.0, 3.5, 8.5, 8.75, 13.75, 2.0,
+                       11.0});
+        // Resting: x 16, width 2, height 4; margins left 0.5, right 1.75, below 1, above 3.
+        compruebaFila(h, 28, 2,
+                      {t("Obstáculo elevado tipo I", "Type I Lifted Obstacle"), 16.0, 18.0, 1.0, 5.0, 15.5, 19.75, 0.0,
+                       8.0});
+    }
+}
+
+// Each point of each loop in its own column, and the costs of the chosen one summed by hand.
+TEST(Tablas, LoopRowsAndCostsShowEachPointAndEachCatalogueValue)
+{
+    Modelo m;
+    disenoCompleto(m);
+    const informe::Libro hecho = libro(m);
+    const Hoja& h = hecho.hojas[0];
+    compruebaFila(h, 33, 2,
+                  {"Simple", -12.0, 35.0, 12.0, 37.0, "N/A", "N/A", "N/A", "N/A", "LA-180", 0.1962, 0.00677});
+    compruebaFila(h, 34, 2,
+                  {"Doble cond. común", -12.0, 45.0, 0.0, 50.0, 8.0, 44.0, "N/A", "N/A", "LA-180", 0.1962, 0.00677});
+    compruebaFila(h, 39, 2, {"Doble", -12.0, 40.0, -4.0, 41.0, 4.0, 42.0, 12.0, 43.0, "LA-180", 0.1962, 0.00677});
+    compruebaFila(h, 40, 2, {"Simple", -12.0, 53.0, 12.0, 60.0, "N/A", "N/A", "N/A", "N/A", "LA-180", 0.1962, 0.00677});
+    // The chosen 3-conductor loop spans 13 + 10 m across: 10 €/km over 1023 m.
+    compruebaFila(h, 46, 2, {"LA-180", 0.1962, 0.00677, 1000.0, 10.0, 10.23});
+    // 3 x 10 along the line, 2 and 4 across, at 500 € each.
+    compruebaFila(h, 52, 2, {"HV-14", 14.0, 500.0, 36.0, 18000.0});
 }
 
 struct CasoCoste {
@@ -123,10 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
     Informe, Costes,
     ::testing::Values(
         // Price per km over metres; each tower priced once.
-        CasoCoste{"Dos", {"-12", "12", "12", "12"}, "1000", "10", "500", 100, 10.24, 24, 12000},
-        CasoCoste{"Tres", {"-12", "12", "0", "12", "12", "12"}, "1000", "10", "500", 100, 10.24, 36, 18000},
-        CasoCoste{
-            "Cuatro", {"-12", "12", "-4", "12", "4", "12", "12", "12"}, "1000", "10", "500", 100, 10.16, 48, 24000},
+        // Spans across of 24 by 7, 12 by 5 and 8 by 6, 6 by 8 and 8 by 15 m.
+        CasoCoste{"Dos", {"-12", "12", "12", "19"}, "1000", "10", "500", 100, 10.25, 24, 12000},
+        // Spans of 12 and 8 m at 5 m: 3 x 200 along, (2 + 1) x 2 and (1 + 2) x 2 across.
+        CasoCoste{"Tres", {"-12", "12", "0", "17", "8", "11"}, "1000", "10", "500", 5, 10.23, 612, 306000},
+        // Spans of 6 and 8 m at 4 m (the 13 m between them counts none): 4 x 250, 3 x 2, 4 x 2.
+        CasoCoste{"Cuatro", {"-12", "12", "-6", "20", "7", "12", "15", "27"}, "1000", "10", "500", 4, 10.27, 1014,
+                  507000},
         // A span drawn right to left counts its towers like one drawn left to right.
         CasoCoste{"VanoAlReves", {"12", "12", "-12", "12"}, "1000", "10", "500", 10, 10.24, 208, 104000},
         CasoCoste{"CortoQueElVano", {"-12", "12", "12", "12"}, "50", "10", "500", 100, 0.74, 4, 2000},
@@ -146,7 +253,7 @@ TEST(Tablas, CostTablesFollowTheLastChosenLoopAndShowNaWhereAValueIsMissing)
     // The English tables: costs start three rows below the active table's last row.
     EXPECT_EQ(texto(h, 43, 2), "Conductor Costs");
     EXPECT_EQ(texto(h, 49, 2), "Towers cost");
-    EXPECT_NEAR(numero(h, 46, 7), 10.24, 1e-4);
+    EXPECT_NEAR(numero(h, 46, 7), 10.25, 1e-4); // 24 by 7 m across
     EXPECT_EQ(numero(h, 52, 5), 24);
     EXPECT_EQ(texto(h, 52, 4), "N/A");
     EXPECT_EQ(texto(h, 52, 6), "N/A");
