@@ -644,8 +644,9 @@ TEST(Campo, ResultLinesKeepEveryDigit)
     for (const Caso& c : casos) {
         std::array<double, 4> v{};
         EXPECT_EQ(informe::leeLinea(QString::fromLatin1(c.linea), c.valores, v), c.ok) << c.linea;
-        if (c.ok)
+        if (c.ok) {
             for (int i = 0; i < c.valores; ++i) EXPECT_DOUBLE_EQ(v[i], c.v[i]) << c.linea;
+        }
     }
 }
 
