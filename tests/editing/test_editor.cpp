@@ -261,6 +261,7 @@ TEST_F(Editor_, AnEditedLoopKeepsConductorsAMillimetreApartAsTyped)
     modales.cuando<FormLazoActivo>([&](FormLazoActivo& d) {
         d.Text5->setText(QStringLiteral("999999"));
         d.Text7->setText(QStringLiteral("999999,0009"));
+        d.Text8->setText(d.Text6->text()); // at the first one's height
         mensajes.espera(QStringLiteral("Hay conductores superpuestos."));
         d.Command2->click();
         d.Command3->click();
@@ -274,6 +275,7 @@ TEST_F(Editor_, AnEditedLoopKeepsConductorsAMillimetreApartAsTyped)
     modales.cuando<FormLazoActivo>([](FormLazoActivo& d) {
         d.Text5->setText(QStringLiteral("999999"));
         d.Text7->setText(QStringLiteral("999999,001"));
+        d.Text8->setText(d.Text6->text());
         d.Command2->click();
     });
     edita(-6, 20);
@@ -296,7 +298,7 @@ TEST_F(Editor_, FourConductorPassiveLoopSwitchedToFactorsKeepsItsUnusedCompensat
         d.Text14->setText(QStringLiteral("0,3"));
         d.Command1->click();
     });
-    edita(6, 20);
+    edita(6, 23); // the fourth conductor
     const Lazo& r = modelo().lazos[0];
     EXPECT_TRUE(r.compensacionPorFactor);
     EXPECT_FLOAT_EQ(r.compensacion1, 0.6f);
