@@ -227,14 +227,14 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
 {
     principal->ponEnIngles();
     FaseCuadruplex q;
-    q.x = -10, q.y = 12, q.separacion = 1, q.altura = 1;
+    q.x = -10, q.y = 12, q.separacion = 1, q.altura = 1.5f;
     q.diametro1 = q.diametro2 = q.diametro3 = q.diametro4 = 1;
     pon(q);
     ObstaculoNormal n;
     n.x = 0, n.anchura = 2, n.altura = 3;
     pon(n);
     ObstaculoElevado e;
-    e.x = 8, e.anchura = 2, e.altura = 2, e.inferior = 1, e.apoyado = true;
+    e.x = 8, e.anchura = 2, e.altura = 2.5f, e.inferior = 1, e.apoyado = true;
     pon(e);
     FaseTriplex t2;
     t2.x = 14, t2.y = 12, t2.separacion = 2, t2.altura = 1, t2.tipoII = true;
@@ -245,7 +245,7 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Cuadruplex Phase"));
         d.Command2->click();
     });
-    edita(-9, 13);
+    edita(-9, 13.5); // the upper right conductor
     modales.cuando<FormObstaculoNormal>([](FormObstaculoNormal& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Normal Restriction"));
         EXPECT_EQ(d.Text4->text(), QStringLiteral("2"));
@@ -263,6 +263,8 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
     EXPECT_TRUE(modelo().obstElevados[0].apoyado);
     EXPECT_FLOAT_EQ(modelo().obstElevados[0].distanciaSuelo, 0);
     EXPECT_FLOAT_EQ(rectanguloDeId(modelo(), 3).yMin, 2);
+    EXPECT_FLOAT_EQ(rectanguloDeId(modelo(), 3).yMax, 4.5f);
+    EXPECT_FLOAT_EQ(rectanguloDeId(modelo(), 3).xMax, 10);
     modales.cuando<Form3cond2>([](Form3cond2& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Triplex Phase"));
         d.Command2->click();
@@ -273,7 +275,7 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Editar Fase Cuádruplex"));
         d.Command2->click();
     });
-    edita(-9, 13);
+    edita(-9, 13.5);
 }
 
 TEST_F(Editor_, PassiveLoopOpensLaidOutForItsConductorsAndStoresWhatWasTyped)
