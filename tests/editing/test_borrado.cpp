@@ -208,7 +208,11 @@ TEST_F(Borrado_, DecliningOrMissingChangesNothingAndStillRedraws)
     const double x = xc(10) - Lienzo::kTwipsPorPixel, y = yc(1.5);
     ASSERT_EQ(sistema->lienzo.punto(x, y), colores::kCuerpo);
     EXPECT_EQ(borrado().borraElementos(x, y), 0) << "black, but no rectangle has it";
-    EXPECT_EQ(redibujos - r0, 3);
+    // Inside the phase's rectangle, off its dot, on its forbidden circle.
+    mensajes.espera(QStringLiteral("No hay nada que borrar"));
+    ASSERT_EQ(sistema->lienzo.punto(xc(3.22), yc(11.22)), colores::kProhibido);
+    EXPECT_EQ(borraElementos(3.22, 11.22), 0) << "red, inside the rectangle";
+    EXPECT_EQ(redibujos - r0, 4);
     EXPECT_EQ(modelo().ultimoId, 3);
     EXPECT_EQ(modelo().numRectangulos(), 3);
 }
