@@ -110,6 +110,7 @@ protected:
         r.y = y;
         return r;
     }
+    // Conductor k at x -6, -2, 2, 6 and y, y + 1, y + 2, y + 3: the first at (-6, y).
     static Lazo lazo(bool pasivo, int n, float y = 20)
     {
         Lazo l;
@@ -120,7 +121,7 @@ protected:
         QString* cy[4] = {&l.y1, &l.y2, &l.y3, &l.y4};
         for (int i = 0; i < n; ++i) {
             *cx[i] = xs[i];
-            *cy[i] = QString::number(y);
+            *cy[i] = QString::number(y + float(i));
         }
         l.nombreConductor = QStringLiteral("LA-180");
         l.resistencia = QStringLiteral("0,1962");
@@ -136,7 +137,8 @@ protected:
             l.intensidad2 = QStringLiteral("105");
             l.fase2 = QStringLiteral("-40");
         }
-        l.intensidad1Sugerida = l.intensidad2Sugerida = QStringLiteral("N/A");
+        l.intensidad1Sugerida = QStringLiteral("98");
+        l.intensidad2Sugerida = n > 2 ? QStringLiteral("103") : QStringLiteral("N/A");
         return l;
     }
 

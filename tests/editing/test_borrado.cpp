@@ -39,7 +39,7 @@ TEST_F(Borrado_, EveryDeletionKeepsIdsDenseAndPositionsEqualToIndice)
         double x, y;
     };
     const Caso casos[] = {{"the restriction", -15, 3},  {"a horizontal duplex", -8, 12}, {"a vertical duplex", 2, 12},
-                          {"a simplex", 8, 15},         {"a normal obstacle", 15, 1},    {"a resting elevated", 22, 3.6}};
+                          {"a simplex", 8, 15},         {"a normal obstacle", 15, 2.5},  {"a resting elevated", 22, 1.8}};
     for (const Caso& c : casos) {
         modelo().reset();
         pon(restriccion(3));
@@ -48,10 +48,10 @@ TEST_F(Borrado_, EveryDeletionKeepsIdsDenseAndPositionsEqualToIndice)
         pon(duplex(2, true));
         pon(simplex(8, 15));
         ObstaculoNormal n;
-        n.x = 14, n.anchura = 2, n.altura = 2;
+        n.x = 14, n.anchura = 2, n.altura = 3; // up to 3 m: a point at 2.5 m is on it
         pon(n);
         ObstaculoElevado e;
-        e.x = 21, e.anchura = 2, e.altura = 2, e.inferior = 2, e.apoyado = true;
+        e.x = 21, e.anchura = 2, e.altura = 2.5f, e.inferior = 1.5f, e.apoyado = true; // from 1.5 to 4 m
         pon(e);
         pon(lazo(false, 2, 28));
         const int ultimo = modelo().ultimoId;
@@ -103,7 +103,7 @@ TEST_F(Borrado_, OverlappingElementsGoTogetherAfterOneQuestion)
         return n;
     };
     ObstaculoElevado elevado;
-    elevado.x = 21, elevado.anchura = 2, elevado.altura = 2, elevado.inferior = 2, elevado.apoyado = true;
+    elevado.x = 21, elevado.anchura = 2, elevado.altura = 2.5f, elevado.inferior = 1.5f, elevado.apoyado = true;
     const Caso casos[] = {
         {"a restriction across a simplex, other simplexes and a loop around them", 3, 11,
          {{false, [&] { pon(simplex(-10, 8)); }},
@@ -118,7 +118,7 @@ TEST_F(Borrado_, OverlappingElementsGoTogetherAfterOneQuestion)
           {true, [&] { pon(simplex(3.1f, 11.1f, 2)); }},
           {false, [&] { pon(simplex(8, 15)); }}}},
         {"a simplex over an obstacle, among other obstacles", 5, 1.5,
-         {{false, [&] { pon(normal(-10, 2, 2)); }},
+         {{false, [&] { pon(normal(-10, 2, 3)); }},
           {false, [&] { pon(simplex(-20, 15)); }},
           {true, [&] { pon(normal(4, 4, 3)); }},
           {false, [&] { pon(normal(12, 2, 3)); }},
@@ -208,7 +208,11 @@ TEST_F(Borrado_, DecliningOrMissingChangesNothingAndStillRedraws)
     const double x = xc(10) - Lienzo::kTwipsPorPixel, y = yc(1.5);
     ASSERT_EQ(sistema->lienzo.punto(x, y), colores::kCuerpo);
     EXPECT_EQ(borrado().borraElementos(x, y), 0) << "black, but no rectangle has it";
-    EXPECT_EQ(redibujos - r0, 3);
+    // Inside the phase's rectangle, off its dot, on its forbidden circle.
+    mensajes.espera(QStringLiteral("No hay nada que borrar"));
+    ASSERT_EQ(sistema->lienzo.punto(xc(3.22), yc(11.22)), colores::kProhibido);
+    EXPECT_EQ(borraElementos(3.22, 11.22), 0) << "red, inside the rectangle";
+    EXPECT_EQ(redibujos - r0, 4);
     EXPECT_EQ(modelo().ultimoId, 3);
     EXPECT_EQ(modelo().numRectangulos(), 3);
 }

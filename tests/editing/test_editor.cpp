@@ -6,7 +6,64 @@ using namespace zk;
 using namespace zk::prueba;
 
 namespace {
-class Editor_ : public EntornoEdicion {};
+
+// A box of a dialog: what it must show when the editor opens, and what is typed in it
+// (nullptr: left as it is).
+struct Caja {
+    const char* caja;
+    const char* muestra;
+    const char* escribe;
+};
+
+// Aceptar, as each dialog names it.
+template <class D>
+void acepta(D& d)
+{
+    d.Command1->click();
+}
+void acepta(Form2condhoriz& d) { d.Command3->click(); }
+void acepta(FormLazoActivo& d) { d.Command2->click(); }
+
+std::string junta(QStringList l)
+{
+    l.sort();
+    return l.join(QLatin1Char(' ')).toStdString();
+}
+
+class Editor_ : public EntornoEdicion {
+protected:
+    // Opens what lies under (xm, ym) in dialog D and accepts it once every box of the list
+    // has shown its text and taken its new one. An element dialog must have no box the list
+    // leaves out.
+    template <class D>
+    void editaCajas(double xm, double ym, const std::vector<Caja>& casillas)
+    {
+        bool abierto = false;
+        modales.cuando<D>([&](D& d) {
+            abierto = true;
+            QStringList nombres;
+            for (const Caja& c : casillas) {
+                nombres << QString::fromLatin1(c.caja);
+                QLineEdit* t = d.caja(QString::fromLatin1(c.caja));
+                if (!t) {
+                    ADD_FAILURE() << "no box " << c.caja;
+                    continue;
+                }
+                EXPECT_EQ(t->text(), QString::fromUtf8(c.muestra)) << c.caja;
+                if (c.escribe) t->setText(QString::fromUtf8(c.escribe));
+            }
+            if constexpr (requires { d.nombresCajas(); }) EXPECT_EQ(junta(nombres), junta(d.nombresCajas()));
+            acepta(d);
+        });
+        edita(xm, ym);
+        EXPECT_TRUE(abierto);
+    }
+    void vacia()
+    {
+        modelo().reset();
+        dibujo().dibujaTodo();
+    }
+};
 
 const Rectangulo& rectanguloDeId(const Modelo& m, int id)
 {
@@ -170,14 +227,14 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
 {
     principal->ponEnIngles();
     FaseCuadruplex q;
-    q.x = -10, q.y = 12, q.separacion = 1, q.altura = 1;
+    q.x = -10, q.y = 12, q.separacion = 1, q.altura = 1.5f;
     q.diametro1 = q.diametro2 = q.diametro3 = q.diametro4 = 1;
     pon(q);
     ObstaculoNormal n;
     n.x = 0, n.anchura = 2, n.altura = 3;
     pon(n);
     ObstaculoElevado e;
-    e.x = 8, e.anchura = 2, e.altura = 2, e.inferior = 1, e.apoyado = true;
+    e.x = 8, e.anchura = 2, e.altura = 2.5f, e.inferior = 1, e.apoyado = true;
     pon(e);
     FaseTriplex t2;
     t2.x = 14, t2.y = 12, t2.separacion = 2, t2.altura = 1, t2.tipoII = true;
@@ -188,7 +245,7 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Cuadruplex Phase"));
         d.Command2->click();
     });
-    edita(-9, 13);
+    edita(-9, 13.5); // the upper right conductor
     modales.cuando<FormObstaculoNormal>([](FormObstaculoNormal& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Normal Restriction"));
         EXPECT_EQ(d.Text4->text(), QStringLiteral("2"));
@@ -206,6 +263,8 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
     EXPECT_TRUE(modelo().obstElevados[0].apoyado);
     EXPECT_FLOAT_EQ(modelo().obstElevados[0].distanciaSuelo, 0);
     EXPECT_FLOAT_EQ(rectanguloDeId(modelo(), 3).yMin, 2);
+    EXPECT_FLOAT_EQ(rectanguloDeId(modelo(), 3).yMax, 4.5f);
+    EXPECT_FLOAT_EQ(rectanguloDeId(modelo(), 3).xMax, 10);
     modales.cuando<Form3cond2>([](Form3cond2& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Triplex Phase"));
         d.Command2->click();
@@ -216,7 +275,7 @@ TEST_F(Editor_, EachKindOpensItsOwnDialogUnderItsEditCaption)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Editar Fase Cuádruplex"));
         d.Command2->click();
     });
-    edita(-9, 13);
+    edita(-9, 13.5);
 }
 
 TEST_F(Editor_, PassiveLoopOpensLaidOutForItsConductorsAndStoresWhatWasTyped)
@@ -261,6 +320,7 @@ TEST_F(Editor_, AnEditedLoopKeepsConductorsAMillimetreApartAsTyped)
     modales.cuando<FormLazoActivo>([&](FormLazoActivo& d) {
         d.Text5->setText(QStringLiteral("999999"));
         d.Text7->setText(QStringLiteral("999999,0009"));
+        d.Text8->setText(d.Text6->text()); // at the first one's height
         mensajes.espera(QStringLiteral("Hay conductores superpuestos."));
         d.Command2->click();
         d.Command3->click();
@@ -274,6 +334,7 @@ TEST_F(Editor_, AnEditedLoopKeepsConductorsAMillimetreApartAsTyped)
     modales.cuando<FormLazoActivo>([](FormLazoActivo& d) {
         d.Text5->setText(QStringLiteral("999999"));
         d.Text7->setText(QStringLiteral("999999,001"));
+        d.Text8->setText(d.Text6->text());
         d.Command2->click();
     });
     edita(-6, 20);
@@ -296,7 +357,7 @@ TEST_F(Editor_, FourConductorPassiveLoopSwitchedToFactorsKeepsItsUnusedCompensat
         d.Text14->setText(QStringLiteral("0,3"));
         d.Command1->click();
     });
-    edita(6, 20);
+    edita(6, 23); // the fourth conductor
     const Lazo& r = modelo().lazos[0];
     EXPECT_TRUE(r.compensacionPorFactor);
     EXPECT_FLOAT_EQ(r.compensacion1, 0.6f);
@@ -399,4 +460,169 @@ TEST_F(Editor_, AnEditPastTheBoundsIsRefusedAndChangesNothing)
     edita(-6, 20);
     EXPECT_EQ(modelo().lazos.at(0).intensidad1, antes.intensidad1);
     mensajes.compruebaAgotado();
+}
+
+// Every box of every element dialog holds a value of its own, so a box filled from another
+// field, or read back into another, shows in the box or in the record.
+TEST_F(Editor_, EveryBoxOfAnElementDialogShowsAndTakesItsOwnField)
+{
+    using V = std::vector<float>;
+    {
+        SCOPED_TRACE("simplex");
+        FaseSimplex f = simplex(4, 15);
+        f.diametro = 2.5f, f.intensidad = 480, f.fase = -30;
+        pon(f);
+        editaCajas<FormConductor>(4, 15, {{"Text1", "4", "5"}, {"Text2", "15", "16,5"}, {"Text3", "2,5", "3,5"},
+                                          {"Text4", "480", "520"}, {"Text5", "-30", "-60"}});
+        const FaseSimplex& r = modelo().simplex.at(0);
+        EXPECT_EQ((V{r.x, r.y, r.diametro, r.intensidad, r.fase}), (V{5, 16.5f, 3.5f, 520, -60}));
+    }
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical duplex" : "horizontal duplex");
+        vacia();
+        FaseDuplex f;
+        f.tipoElemento = vertical ? TipoElemento::DuplexVert : TipoElemento::DuplexHoriz;
+        f.x = -10, f.y = 14, f.separacion = 0.4f, f.diametro1 = 1.5f, f.diametro2 = 2.5f, f.intensidad = 600,
+        f.fase = 120;
+        pon(f);
+        const std::vector<Caja> cajas = {{"Text1", "-10", "-11"}, {"Text2", "14", "15"},   {"Text3", "0,4", "0,6"},
+                                            {"Text4", "1,5", "1,75"}, {"Text5", "2,5", "2,75"}, {"Text6", "600", "650"},
+                                            {"Text8", "120", "150"}};
+        if (vertical) editaCajas<Form2condvert>(-10, 14, cajas);
+        else editaCajas<Form2condhoriz>(-10, 14, cajas);
+        const FaseDuplex& r = modelo().duplex.at(0);
+        EXPECT_EQ((V{r.x, r.y, r.separacion, r.diametro1, r.diametro2, r.intensidad, r.fase}),
+                  (V{-11, 15, 0.6f, 1.75f, 2.75f, 650, 150}));
+    }
+    for (const bool tipoII : {false, true}) {
+        SCOPED_TRACE(tipoII ? "triplex type II" : "triplex type I");
+        vacia();
+        FaseTriplex f;
+        f.tipoII = tipoII;
+        f.x = 0, f.y = 12, f.separacion = 0.5f, f.altura = 0.4f, f.diametro1 = 1.1f, f.diametro2 = 1.3f,
+        f.diametro3 = 1.7f, f.intensidad = 700, f.fase = -120;
+        pon(f);
+        const std::vector<Caja> cajas = {{"Text1", "0", "1"},        {"Text2", "12", "13"},
+                                            {"Text3", "0,5", "0,55"},   {"Text4", "0,4", "0,45"},
+                                            {tipoII ? "Text5" : "text5", "1,1", "1,15"},
+                                            {"Text6", "1,3", "1,35"},   {"Text7", "1,7", "1,75"},
+                                            {"Text8", "700", "750"},    {"Text9", "-120", "-110"}};
+        if (tipoII) editaCajas<Form3cond2>(0, 12, cajas);
+        else editaCajas<Form3cond1>(0, 12, cajas);
+        const FaseTriplex& r = modelo().triplex.at(0);
+        EXPECT_EQ((V{r.x, r.y, r.separacion, r.altura, r.diametro1, r.diametro2, r.diametro3, r.intensidad, r.fase}),
+                  (V{1, 13, 0.55f, 0.45f, 1.15f, 1.35f, 1.75f, 750, -110}));
+        EXPECT_EQ(r.tipoII, tipoII);
+    }
+    {
+        SCOPED_TRACE("quadruplex");
+        vacia();
+        FaseCuadruplex f;
+        f.x = 5, f.y = 13, f.separacion = 0.45f, f.altura = 0.35f, f.diametro1 = 1.1f, f.diametro2 = 1.3f,
+        f.diametro3 = 1.7f, f.diametro4 = 1.9f, f.intensidad = 800, f.fase = 30;
+        pon(f);
+        editaCajas<Form4cond>(5, 13, {{"Text1", "5", "6"},       {"Text2", "13", "14"},     {"Text3", "0,45", "0,5"},
+                                      {"Text4", "0,35", "0,4"},  {"text5", "1,1", "1,15"},  {"Text6", "1,3", "1,35"},
+                                      {"Text7", "1,7", "1,75"},  {"Text8", "1,9", "1,95"},  {"Text9", "800", "850"},
+                                      {"Text13", "30", "40"}});
+        const FaseCuadruplex& r = modelo().cuadruplex.at(0);
+        EXPECT_EQ((V{r.x, r.y, r.separacion, r.altura, r.diametro1, r.diametro2, r.diametro3, r.diametro4,
+                     r.intensidad, r.fase}),
+                  (V{6, 14, 0.5f, 0.4f, 1.15f, 1.35f, 1.75f, 1.95f, 850, 40}));
+    }
+    {
+        SCOPED_TRACE("normal obstacle");
+        vacia();
+        ObstaculoNormal o;
+        o.x = 2, o.altura = 3, o.anchura = 1.5f, o.alturaProhibida = 2.5f, o.izda = 0.5f, o.dcha = 1.25f;
+        pon(o);
+        editaCajas<FormObstaculoNormal>(2.75, 1.5,
+                                        {{"Text2", "2", "2,5"}, {"Text3", "3", "3,5"}, {"Text4", "1,5", "1,75"},
+                                         {"Text5", "2,5", "2,25"}, {"Text6", "0,5", "0,75"}, {"Text1", "1,25", "1,5"}});
+        const ObstaculoNormal& r = modelo().obstNormales.at(0);
+        EXPECT_EQ((V{r.x, r.altura, r.anchura, r.alturaProhibida, r.izda, r.dcha}), (V{2.5f, 3.5f, 1.75f, 2.25f, 0.75f, 1.5f}));
+    }
+    for (const bool apoyado : {false, true}) {
+        SCOPED_TRACE(apoyado ? "resting elevated obstacle" : "elevated obstacle");
+        vacia();
+        ObstaculoElevado o;
+        o.apoyado = apoyado;
+        o.x = 3, o.altura = 2, o.anchura = 1.5f, o.distanciaSuelo = apoyado ? 0 : 4, o.alturaProhibida = 1.25f,
+        o.inferior = 0.75f, o.izda = 0.5f, o.dcha = 1;
+        pon(o);
+        std::vector<Caja> cajas = {{"Text1", "3", "3,5"},       {"Text2", "2", "2,5"},    {"Text3", "1,5", "1,75"},
+                                      {"Text5", "1,25", "1,5"},    {"Text6", "0,75", "0,8"}, {"Text7", "0,5", "0,6"},
+                                      {"Text8", "1", "1,2"}};
+        const double enCuerpo = o.distanciaSuelo + o.inferior + 1; // halfway up the body
+        if (apoyado) {
+            editaCajas<FormObstaculoElevadoI>(3.75, enCuerpo, cajas);
+        } else {
+            cajas.push_back({"Text4", "4", "4,5"});
+            editaCajas<FormObstaculoElevado>(3.75, enCuerpo, cajas);
+        }
+        const ObstaculoElevado& r = modelo().obstElevados.at(0);
+        EXPECT_EQ((V{r.x, r.altura, r.anchura, r.distanciaSuelo, r.alturaProhibida, r.inferior, r.izda, r.dcha}),
+                  (V{3.5f, 2.5f, 1.75f, apoyado ? 0 : 4.5f, 1.5f, 0.8f, 0.6f, 1.2f}));
+        EXPECT_EQ(r.apoyado, apoyado);
+    }
+}
+
+// The same for the loop dialogs, laid out for four conductors: coordinates, compensations,
+// currents, the suggestion point and the catalogue texts each a value of their own.
+TEST_F(Editor_, EveryBoxOfALoopDialogShowsAndTakesItsOwnField)
+{
+    const std::vector<Caja> catalogo = {
+        {"Text15", "LA-180", "LA-280"}, {"Text16", "0,1962", "0,1194"}, {"Text17", "0,00723", "0,0089"},
+        {"Text18", "1000", "1200"},     {"Text19", "2400", "2600"},     {"Text20", "HV-630", "HV-1000"},
+        {"Text21", "12", "14"},         {"Text22", "1100", "1300"}};
+    const auto textos = [](const Lazo& l) {
+        return QStringList{l.x1, l.y1, l.x2, l.y2, l.x3, l.y3, l.x4, l.y4}.join(QLatin1Char(' ')).toStdString();
+    };
+    const auto catalogoDe = [](const Lazo& l) {
+        return QStringList{l.nombreConductor, l.resistencia, l.rgm, l.longitud, l.costeConductor, l.nombrePoste,
+                           l.alturaPoste, l.costePoste}
+            .join(QLatin1Char(' '))
+            .toStdString();
+    };
+    {
+        SCOPED_TRACE("passive, reactances");
+        Lazo l = lazo(true, 4);
+        l.compensacion1 = 3, l.compensacion2 = 7, l.compensacion3 = 4;
+        pon(l);
+        std::vector<Caja> cajas = {{"Text1", "-6", "-6,5"}, {"Text2", "20", "20,5"}, {"Text3", "-2", "-2,5"},
+                                      {"Text4", "21", "21,5"}, {"Text5", "2", "2,5"},   {"Text6", "22", "22,5"},
+                                      {"Text7", "6", "6,5"},   {"Text8", "23", "23,5"}, {"Text9", "3", "3,5"},
+                                      {"Text10", "N/A", nullptr}, {"Text11", "4", "4,5"}, {"Text12", "N/A", nullptr},
+                                      {"Text13", "N/A", nullptr}, {"Text14", "N/A", nullptr}};
+        cajas.insert(cajas.end(), catalogo.begin(), catalogo.end());
+        editaCajas<FormLazoPasivo>(-6, 20, cajas);
+        const Lazo& r = modelo().lazos.at(0);
+        EXPECT_EQ(textos(r), "-6,5 20,5 -2,5 21,5 2,5 22,5 6,5 23,5");
+        EXPECT_EQ(catalogoDe(r), "LA-280 0,1194 0,0089 1200 2600 HV-1000 14 1300");
+        EXPECT_FALSE(r.compensacionPorFactor);
+        EXPECT_EQ((std::vector<float>{r.compensacion1, r.compensacion2, r.compensacion3}), (std::vector<float>{3.5f, 7, 4.5f}));
+    }
+    {
+        SCOPED_TRACE("active");
+        vacia();
+        Lazo l = lazo(false, 4);
+        l.xPunto = 1.5f, l.yPunto = 2.5f;
+        pon(l);
+        std::vector<Caja> cajas = {
+            {"Text5", "-6", "-6,5"},   {"Text6", "20", "20,5"},   {"Text7", "-2", "-2,5"},   {"Text8", "21", "21,5"},
+            {"Text9", "2", "2,5"},     {"Text10", "22", "22,5"},  {"Text11", "6", "6,5"},    {"Text12", "23", "23,5"},
+            {"Text3", "100", "110"},   {"Text13", "-45", "-50"},  {"Text14", "105", "115"},  {"Text15", "-40", "-35"},
+            {"Text1", "1,5", "1,75"},  {"Text4", "2,5", "2,25"},  {"Text2", "98", "99"},     {"Text19", "103", "104"},
+            {"Text16", "LA-180", "LA-280"}, {"Text17", "0,1962", "0,1194"}, {"Text18", "0,00723", "0,0089"},
+            {"Text20", "1000", "1200"},     {"Text21", "2400", "2600"},     {"Text22", "HV-630", "HV-1000"},
+            {"Text23", "12", "14"},         {"Text24", "1100", "1300"}};
+        editaCajas<FormLazoActivo>(-6, 20, cajas);
+        const Lazo& r = modelo().lazos.at(0);
+        EXPECT_EQ(textos(r), "-6,5 20,5 -2,5 21,5 2,5 22,5 6,5 23,5");
+        EXPECT_EQ(catalogoDe(r), "LA-280 0,1194 0,0089 1200 2600 HV-1000 14 1300");
+        EXPECT_EQ(QStringList({r.intensidad1, r.fase1, r.intensidad2, r.fase2, r.intensidad1Sugerida,
+                               r.intensidad2Sugerida}).join(QLatin1Char(' ')).toStdString(),
+                  "110 -50 115 -35 99 104");
+        EXPECT_EQ((std::vector<float>{r.xPunto, r.yPunto}), (std::vector<float>{1.75f, 2.25f}));
+    }
 }

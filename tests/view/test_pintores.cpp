@@ -32,7 +32,7 @@ FaseDuplex duplex(TipoElemento tipo, float x, float y, float sep, float d1, floa
     return f;
 }
 
-FaseTriplex triplex(bool tipoII, float x, float y, float d, float h, float diam)
+FaseTriplex triplex(bool tipoII, float x, float y, float d, float h, float d1, float d2, float d3)
 {
     FaseTriplex f;
     f.tipoII = tipoII;
@@ -40,12 +40,14 @@ FaseTriplex triplex(bool tipoII, float x, float y, float d, float h, float diam)
     f.y = y;
     f.separacion = d;
     f.altura = h;
-    f.diametro1 = f.diametro2 = f.diametro3 = diam;
+    f.diametro1 = d1;
+    f.diametro2 = d2;
+    f.diametro3 = d3;
     return f;
 }
 
 ObstaculoElevado elevado(bool apoyado, float x, float anchura, float suelo, float inferior, float altura,
-                         float prohibida, float margen)
+                         float prohibida, float izda, float dcha)
 {
     ObstaculoElevado o;
     o.apoyado = apoyado;
@@ -55,7 +57,8 @@ ObstaculoElevado elevado(bool apoyado, float x, float anchura, float suelo, floa
     o.inferior = inferior;
     o.altura = altura;
     o.alturaProhibida = prohibida;
-    o.izda = o.dcha = margen;
+    o.izda = izda;
+    o.dcha = dcha;
     return o;
 }
 
@@ -64,13 +67,15 @@ class Pintores : public Escena {};
 } // namespace
 
 // Every kind on the round canvas (150 twips per metre, 10 pixels per metre), sampled away
-// from the axes and ticks, which are drawn last over everything.
+// from the axes and ticks, which are drawn last over everything. The sub-conductors of a
+// bundle have forbidden radii 0.4 m apart, each sampled 0.2 m inside and outside its own
+// circle, away from the others, so a diameter given to another conductor shows.
 TEST_F(Pintores, EveryKindPaintsItsForbiddenAreaAndBody)
 {
     const std::vector<CasoPintor> casos = {
         {"simplex: red circle at true scale, black dot capped",
-         [](Modelo& m) { m.inserta(simplex(10, 10, 8)); },
-         {{10, 10, N}, {10.2, 10, N}, {10.5, 10, R}, {13.8, 10, R}, {10, 13.8, R}, {14.3, 10, F}, {10, 6.1, R}}},
+         [](Modelo& m) { m.inserta(simplex(10, 12, 8)); },
+         {{10, 12, N}, {10.2, 12, N}, {10.5, 12, R}, {13.8, 12, R}, {10, 15.8, R}, {14.3, 12, F}, {10, 8.1, R}}},
         {"simplex partly below ground shows only above it",
          [](Modelo& m) { m.inserta(simplex(-15, 2, 8)); },
          {{-15, 2, N}, {-15, 5.5, R}, {-15, 0.5, R}, {-15, -0.5, S}, {-15, -1.5, S}, {-15, 6.5, F}}},
@@ -80,38 +85,46 @@ TEST_F(Pintores, EveryKindPaintsItsForbiddenAreaAndBody)
         {"vertical duplex: lower by diametro2, upper by diametro1",
          [](Modelo& m) { m.inserta(duplex(TipoElemento::DuplexVert, 20, 10, 2, 4, 2)); },
          {{20, 10, N}, {20, 12, N}, {21.8, 12, R}, {20.8, 10, R}, {21.4, 10, F}, {20, 11, R}}},
-        {"triplex type I: apex below, two above",
-         [](Modelo& m) { m.inserta(triplex(false, -10, 20, 2, 1, 1.6f)); },
-         {{-10, 20, N}, {-11, 21, N}, {-9, 21, N}, {-9, 20, F}, {-11, 20, F}, {-10.5, 21, R}, {-10, 21, F}}},
-        {"triplex type II: two below, apex above",
-         [](Modelo& m) { m.inserta(triplex(true, 10, 20, 2, 1, 1.6f)); },
-         {{10, 20, N}, {12, 20, N}, {11, 21, N}, {10, 21, F}, {12, 21, F}, {10.5, 20, R}, {11, 20, F}}},
+        {"triplex type I: apex below by diametro3, upper left by diametro1, upper right by diametro2",
+         [](Modelo& m) { m.inserta(triplex(false, -10, 20, 2, 1, 1, 2.6f, 1.8f)); }, // radii 0.5, 1.3, 0.9
+         {{-10, 20, N}, {-11, 21, N}, {-9, 21, N}, {-10, 19.3, R}, {-10, 18.9, F}, {-11.3, 21, R},
+          {-11.7, 21, F}, {-7.9, 21, R}, {-7.5, 21, F}}},
+        {"triplex type II: lower left by diametro1, lower right by diametro2, apex above by diametro3",
+         [](Modelo& m) { m.inserta(triplex(true, 10, 20, 2, 1, 1, 2.6f, 1.8f)); },
+         {{10, 20, N}, {12, 20, N}, {11, 21, N}, {9.7, 20, R}, {9.3, 20, F}, {13.1, 20, R}, {13.5, 20, F},
+          {11, 21.7, R}, {11, 22.1, F}}},
         {"bundle dots are capped at 30 twips, below it a fifth of the clearance radius",
-         [](Modelo& m) { m.inserta(triplex(true, 10, 20, 2, 1, 1.6f)); }, // 24 twips: 1.6 pixels
+         [](Modelo& m) { m.inserta(triplex(true, 10, 20, 2, 1, 1.6f, 2.4f, 2)); }, // 24 twips: 1.6 pixels
          {{10.1, 20, N}, {10.2, 20, R}}},
-        {"quadruplex: four corners",
+        {"quadruplex: upper row by diametro1 and diametro2, lower row by diametro3 and diametro4",
          [](Modelo& m) {
              FaseCuadruplex f;
              f.x = 15;
              f.y = 20;
-             f.separacion = 2;
-             f.altura = 2;
-             f.diametro1 = f.diametro2 = 1.6f;
-             f.diametro3 = f.diametro4 = 1.2f;
+             f.separacion = 3;
+             f.altura = 2.5f;
+             f.diametro1 = 1; // radii 0.5, 1.3, 0.9, 1.7
+             f.diametro2 = 2.6f;
+             f.diametro3 = 1.8f;
+             f.diametro4 = 3.4f;
              m.inserta(f);
          },
-         {{15, 20, N}, {17, 20, N}, {15, 22, N}, {17, 22, N}, {16, 21, F}, {15, 22.7, R}, {15, 20.85, F}}},
+         {{15, 20, N}, {18, 20, N}, {15, 22.5, N}, {18, 22.5, N}, {16.5, 21.25, F}, {15, 22.8, R}, {15, 23.2, F},
+          {18, 23.6, R}, {18, 24, F}, {15, 19.3, R}, {15, 18.9, F}, {18, 18.5, R}, {18, 18.1, F}}},
         {"normal obstacle: body on the ground, red margins and top",
-         [](Modelo& m) { m.inserta(obstaculo(5, 3, 3, 2, 2, 3)); },
-         {{6.5, 1.5, N}, {5.1, 0.5, N}, {7.9, 2.9, N}, {3.5, 1.5, R}, {9.5, 1.5, R}, {6.5, 4.5, R},
-          {6.5, 6.5, F}, {2.5, 1.5, F}, {10.5, 1.5, F}}},
+         [](Modelo& m) { m.inserta(obstaculo(5, 3, 4, 1.5f, 2.5f, 2)); }, // zone 3.5 to 10.5, up to 6
+         {{6.5, 2, N}, {5.1, 0.5, N}, {7.9, 3.9, N}, {4, 2, R}, {10, 2, R}, {6.5, 5, R}, {6.5, 6.5, F},
+          {3, 2, F}, {11, 2, F}}},
         {"elevated obstacle: zone from distanciaSuelo, body above inferior",
-         [](Modelo& m) { m.inserta(elevado(false, -25, 4, 3, 3, 10, 3, 1)); },
-         {{-23, 10, N}, {-23, 6.2, N}, {-23, 15.8, N}, {-23, 4, R}, {-23, 17.5, R}, {-25.5, 10, R},
-          {-20.5, 10, R}, {-23, 2, F}, {-23, 19.5, F}}},
+         // Body -25 to -21 from 5.5 to 15.5 m; zone -26 to -19 from 2 to 18 m.
+         [](Modelo& m) { m.inserta(elevado(false, -25, 4, 2, 3.5f, 10, 2.5f, 1, 2)); },
+         {{-23, 10, N}, {-23, 5.7, N}, {-23, 15.3, N}, {-23, 2.5, R}, {-23, 5.2, R}, {-23, 17.5, R},
+          {-25.5, 10, R}, {-19.5, 10, R}, {-23, 1.5, F}, {-23, 18.5, F}, {-26.5, 10, F}, {-18.5, 10, F}}},
         {"elevated obstacle resting on the ground",
-         [](Modelo& m) { m.inserta(elevado(true, -25, 4, 0, 3, 10, 3, 1)); },
-         {{-23, 10, N}, {-23, 3.2, N}, {-23, 1.5, R}, {-23, 2.8, R}, {-23, 14.5, R}, {-23, 16.5, F}}},
+         // Body -25 to -21 from 2.5 to 12.5 m; zone -26 to -19 from the ground to 14 m.
+         [](Modelo& m) { m.inserta(elevado(true, -25, 4, 0, 2.5f, 10, 1.5f, 1, 2)); },
+         {{-23, 10, N}, {-23, 2.7, N}, {-23, 12.3, N}, {-23, 1.5, R}, {-23, 2.3, R}, {-23, 13.5, R},
+          {-19.5, 5, R}, {-23, 14.5, F}, {-18.5, 5, F}, {-26.5, 5, F}}},
         {"restriction: red band down to the ground, black line on top",
          [](Modelo& m) { m.inserta(restriccion(5), -30, 30); },
          {{-28, 4, R}, {-28, 0.5, R}, {27, 2, R}, {-28, 5, N}, {27, 5, N}, {-28, 5.5, F}, {-28, -1, S}}},
@@ -144,9 +157,9 @@ TEST_F(Pintores, PhaseDotIsCappedByTheCanvasHeight)
 {
     // 6420 twips high: the cap is 32.1 twips, a little over 2 pixels.
     lienzo.redimensiona(652, 428);
-    modelo.inserta(simplex(10, 10, 8));
+    modelo.inserta(simplex(10, 12, 8));
     dibujo.dibujaTodo();
-    const double cx = dibujo.xCanvas(10), cy = dibujo.yCanvas(10);
+    const double cx = dibujo.xCanvas(10), cy = dibujo.yCanvas(12);
     EXPECT_EQ(lienzo.punto(cx + 30, cy), colores::kCuerpo);
     EXPECT_EQ(lienzo.punto(cx + 45, cy), colores::kProhibido);
 }
@@ -156,12 +169,12 @@ TEST_F(Pintores, ClearanceOfZeroOrLessDrawsNoCircleButKeepsTheDot)
     for (float d : {0.0f, -4.0f}) {
         SCOPED_TRACE(d);
         modelo.reset();
-        modelo.inserta(simplex(10, 10, d));
-        modelo.inserta(triplex(true, -10, 20, 2, 1, d));
+        modelo.inserta(simplex(10, 12, d));
+        modelo.inserta(triplex(true, -10, 20, 2, 1, d, d - 1, d - 2));
         dibujo.dibujaTodo();
-        for (auto [x, y] : {std::pair{10.0, 10.0}, {-10.0, 20.0}, {-8.0, 20.0}, {-9.0, 21.0}})
+        for (auto [x, y] : {std::pair{10.0, 12.0}, {-10.0, 20.0}, {-8.0, 20.0}, {-9.0, 21.0}})
             EXPECT_EQ(en(x, y), colores::kCuerpo) << x << ", " << y;
-        for (auto [x, y] : {std::pair{10.5, 10.0}, {11.5, 10.0}, {10.0, 11.0}, {-10.0, 20.5}, {-9.0, 20.5}})
+        for (auto [x, y] : {std::pair{10.5, 12.0}, {11.5, 12.0}, {10.0, 13.0}, {-10.0, 20.5}, {-9.0, 20.5}})
             EXPECT_EQ(en(x, y), colores::kFondo) << x << ", " << y;
     }
 }
@@ -185,7 +198,7 @@ TEST_F(Pintores, ExtremeZoomKeepsShapesOnTheCanvas)
 {
     modelo.inserta(simplex(0, 2, 8));
     modelo.inserta(restriccion(1), -30, 30);
-    modelo.inserta(obstaculo(-1, 2, 4, 1, 1, 1));
+    modelo.inserta(obstaculo(-1, 2, 4, 0.5f, 1.5f, 1));
     modelo.inserta(lazo(true, {{0, 2}, {1, 1}}));
     // Zoomed in on the origin, inside the obstacle: black wherever it is above ground.
     estado.zoom = 1e12f;

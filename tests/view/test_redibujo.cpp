@@ -44,8 +44,8 @@ TEST_F(Redibujo, KeepsOneScaleAndWidensTheOtherAxisAboutTheOrigin)
     const std::vector<CasoTransformacion> casos = {
         {"design canvas, x widened", 652, 428, {-30, 30, -10, 30}, {-30 * k, 30 * k, -10, 30}, 160.5f, 0.75f},
         {"design canvas, narrow window", 652, 428, {-10, 10, 0, 40}, {-30 * k, 30 * k, 0, 40}, 160.5f, 1.0f},
-        {"tie rescales x by exactly 1", 600, 400, {-30, 30, -10, 30}, {-30, 30, -10, 30}, 150, 0.75f},
-        {"tall canvas, y widened", 300, 600, {-30, 30, -10, 30}, {-30, 30, -30, 90}, 75, 0.75f},
+        {"tie rescales x by exactly 1", 600, 400, {-25, 35, -10, 30}, {-25, 35, -10, 30}, 150, 0.75f},
+        {"tall canvas, y widened", 300, 600, {-30, 30, -15, 45}, {-30, 30, -30, 90}, 75, 0.75f},
         // 75000 twips: past the 16-bit range the canvas size once was held in.
         {"wide screen", 5000, 500, {-30, 30, -10, 30}, {-200, 200, -10, 30}, 187.5f, 0.75f},
         // The lower bound above the ground still puts the upper bound on the top edge.
@@ -99,12 +99,12 @@ TEST_F(Redibujo, PaintsTheLayersInOrder)
 
 TEST_F(Redibujo, EveryRedrawStartsFromAClearedCanvas)
 {
-    modelo.inserta(simplex(10, 10, 4));
+    modelo.inserta(simplex(10, 12, 4));
     dibujo.dibujaTodo();
-    ASSERT_EQ(en(10, 10), colores::kCuerpo);
+    ASSERT_EQ(en(10, 12), colores::kCuerpo);
     modelo.reset();
     dibujo.dibujaTodo();
-    EXPECT_EQ(en(10, 10), colores::kFondo);
+    EXPECT_EQ(en(10, 12), colores::kFondo);
 }
 
 TEST_F(Redibujo, CanvasWithoutAreaKeepsTheLastTransform)

@@ -20,7 +20,8 @@ FaseDuplex duplex(TipoElemento tipo, float x, float y, float sep)
     f.x = x;
     f.y = y;
     f.separacion = sep;
-    f.diametro1 = f.diametro2 = 0.5f;
+    f.diametro1 = 0.5f;
+    f.diametro2 = 0.7f;
     return f;
 }
 
@@ -53,20 +54,20 @@ TEST_F(Solapes, OnlyTheLaterRectanglesCornersAreTested)
          {false, false}},
         {"a corner inside marks the later",
          [](Modelo& m) {
-             m.inserta(simplex(10, 10, 1));
-             m.inserta(simplex(10.3f, 10, 1));
+             m.inserta(simplex(10, 12, 1));
+             m.inserta(simplex(10.3f, 12, 1));
          },
          {false, true}},
         {"edges count as inside",
          [](Modelo& m) {
-             m.inserta(simplex(10, 10, 1));
-             m.inserta(simplex(10.5f, 10, 1));
+             m.inserta(simplex(10, 12, 1));
+             m.inserta(simplex(10.5f, 12, 1));
          },
          {false, true}},
         {"apart marks nothing",
          [](Modelo& m) {
-             m.inserta(simplex(10, 10, 1));
-             m.inserta(simplex(10.6f, 10, 1));
+             m.inserta(simplex(10, 12, 1));
+             m.inserta(simplex(10.6f, 12, 1));
          },
          {false, false}},
         {"crossing without a corner inside marks nothing",
