@@ -52,7 +52,9 @@ protected:
                 EXPECT_EQ(t->text(), QString::fromUtf8(c.muestra)) << c.caja;
                 if (c.escribe) t->setText(QString::fromUtf8(c.escribe));
             }
-            if constexpr (requires { d.nombresCajas(); }) EXPECT_EQ(junta(nombres), junta(d.nombresCajas()));
+            if constexpr (requires { d.nombresCajas(); }) {
+                EXPECT_EQ(junta(nombres), junta(d.nombresCajas()));
+            }
             acepta(d);
         });
         edita(xm, ym);
