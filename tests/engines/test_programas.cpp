@@ -4,6 +4,7 @@
 #include "campo/escritura.h"
 #include "campo/lectura.h"
 #include "campo/programa.h"
+#include "referencia.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -41,6 +43,7 @@ struct Ejecucion {
     bool terminado = false;
     int codigo = -1;
     std::string error;
+    std::string salida;
 };
 
 class Programas : public ::testing::Test {
@@ -49,7 +52,7 @@ protected:
     {
         QDir(dir.path()).mkpath("calculos");
         const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/");
-        for (const char* p : {"kervat.exe", "kervatnograf.exe", "dornel.exe"}) {
+        for (const char* p : {"kervat.exe", "kervatnograf.exe", "dornel.exe", "lazopt.exe"}) {
             const QString destino = carpeta() + "/" + p;
             EXPECT_TRUE(QFile::copy(origen + p, destino)) << "engine not built: " << p;
             QFile::setPermissions(destino, QFile::permissions(origen + p));
@@ -76,9 +79,24 @@ protected:
         return s.str();
     }
     bool existe(const std::string& nombre) const { return fs::exists(ruta(nombre)); }
+    // A file of the program folder, beside calculos/ (the optimiser's exchange).
+    void escribeEnPrograma(const std::string& nombre, const std::string& contenido) const
+    {
+        const fs::path r = fs::path(dir.path().toStdString()) / nombre;
+        fs::create_directories(r.parent_path());
+        std::ofstream(r, std::ios::binary) << contenido;
+    }
+    std::optional<std::string> leeDePrograma(const std::string& nombre) const
+    {
+        std::ifstream f(fs::path(dir.path().toStdString()) / nombre, std::ios::binary);
+        if (!f) return std::nullopt;
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
 
     // Runs from the program folder, as the system starts it, not from calculos/.
-    Ejecucion ejecuta(const std::string& programa, bool sinVentana = true) const
+    Ejecucion ejecuta(const std::string& programa, bool sinVentana = true, const QStringList& argumentos = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -89,12 +107,13 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
-        p.start(carpeta() + "/" + QString::fromStdString(programa), {});
+        p.start(carpeta() + "/" + QString::fromStdString(programa), argumentos);
         Ejecucion e;
         e.terminado = p.waitForFinished(60000);  // a guard against a hang, not a timing
         if (!e.terminado) p.kill(), p.waitForFinished();
         if (p.exitStatus() == QProcess::NormalExit) e.codigo = p.exitCode();
         e.error = p.readAllStandardError().toStdString();
+        e.salida = p.readAllStandardOutput().toStdString();
         return e;
     }
 
@@ -132,6 +151,62 @@ std::vector<std::string> lineasCrLf(const std::string& texto)
         desde = fin + 2;
     }
     return r;
+}
+
+namespace ref = zk::referencia;
+
+// A number as the engine files carry it, with "." or "," as the mark.
+std::string texto(double v, char marca = '.')
+{
+    char b[64];
+    std::string s(b, std::to_chars(b, b + sizeof b, v, std::chars_format::fixed).ptr);
+    std::replace(s.begin(), s.end(), '.', marca);
+    return s;
+}
+
+// The corridor the engines are judged on against the independent computation: no two phases
+// share an x, a y, a current or an angle, so that a field read into the wrong place shows.
+struct FaseRef {
+    double x, y, intensidad, grados;
+};
+const std::vector<FaseRef> kCorredor = {{-5.5, 10.2, 950, 5}, {0.3, 11.4, 1010, -118}, {5.2, 9.7, 980, 121}};
+
+std::string fasesTxt()
+{
+    std::string s;
+    for (const FaseRef& f : kCorredor)
+        s += texto(f.x) + ";" + texto(f.y) + ";" + texto(f.intensidad) + ";" + texto(f.grados) + ";\r\n";
+    return s;
+}
+
+std::vector<ref::Hilo> hilosCorredor()
+{
+    std::vector<ref::Hilo> h;
+    for (const FaseRef& f : kCorredor) h.push_back({{f.x, f.y}, ref::fasor(f.intensidad, f.grados)});
+    return h;
+}
+
+// The loop's conductors as pasivo.txt, activo.txt and lazoAct.txt give them: their number,
+// then x and y of each (the points a loop lacks as "0", as the system writes them).
+std::string puntosTxt(const std::vector<ref::P>& c, bool conHuecos, char marca = '.')
+{
+    std::string s = std::to_string(c.size()) + ";";
+    for (std::size_t k = 0; k < (conHuecos ? 4 : c.size()); ++k)
+        s += k < c.size() ? texto(c[k].x, marca) + ";" + texto(c[k].y, marca) + ";" : std::string("0;0;");
+    return s;
+}
+
+struct ActivoRef {
+    std::vector<ref::P> c;
+    double i1, grados1, i2, grados2;
+};
+
+std::vector<ref::Hilo> hilos(const ActivoRef& a)
+{
+    const auto i = ref::conductores(int(a.c.size()), ref::fasor(a.i1, a.grados1), ref::fasor(a.i2, a.grados2));
+    std::vector<ref::Hilo> h;
+    for (std::size_t k = 0; k < a.c.size(); ++k) h.push_back({a.c[k], i[k]});
+    return h;
 }
 
 } // namespace
@@ -503,6 +578,97 @@ TEST_F(Programas, FarWiresAndHugeAnglesGiveTheResultOfWhatTheyAre)
             EXPECT_NEAR(v[1], esperado[i].bLinea, 1e-6);
             EXPECT_NEAR(v[3], esperado[i].bTotal, 1e-6);
             EXPECT_NEAR(leeComoInforme(fa[i], 2)[1], esperado[i].fa, 1e-6);
+        }
+    }
+}
+
+// Every loop file through the real field engine, for each number of conductors and both kinds
+// of compensation, against the profile worked out here on its own. Every field of a kind has
+// its own value (no two coordinates, currents, angles or compensations alike), so that a field
+// read into another's place, or dropped, changes the field.
+TEST_F(Programas, FieldEngineGivesTheIndependentlyComputedProfileForEveryLoop)
+{
+    const auto pasivo = [](std::vector<ref::P> c, std::array<double, 3> comp, bool factor) {
+        return ref::Pasivo{std::move(c), 1e-4, 0.0085, comp, factor};
+    };
+    const std::vector<ref::P> dos = {{-12.5, 7.5}, {11.5, 8.25}};
+    const std::vector<ref::P> tres = {{-12.5, 7.5}, {0.5, 6.25}, {12.75, 8.1}};
+    const std::vector<ref::P> cuatro = {{-13.2, 7.6}, {-4.1, 6.9}, {3.7, 8.3}, {12.6, 7.2}};
+    // The fields a loop lacks hold "0", as the system writes them.
+    const ActivoRef activo2{{{-11.5, 6.4}, {12.5, 7.3}}, 120, -35, 0, 0};
+    const ActivoRef activo3{{{-12.3, 6.6}, {0.4, 7.8}, {11.7, 5.9}}, 120, -35, 85, 50};
+    const ActivoRef activo4{{{-12.8, 6.2}, {-3.6, 7.7}, {4.4, 5.8}, {13.1, 6.9}}, 120, -35, 85, 50};
+    struct Caso {
+        const char* nombre;
+        std::vector<ref::Pasivo> pasivos;
+        std::vector<ActivoRef> activos;
+    };
+    const std::vector<Caso> casos = {
+        {"the line alone", {}, {}},
+        {"passive 2, reactance", {pasivo(dos, {0.45, 0, 0}, false)}, {}},
+        {"passive 2, factor", {pasivo(dos, {0.55, 0, 0}, true)}, {}},
+        {"passive 3, reactances", {pasivo(tres, {0.3, 0.55, 0.2}, false)}, {}},
+        {"passive 3, factors", {pasivo(tres, {0.35, 0.6, 0.8}, true)}, {}},
+        {"passive 4, reactances", {pasivo(cuatro, {0.6, 0, 0.35}, false)}, {}},
+        {"passive 4, factors", {pasivo(cuatro, {0.7, 0, 0.25}, true)}, {}},
+        {"active 2", {}, {activo2}},
+        {"active 3", {}, {activo3}},
+        {"active 4", {}, {activo4}},
+        // Solved together, the active loop's currents inducing too.
+        {"passive 2 and 4 beside active 3",
+         {pasivo(dos, {0.45, 0, 0}, false), pasivo(cuatro, {0.7, 0, 0.25}, true)}, {activo3}},
+    };
+    // Frequency, height, first and last X, step: each its own value.
+    const double frecuencia = 60, altura = 1.5, primero = -27.5, paso = 0.75;
+    const std::size_t puntos = 79;  // up to X = 31
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* n : {"pasivo.txt", "activo.txt"}) fs::remove(ruta(n));
+        escribe("fases.txt", fasesTxt());
+        escribe("datos.txt", "60;1.5;-27.5;31;0.75;\r\n");
+        std::string pasivoTxt, activoTxt;
+        for (const ref::Pasivo& l : c.pasivos)
+            pasivoTxt += puntosTxt(l.c, true) + texto(l.r) + ";" + texto(l.rgm) + ";" + texto(l.comp[0]) + ";" +
+                         texto(l.comp[1]) + ";" + texto(l.comp[2]) + ";" + (l.factor ? "1;" : "0;") + "\r\n";
+        for (const ActivoRef& a : c.activos)
+            activoTxt += puntosTxt(a.c, true) + texto(a.i1) + ";" + texto(a.grados1) + ";" + texto(a.i2) + ";" +
+                         texto(a.grados2) + ";\r\n";
+        if (!pasivoTxt.empty()) escribe("pasivo.txt", pasivoTxt);
+        if (!activoTxt.empty()) escribe("activo.txt", activoTxt);
+        const Ejecucion e = ejecuta("kervatnograf.exe");
+        ASSERT_TRUE(e.terminado);
+        ASSERT_EQ(e.codigo, 0) << e.error;
+
+        const std::vector<ref::Hilo> linea = hilosCorredor();
+        std::vector<ref::Hilo> lazos;
+        for (const ActivoRef& a : c.activos)
+            for (const ref::Hilo& h : hilos(a)) lazos.push_back(h);
+        std::vector<ref::Hilo> fuentes = linea;
+        fuentes.insert(fuentes.end(), lazos.begin(), lazos.end());
+        for (const ref::Hilo& h : ref::inducidos(c.pasivos, fuentes, frecuencia)) lazos.push_back(h);
+
+        const auto lc = lineasCrLf(lee("campo.txt").value_or(""));
+        const auto lf = lineasCrLf(lee("fa.txt").value_or(""));
+        ASSERT_EQ(lc.size(), puntos);
+        ASSERT_EQ(lf.size(), puntos);
+        double mayorEfecto = 0;
+        for (std::size_t i = 0; i < puntos; ++i) {
+            const double x = primero + double(i) * paso;
+            const ref::Valores r = ref::valores(linea, lazos, {x, altura});
+            const auto v = leeComoInforme(lc[i], 4);
+            const auto w = leeComoInforme(lf[i], 2);
+            // Six decimals written.
+            EXPECT_NEAR(v[0], x, 1e-6) << lc[i];
+            EXPECT_NEAR(v[1], r.linea, 1.5e-6) << "X = " << x;
+            EXPECT_NEAR(v[2], r.lazos, 1.5e-6) << "X = " << x;
+            EXPECT_NEAR(v[3], r.total, 1.5e-6) << "X = " << x;
+            EXPECT_NEAR(w[0], x, 1e-6) << lf[i];
+            EXPECT_NEAR(w[1], r.fa, 1.5e-6) << "X = " << x;
+            mayorEfecto = std::max(mayorEfecto, std::abs(r.total - r.linea));
+        }
+        // The loops change the field by far more than the digits written.
+        if (!lazos.empty()) {
+            EXPECT_GT(mayorEfecto, 0.1);
         }
     }
 }
