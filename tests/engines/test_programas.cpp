@@ -355,41 +355,58 @@ TEST_F(Programas, BadInputGivesReasonNonZeroExitAndNoResultFile)
     }
 }
 
+// The currents the engine promises, worked out here from the field of each mesh at the point: the
+// least-squares current for 2 conductors, the two that null the field for 3 and 4. No two
+// coordinates alike, so that a coordinate read into another's place moves the answer.
 TEST_F(Programas, DornelWritesTheSuggestedCurrents)
 {
     struct Caso {
-        const char* lazo;
-        const char* punto;
-        bool dos;
-        Geometria g;
-        Punto p;
+        std::vector<ref::P> c;
+        ref::P punto;
     };
     const std::vector<Caso> casos = {
-        {"2;-12;12;12;12;", "2,5;1", false, {2, {Punto{-12, 12}, Punto{12, 12}}}, {2.5, 1}},
-        {"3;-12;12;0;12,5;12;12;", "0;1", true, {3, {Punto{-12, 12}, Punto{0, 12.5}, Punto{12, 12}}}, {0, 1}},
-        {"4;-12;12;-4;12;4;12;12;12;", "-3;1,5", true, {4, {Punto{-12, 12}, Punto{-4, 12}, Punto{4, 12}, Punto{12, 12}}}, {-3, 1.5}},
+        {{{-12.5, 12.2}, {11.5, 13.1}}, {2.5, 1.5}},
+        {{{-12.3, 12.4}, {0.6, 13.2}, {12.1, 11.7}}, {-1.5, 2.25}},
+        {{{-12.8, 12.3}, {-3.9, 13.4}, {4.2, 11.6}, {12.6, 12.9}}, {-3.25, 1.75}},
     };
     const QRegularExpression forma(R"(^\d+\.\d+;-?\d+\.\d+$)");
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.lazo);
-        escribe(entradaBase);
-        escribe("lazoAct.txt", std::string(c.lazo) + "\r\n");
-        escribe("punto.txt", std::string(c.punto) + "\r\n");
+        // With the decimal comma, as the system writes what the user typed.
+        const std::string lazo = puntosTxt(c.c, false, ',');
+        SCOPED_TRACE(lazo);
+        const int n = int(c.c.size());
+        escribe("fases.txt", fasesTxt());
+        escribe("lazoAct.txt", lazo + "\r\n");
+        escribe("punto.txt", texto(c.punto.x, ',') + ";" + texto(c.punto.y, ',') + "\r\n");
         escribe("path.txt", dir.path().toStdString() + "\\calculos\\\r\n");
         escribe("Ioptima2.txt", "stale");
         const Ejecucion e = ejecuta("dornel.exe");
         ASSERT_TRUE(e.terminado);
         ASSERT_EQ(e.codigo, 0) << e.error;
-        EXPECT_EQ(existe("Ioptima2.txt"), c.dos);
+        EXPECT_EQ(existe("Ioptima2.txt"), n > 2);
 
-        const Sugerencia s = corrientesSugeridas(leeFases(*lee("fases.txt")), c.p, c.g);
-        for (int k = 0; k < (c.dos ? 2 : 1); ++k) {
+        const auto b0 = ref::vector(hilosCorredor(), c.punto);
+        // The field of a unit current in each mesh, real as the current is.
+        std::array<std::array<double, 2>, 2> g{};
+        for (int m = 0; m < 2; ++m) {
+            const auto i = ref::conductores(n, m == 0 ? 1.0 : 0.0, m == 1 ? 1.0 : 0.0);
+            std::vector<ref::Hilo> h;
+            for (int k = 0; k < n; ++k) h.push_back({c.c[k], i[k]});
+            const auto b = ref::vector(h, c.punto);
+            g[m] = {b[0].real(), b[1].real()};
+        }
+        std::vector<ref::C> esperado;
+        if (n == 2)
+            esperado = {-(g[0][0] * b0[0] + g[0][1] * b0[1]) / (g[0][0] * g[0][0] + g[0][1] * g[0][1])};
+        else
+            esperado = ref::resuelve({{g[0][0], g[1][0]}, {g[0][1], g[1][1]}}, {-b0[0], -b0[1]});
+        for (int k = 0; k < int(esperado.size()); ++k) {
             const auto l = lineasCrLf(lee(k == 0 ? "Ioptima1.txt" : "Ioptima2.txt").value_or(""));
             ASSERT_EQ(l.size(), 1u);
             ASSERT_TRUE(forma.match(QString::fromStdString(l[0])).hasMatch()) << l[0];
             const std::size_t p = l[0].find(';');
-            EXPECT_NEAR(std::stod(l[0].substr(0, p)), std::abs(s.i[k]), 1e-4);
-            EXPECT_NEAR(std::stod(l[0].substr(p + 1)), std::arg(s.i[k]), 1e-7);
+            const ref::C i = std::polar(std::stod(l[0].substr(0, p)), std::stod(l[0].substr(p + 1)));
+            EXPECT_LT(std::abs(i - esperado[k]), 1e-9 * std::abs(esperado[k])) << "I" << k + 1 << " " << l[0];
         }
     }
 }
@@ -670,5 +687,69 @@ TEST_F(Programas, FieldEngineGivesTheIndependentlyComputedProfileForEveryLoop)
         if (!lazos.empty()) {
             EXPECT_GT(mayorEfecto, 0.1);
         }
+    }
+}
+
+// The loop the optimiser answers, worked out here with its conductor and its factors where
+// each sits (C1 of 2; C1, C2, C3 of 3; C1 and C3 of 4), gives the largest fields it prints,
+// over the corridor it searches: 1 m up, the phases' X span and 30 m beyond, every 0.5 m.
+TEST_F(Programas, TheOptimisersLargestFieldIsThatOfTheLoopItAnswers)
+{
+    const double frecuencia = 60;
+    std::string optimizar = "f=60:\r\nConductores:\r\n";
+    for (const FaseRef& f : kCorredor)
+        optimizar += texto(f.x, ',') + ";" + texto(f.y, ',') + ";" + texto(f.intensidad, ',') + ";" + texto(f.grados, ',') +
+                     ";1:\r\n";
+    optimizar += "Obstaculos:\r\nHorizontal;4,5:\r\n8,5;12,5;0;6,5:\r\n";
+    const std::vector<ref::Hilo> linea = hilosCorredor();
+    double xMin = kCorredor[0].x, xMax = xMin;
+    for (const FaseRef& f : kCorredor) xMin = std::min(xMin, f.x), xMax = std::max(xMax, f.x);
+    const QRegularExpression impreso(R"(^largest field: line (\d+\.\d+) uT, with the loop (\d+\.\d+) uT\n$)");
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        escribeEnPrograma("optimizar.txt", optimizar);
+        escribeEnPrograma("optimiza/opt1.txt", "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n");
+        escribeEnPrograma("optimiza/optpostes.txt", "HV-630;12;1100;\r\nC-3000;18;3400;\r\n");
+        const Ejecucion e = ejecuta("lazopt.exe", true, {QString::number(n), "optimiza/opt1.txt", "optimiza/optpostes.txt"});
+        ASSERT_TRUE(e.terminado);
+        ASSERT_EQ(e.codigo, 0) << e.error;
+        const auto m = impreso.match(QString::fromStdString(e.salida));
+        ASSERT_TRUE(m.hasMatch()) << e.salida;
+
+        // "n;x1;y1;...;1;C1[:C2:C3]:name;R';GMR;", its fields cut at ";" and ":" alike.
+        const auto respuesta = lineasCrLf(leeDePrograma("optimo.txt").value_or(""));
+        ASSERT_EQ(respuesta.size(), 1u);
+        SCOPED_TRACE(respuesta[0]);
+        std::vector<std::string> campos;
+        for (const QString& t : QString::fromStdString(respuesta[0]).split(QRegularExpression("[;:]"), Qt::SkipEmptyParts))
+            campos.push_back(t.toStdString());
+        const std::size_t factores = n == 2 ? 1 : n == 3 ? 3 : 2;
+        ASSERT_EQ(campos.size(), 2 + 2 * std::size_t(n) + factores + 3);
+        ASSERT_EQ(campos[0], std::to_string(n));
+        ASSERT_EQ(campos[2 * n + 1], "1");
+        const auto numero = [&](std::size_t i) { return *leeNumero(campos[i]); };
+        ref::Pasivo lazo;
+        for (int k = 0; k < n; ++k) lazo.c.push_back({numero(1 + 2 * k), numero(2 + 2 * k)});
+        const std::size_t f0 = 2 * n + 2;
+        if (n == 2) lazo.comp = {numero(f0), 0, 0};
+        if (n == 3) lazo.comp = {numero(f0), numero(f0 + 1), numero(f0 + 2)};
+        if (n == 4) lazo.comp = {numero(f0), 0, numero(f0 + 1)};
+        lazo.factor = true;
+        const std::size_t conductor = f0 + factores;
+        EXPECT_TRUE(campos[conductor] == "LA-180" || campos[conductor] == "Hawk");
+        lazo.r = numero(conductor + 1) / 1000;
+        lazo.rgm = numero(conductor + 2);
+
+        const std::vector<ref::Hilo> lazos = ref::inducidos({lazo}, linea, frecuencia);
+        double mayorLinea = 0, mayorTotal = 0;
+        for (double x = xMin - 30; x <= xMax + 30 + 1e-9; x += 0.5) {
+            const ref::Valores v = ref::valores(linea, lazos, {x, 1});
+            mayorLinea = std::max(mayorLinea, v.linea);
+            mayorTotal = std::max(mayorTotal, v.total);
+        }
+        // Four decimals printed.
+        EXPECT_NEAR(m.captured(1).toDouble(), mayorLinea, 1e-4);
+        EXPECT_NEAR(m.captured(2).toDouble(), mayorTotal, 1e-4);
+        EXPECT_LT(mayorTotal, 0.5 * mayorLinea);
     }
 }
