@@ -70,14 +70,15 @@ protected:
     {
         for (const auto& [n, c] : archivos) escribe(n, c);
     }
-    std::optional<std::string> lee(const std::string& nombre) const
+    static std::optional<std::string> leeRuta(const fs::path& r)
     {
-        std::ifstream f(ruta(nombre), std::ios::binary);
+        std::ifstream f(r, std::ios::binary);
         if (!f) return std::nullopt;
         std::stringstream s;
         s << f.rdbuf();
         return s.str();
     }
+    std::optional<std::string> lee(const std::string& nombre) const { return leeRuta(ruta(nombre)); }
     bool existe(const std::string& nombre) const { return fs::exists(ruta(nombre)); }
     // A file of the program folder, beside calculos/ (the optimiser's exchange).
     void escribeEnPrograma(const std::string& nombre, const std::string& contenido) const
@@ -88,11 +89,7 @@ protected:
     }
     std::optional<std::string> leeDePrograma(const std::string& nombre) const
     {
-        std::ifstream f(fs::path(dir.path().toStdString()) / nombre, std::ios::binary);
-        if (!f) return std::nullopt;
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        return leeRuta(fs::path(dir.path().toStdString()) / nombre);
     }
 
     // Runs from the program folder, as the system starts it, not from calculos/.
@@ -727,7 +724,7 @@ TEST_F(Programas, TheOptimisersLargestFieldIsThatOfTheLoopItAnswers)
         ASSERT_EQ(campos.size(), 2 + 2 * std::size_t(n) + factores + 3);
         ASSERT_EQ(campos[0], std::to_string(n));
         ASSERT_EQ(campos[2 * n + 1], "1");
-        const auto numero = [&](std::size_t i) { return *leeNumero(campos[i]); };
+        const auto numero = [&](std::size_t i) { return QString::fromStdString(campos[i]).replace(',', '.').toDouble(); };
         ref::Pasivo lazo;
         for (int k = 0; k < n; ++k) lazo.c.push_back({numero(1 + 2 * k), numero(2 + 2 * k)});
         const std::size_t f0 = 2 * n + 2;
