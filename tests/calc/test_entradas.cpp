@@ -27,7 +27,7 @@ TEST_P(Entradas, FilesAreWrittenByteForByte)
     const CasoEntradas& c = GetParam();
     if (c.conFases) {
         modelo.inserta(simplex(-10, 20, 1, 500, 0));
-        modelo.inserta(simplex(10, 20.5f, 1, 500, -120));
+        modelo.inserta(simplex(10, 20.5f, 1, 650, -120));
     }
     for (const Lazo& l : c.lazos) modelo.inserta(l);
     // Files of an earlier run must not survive into this one.
@@ -43,7 +43,7 @@ TEST_P(Entradas, FilesAreWrittenByteForByte)
     EXPECT_TRUE(motores.inicios.empty());
 }
 
-const QByteArray kFases("-10;20;500;0;\r\n10;20.5;500;-120;\r\n");
+const QByteArray kFases("-10;20;500;0;\r\n10;20.5;650;-120;\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Entradas,
@@ -53,23 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEntradas{"lazosSinMarcar",
                      {lazoPasivo({"-12", "12", "12", "12"}), lazoActivo({"-12", "25", "12", "25"}, {"100", "0"})},
                      true, kFases, kAusente, kAusente},
+        // No two coordinates, currents or angles alike: each field shows in its own place.
         CasoEntradas{"pasivoDosConductores",
-                     {marcado(lazoPasivo({"-12", "12", "12", "12"}, 2.5f))},
-                     true, kFases, "2;-12;12;12;12;0;0;0;0;0.0001;0.00932;2.5;0;0;0;\r\n", kAusente},
+                     {marcado(lazoPasivo({"-12", "11,5", "12,5", "12"}, 2.5f))},
+                     true, kFases, "2;-12;11.5;12.5;12;0;0;0;0;0.0001;0.00932;2.5;0;0;0;\r\n", kAusente},
         CasoEntradas{"pasivoTresConductoresConFactores",
-                     {marcado(lazoPasivo({"-12", "12", "0", "12,5", "12", "12"}, 0.5f, 0.25f, 0.75f, true))},
-                     true, kFases, "3;-12;12;0;12.5;12;12;0;0;0.0001;0.00932;0.5;0.25;0.75;1;\r\n", kAusente},
+                     {marcado(lazoPasivo({"-12", "11,5", "0", "12,5", "12,25", "13"}, 0.5f, 0.25f, 0.75f, true))},
+                     true, kFases, "3;-12;11.5;0;12.5;12.25;13;0;0;0.0001;0.00932;0.5;0.25;0.75;1;\r\n", kAusente},
         // A 4-conductor loop has compensations 1 and 3 only.
         CasoEntradas{"pasivoCuatroConductores",
-                     {marcado(lazoPasivo({"-12", "12", "-11", "12", "11", "12", "12", "12"}, 3, 9, 4))},
-                     true, kFases, "4;-12;12;-11;12;11;12;12;12;0.0001;0.00932;3;0;4;0;\r\n", kAusente},
+                     {marcado(lazoPasivo({"-12", "11,5", "-4,5", "12,25", "4", "13", "12,5", "13,75"}, 3, 9, 4))},
+                     true, kFases, "4;-12;11.5;-4.5;12.25;4;13;12.5;13.75;0.0001;0.00932;3;0;4;0;\r\n", kAusente},
         CasoEntradas{"soloActivoTresConductores",
-                     {lazoPasivo({"-12", "12", "12", "12"}),
-                      marcado(lazoActivo({"-12", "25", "0", "25", "12", "25"}, {"100", "-45", "105", "-45"}))},
-                     true, kFases, kAusente, "3;-12;25;0;25;12;25;0;0;100;-45;105;-45;\r\n"},
+                     {lazoPasivo({"-12", "11,5", "12,5", "12"}),
+                      marcado(lazoActivo({"-12", "25", "0", "25,5", "12", "24,5"}, {"100", "-40", "105", "-45"}))},
+                     true, kFases, kAusente, "3;-12;25;0;25.5;12;24.5;0;0;100;-40;105;-45;\r\n"},
+        CasoEntradas{"activoCuatroConductores",
+                     {marcado(lazoActivo({"-12", "25", "-4", "25,5", "4", "24,5", "12", "26"}, {"75", "-40", "85", "-45"}))},
+                     true, kFases, kAusente, "4;-12;25;-4;25.5;4;24.5;12;26;75;-40;85;-45;\r\n"},
         CasoEntradas{"activoDosConductores",
-                     {marcado(lazoActivo({"-1,5", "25", "1,5", "25"}, {"100,5", "30"}))},
-                     true, kFases, kAusente, "2;-1.5;25;1.5;25;0;0;0;0;100.5;30;0;0;\r\n"},
+                     {marcado(lazoActivo({"-1,5", "25", "1,5", "24,5"}, {"100,5", "30"}))},
+                     true, kFases, kAusente, "2;-1.5;25;1.5;24.5;0;0;0;0;100.5;30;0;0;\r\n"},
         // Each kind in `lazos` order; an unmarked loop between them is left out.
         CasoEntradas{"variosEnOrden",
                      {marcado(lazoPasivo({"1", "2", "3", "4"})), lazoPasivo({"9", "9", "9", "9"}),

@@ -82,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFase{"simplex", simplex(10, 15, 2, 500, 0), 10, 15, 2, 500, 0},
         CasoFase{"duplexHorizontal", duplex(TipoElemento::DuplexHoriz, 20, 10, 0.4f), 20 + 0.4f / 2.0, 10, 1, 700, 120},
         CasoFase{"duplexVertical", duplex(TipoElemento::DuplexVert, 20, 10, 0.4f, 2), 20, 10 + 0.4f / 2.0, 2, 700, 120},
-        CasoFase{"triplexTipoII", triplex(true, 20, 20, 0.4f, 0.6f), 20 + 0.4f / 2.0, 20 + 0.6f / 3.0, 2, 800, -120},
-        CasoFase{"triplexTipoI", triplex(false, 20, 20, 0.4f, 0.6f), 20, 20 + 2 * 0.6f / 3.0, 2, 800, -120},
+        // x, y, the spacing's half and the height's third all differ.
+        CasoFase{"triplexTipoII", triplex(true, 20, 25, 0.4f, 0.9f), 20 + 0.4f / 2.0, 25 + 0.9f / 3.0, 2, 800, -120},
+        CasoFase{"triplexTipoI", triplex(false, 20, 25, 0.4f, 0.9f), 20, 25 + 2 * 0.9f / 3.0, 2, 800, -120},
         // The centre of the four conductors, not the upper-left one (20, 20.4).
         CasoFase{"cuadruplex", cuadruplex(20, 20, 0.4f, 0.4f), 20 + 0.4f / 2.0, 20 + 0.4f / 2.0, 1, 900, 240},
         CasoFase{"cuadruplexRectangular", cuadruplex(-5, 30, 0.6f, 0.3f), -5 + 0.6f / 2.0, 30 + 0.3f / 2.0, 1, 900,

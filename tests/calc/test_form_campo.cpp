@@ -33,8 +33,9 @@ protected:
     }
     void tresLazos()
     {
-        modelo.inserta(lazoPasivo({"-12", "12", "12", "12"}));
-        modelo.inserta(lazoActivo({"-12", "25", "0", "25,5", "12", "25"}, {"100", "-45", "105", "-45"}));
+        // No two coordinates, currents or angles alike.
+        modelo.inserta(lazoPasivo({"-12", "11,5", "12,5", "12"}));
+        modelo.inserta(lazoActivo({"-12", "25", "0", "25,5", "12", "24,5"}, {"100", "-40", "105", "-45"}));
         modelo.inserta(lazoPasivo({"-1", "2", "-3", "4", "5", "6", "7", "8"}));
     }
 };
@@ -87,12 +88,12 @@ TEST_F(Campo, ListsEachLoopByKindWithItsPositionAndPoints)
     raro.numConductores = 5;
     modelo.inserta(raro);
     FormCampo& f = *calculo.formCampo;
-    EXPECT_EQ(textos(f.List1), (QStringList{QStringLiteral("Lazo 1 (-12, 12, 12, 12)"),
+    EXPECT_EQ(textos(f.List1), (QStringList{QStringLiteral("Lazo 1 (-12, 11,5, 12,5, 12)"),
                                             QStringLiteral("Lazo 3 (-1, 2, -3, 4, 5, 6, 7, 8)")}));
-    EXPECT_EQ(textos(f.List2), QStringList{QStringLiteral("Lazo 2 (-12, 25, 0, 25,5, 12, 25)")});
+    EXPECT_EQ(textos(f.List2), QStringList{QStringLiteral("Lazo 2 (-12, 25, 0, 25,5, 12, 24,5)")});
     calculo.formCampo.descarga();
     estado.idioma = QStringLiteral("Inglés");
-    EXPECT_EQ(calculo.formCampo->List2->item(0)->text(), QStringLiteral("Loop 2 (-12, 25, 0, 25,5, 12, 25)"));
+    EXPECT_EQ(calculo.formCampo->List2->item(0)->text(), QStringLiteral("Loop 2 (-12, 25, 0, 25,5, 12, 24,5)"));
 }
 
 TEST(NumeroDeItem, IsTheTextBetweenTheFirstBlankAndTheFirstParenthesis)
@@ -122,7 +123,7 @@ TEST_F(Campo, MarksTheLoopChosenInEachListWhicheverOptionIsSelected)
     tresLazos();
     modelo.lazos[0].considerado = true; // an earlier mark is cleared
     aceptaCon([](FormCampo& f) {
-        rellena(f, "1", "-50", "50", "0,5", "100");
+        rellena(f, "1,5", "-40", "55", "0,5", "100");
         f.List1->setCurrentRow(1); // loop 3
         seleccionaOpcion(f.Option2);
         f.List2->setCurrentRow(0); // loop 2
@@ -134,9 +135,9 @@ TEST_F(Campo, MarksTheLoopChosenInEachListWhicheverOptionIsSelected)
     EXPECT_TRUE(estado.resuelto);
     EXPECT_FALSE(estado.hasCancelado);
     EXPECT_FALSE(calculo.formCampo.cargada());
-    EXPECT_EQ(lee(QStringLiteral("datos.txt")), QByteArray("50;1;-50;50;0.5;\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("datos.txt")), QByteArray("50;1.5;-40;55;0.5;\r\n"));
     EXPECT_EQ(lee(QStringLiteral("pasivo.txt")), QByteArray("4;-1;2;-3;4;5;6;7;8;0.0001;0.00932;0;0;0;0;\r\n"));
-    EXPECT_EQ(lee(QStringLiteral("activo.txt")), QByteArray("3;-12;25;0;25.5;12;25;0;0;100;-45;105;-45;\r\n"));
+    EXPECT_EQ(lee(QStringLiteral("activo.txt")), QByteArray("3;-12;25;0;25.5;12;24.5;0;0;100;-40;105;-45;\r\n"));
 }
 
 TEST_F(Campo, NumbersFollowTheLoopsAfterADeletion)
@@ -146,7 +147,7 @@ TEST_F(Campo, NumbersFollowTheLoopsAfterADeletion)
     for (std::size_t i = 0; i < modelo.lazos.size(); ++i) modelo.lazos[i].indice = std::int16_t(i + 1);
     aceptaCon([](FormCampo& f) {
         EXPECT_EQ(textos(f.List1), QStringList{QStringLiteral("Lazo 2 (-1, 2, -3, 4, 5, 6, 7, 8)")});
-        EXPECT_EQ(textos(f.List2), QStringList{QStringLiteral("Lazo 1 (-12, 25, 0, 25,5, 12, 25)")});
+        EXPECT_EQ(textos(f.List2), QStringList{QStringLiteral("Lazo 1 (-12, 25, 0, 25,5, 12, 24,5)")});
         rellena(f, "1", "-50", "50", "0,5", "100");
         f.List1->setCurrentRow(0);
     });

@@ -122,13 +122,24 @@ TEST_F(Optimizacion, TheRealOptimiserAddsAPlacedLoopWithItsOwnId)
     }
 }
 
+// Each field of a kind its own value: a phase's x, y, current and angle, an obstacle's margins.
 TEST_F(Optimizacion, ProblemFileWithDecimalCommas)
 {
     modelo.inserta(simplex(2.5, 15.25, 1, 400, -120));
-    modelo.inserta(simplex(-2.5, 15.25, 2, 400, 0));
+    FaseSimplex otra = simplex(-2.5, 16.75, 2, 350, 0);
+    otra.diametro = 6;
+    modelo.inserta(otra);
     RestriccionHorizontal r;
     r.y = 4.5;
     modelo.inserta(r, -10, 10);
+    ObstaculoNormal o;
+    o.x = -12;
+    o.anchura = 2;
+    o.altura = 3;
+    o.izda = 0.5;
+    o.dcha = 1.5;
+    o.alturaProhibida = 1.25;
+    modelo.inserta(o);
     ObstaculoElevado e;
     e.x = 6;
     e.anchura = 2;
@@ -141,9 +152,9 @@ TEST_F(Optimizacion, ProblemFileWithDecimalCommas)
     modelo.inserta(e);
     calculo.generaFases();
     EXPECT_EQ(lineasOptimizar(modelo, calculo.listaFases, 50),
-              (QStringList{"f=50:", "Conductores:", "2,5;15,25;400;-120;1:", "-2,5;15,25;400;0;2:", "Obstaculos:",
-                           "Horizontal;4,5:", "5;9,5;2;6,5:"}));
-    EXPECT_EQ(lineasCirculos(modelo), (QStringList{"2,5;15,25;8;", "-2,5;15,25;8;"}));
+              (QStringList{"f=50:", "Conductores:", "2,5;15,25;400;-120;1:", "-2,5;16,75;350;0;2:", "Obstaculos:",
+                           "Horizontal;4,5:", "-12,5;-8,5;0;4,25:", "5;9,5;2;6,5:"}));
+    EXPECT_EQ(lineasCirculos(modelo), (QStringList{"2,5;15,25;8;", "-2,5;16,75;6;"}));
 }
 
 // The line check counts each line's phases; nothing is written or started when it fails.
@@ -221,15 +232,16 @@ TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
 
 TEST(LeeOptimo, EachKindAndItsFields)
 {
+    // No two coordinates of an answer alike, so that each shows in its own place.
+    const auto puntos = [](const Lazo& l) { return QStringList{l.x1, l.y1, l.x2, l.y2, l.x3, l.y3, l.x4, l.y4}; };
     const auto l2 = leeOptimo(QStringLiteral(" 2 ; -3,5 ; 5 ; 3 ; 5,25 ; 1 ; 0,75 ; :Hawk ; 0,1194 ; 0,00881 ;"));
     ASSERT_TRUE(l2);
     EXPECT_EQ(l2->numConductores, 2);
-    EXPECT_EQ(l2->x1, QStringLiteral("-3,5"));
-    EXPECT_EQ(l2->y2, QStringLiteral("5,25"));
-    EXPECT_TRUE(l2->x3.isEmpty());
+    EXPECT_EQ(puntos(*l2), (QStringList{"-3,5", "5", "3", "5,25", "", "", "", ""}));
     EXPECT_TRUE(l2->compensacionPorFactor);
     EXPECT_EQ(l2->compensacion1, 0.75f);
     EXPECT_EQ(l2->nombreConductor, QStringLiteral("Hawk"));
+    EXPECT_EQ(l2->resistencia, QStringLiteral("0,1194"));
     EXPECT_EQ(l2->rgm, QStringLiteral("0,00881"));
     EXPECT_TRUE(l2->optimizado);
     EXPECT_EQ(l2->id, 0);
@@ -241,20 +253,22 @@ TEST(LeeOptimo, EachKindAndItsFields)
     EXPECT_EQ(otro->nombreConductor, l2->nombreConductor);
     EXPECT_EQ(otro->compensacion1, l2->compensacion1);
 
-    const auto l3 = leeOptimo(QStringLiteral("3;0;5;1;5;2;5;Falso;10:20:30:LA;0,2;0,007;"));
+    const auto l3 = leeOptimo(QStringLiteral("3;0,5;5;1,5;5,25;2,5;4,75;Falso;10:20:30:LA;0,2;0,007;"));
     ASSERT_TRUE(l3);
     EXPECT_FALSE(l3->compensacionPorFactor);
     EXPECT_EQ(l3->compensacion1, 10.0f);
     EXPECT_EQ(l3->compensacion2, 20.0f);
     EXPECT_EQ(l3->compensacion3, 30.0f);
-    EXPECT_EQ(l3->y3, QStringLiteral("5"));
+    EXPECT_EQ(puntos(*l3), (QStringList{"0,5", "5", "1,5", "5,25", "2,5", "4,75", "", ""}));
+    EXPECT_EQ(l3->resistencia, QStringLiteral("0,2"));
+    EXPECT_EQ(l3->rgm, QStringLiteral("0,007"));
 
-    const auto l4 = leeOptimo(QStringLiteral("4;0;5;1;5;2;5;3;5;1;0,5:0,25:LA;0,2;0,007;"));
+    const auto l4 = leeOptimo(QStringLiteral("4;-1,5;5,5;-0,5;6;0,5;6,5;1,5;7;1;0,5:0,25:LA;0,2;0,007;"));
     ASSERT_TRUE(l4);
     EXPECT_EQ(l4->compensacion1, 0.5f);
     EXPECT_EQ(l4->compensacion2, 0.0f);
     EXPECT_EQ(l4->compensacion3, 0.25f);
-    EXPECT_EQ(l4->x4, QStringLiteral("3"));
+    EXPECT_EQ(puntos(*l4), (QStringList{"-1,5", "5,5", "-0,5", "6", "0,5", "6,5", "1,5", "7"}));
 
     for (const char* malo : {"", "2", "6;0;5;1;5;1;1;:LA;0,2;0,007;", "2;0;5;1;5;quizá;1;:LA;0,2;0,007;",
                              "4;0;5;1;5;2;5;3;5;1;0,5;0,25:LA;0,2;0,007;", "2;0;5;1;5;1;1;:LA;0;0,007;",

@@ -21,8 +21,22 @@ protected:
     Sugerida()
     {
         modelo.inserta(simplex(-5, 15, 1, 500, 0));
-        modelo.inserta(simplex(0, 17, 1, 500, -120));
-        modelo.inserta(simplex(5, 15, 1, 500, 120));
+        modelo.inserta(simplex(0, 17, 1, 520, -120));
+        modelo.inserta(simplex(5, 15, 1, 480, 120));
+    }
+
+    // Points of a loop of n conductors with no two coordinates alike, typed into X1, Y1 ...
+    static QStringList puntos(int n)
+    {
+        if (n == 2) return {"-12", "25", "12", "25,5"};
+        if (n == 3) return {"-12", "25", "0,5", "25,5", "12", "24,5"};
+        return {"-12", "25", "-4", "25,5", "4", "24,5", "12", "26"};
+    }
+    static void ponPuntos(FormLazoActivo& f, int n)
+    {
+        static const char* const cajas[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
+        const QStringList p = puntos(n);
+        for (int i = 0; i < p.size(); ++i) f.caja(QLatin1String(cajas[i]))->setText(p[i]);
     }
 
     // The engine's answer with all its digits.
@@ -65,7 +79,10 @@ TEST_F(Sugerida, TheEngineAnswerNullsOrMinimisesTheFieldAtThePoint)
     for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
         FormLazoActivo& f = activo(n);
+        ponPuntos(f, n);
+        // The point's height its own, not the step of the field run below.
         f.Text1->setText(QStringLiteral("2,5"));
+        f.Text4->setText(QStringLiteral("1,5"));
         f.Command1->click();
         ASSERT_NE(f.Text2->text(), kNA);
         const cm::Complejo i1 = respuesta("Ioptima1.txt");
@@ -108,14 +125,23 @@ TEST_F(Sugerida, TheEngineAnswerNullsOrMinimisesTheFieldAtThePoint)
 
 TEST_F(Sugerida, WritesTheFourFilesAsTheEngineReadsThem)
 {
-    FormLazoActivo& f = activo(2);
-    f.Text1->setText(QStringLiteral("2,5"));
-    f.Text4->setText(QStringLiteral("1,5"));
-    f.Command1->click();
-    EXPECT_EQ(lee(QStringLiteral("punto.txt")), QByteArray("2,5;1,5\r\n"));
-    EXPECT_EQ(lee(QStringLiteral("lazoAct.txt")), QByteArray("2;-12;25;12;25;\r\n"));
-    EXPECT_EQ(lee(QStringLiteral("fases.txt")), QByteArray("-5;15;500;0;\r\n0;17;500;-120;\r\n5;15;500;120;\r\n"));
-    EXPECT_EQ(lee(QStringLiteral("path.txt")), (calculos(QString()) + QStringLiteral("\r\n")).toUtf8());
+    const std::pair<int, QByteArray> casos[] = {
+        {2, "2;-12;25;12;25,5;\r\n"},
+        {3, "3;-12;25;0,5;25,5;12;24,5;\r\n"},
+        {4, "4;-12;25;-4;25,5;4;24,5;12;26;\r\n"},
+    };
+    for (const auto& [n, lazo] : casos) {
+        SCOPED_TRACE(n);
+        FormLazoActivo& f = activo(n);
+        ponPuntos(f, n);
+        f.Text1->setText(QStringLiteral("2,5"));
+        f.Text4->setText(QStringLiteral("1,5"));
+        f.Command1->click();
+        EXPECT_EQ(lee(QStringLiteral("punto.txt")), QByteArray("2,5;1,5\r\n"));
+        EXPECT_EQ(lee(QStringLiteral("lazoAct.txt")), lazo);
+        EXPECT_EQ(lee(QStringLiteral("fases.txt")), QByteArray("-5;15;500;0;\r\n0;17;520;-120;\r\n5;15;480;120;\r\n"));
+        EXPECT_EQ(lee(QStringLiteral("path.txt")), (calculos(QString()) + QStringLiteral("\r\n")).toUtf8());
+    }
 }
 
 // Conductors typed a millimetre apart, decimal comma, on the system's whole road: the real

@@ -50,13 +50,13 @@ TEST(Lectura, FilesReadTheSameWithPointOrComma)
         std::string fases, pasivo, activo, datos;
     };
     const std::vector<Caso> casos = {
-        {"point, CR LF", "-2.5;10.5;1000;-120;\r\n", "2;-12;12;12;12;0;0;0;0;0.0001;0.0123;2.5;0;0;0;\r\n",
-         "3;-12;25;0;25;12;25;0;0;100;-45;105.5;-45;\r\n", "50;1;-100;100;0.25;\r\n"},
-        {"comma, LF, no final ;", "-2,5;10,5;1000;-120\n", "2;-12;12;12;12;0;0;0;0;0,0001;0,0123;2,5;0;0;0\n",
-         "3;-12;25;0;25;12;25;0;0;100;-45;105,5;-45\n", "50;1;-100;100;0,25\n"},
+        {"point, CR LF", "-2.5;10.5;1000;-120;\r\n", "2;-12;11.5;12.5;13;0;0;0;0;0.0001;0.0123;2.5;0;0;0;\r\n",
+         "3;-12;25;0;25.5;12;24.5;0;0;100;-40;105.5;-45;\r\n", "50;1;-100;120;0.25;\r\n"},
+        {"comma, LF, no final ;", "-2,5;10,5;1000;-120\n", "2;-12;11,5;12,5;13;0;0;0;0;0,0001;0,0123;2,5;0;0;0\n",
+         "3;-12;25;0;25,5;12;24,5;0;0;100;-40;105,5;-45\n", "50;1;-100;120;0,25\n"},
         {"byte-order mark, blank lines, blanks", "\xEF\xBB\xBF\r\n -2.5 ; 10,5;1000;-120;\r\n\r\n",
-         "\n2;-12;12;12;12;N/A;N/A;N/A;N/A;0.0001;0.0123;2.5;0;0;0;\n",
-         "3;-12;25;0;25;12;25;0;0;100;-45;105.5;-45;", "\r\n50;1;-100;100;0.25;\r\n\r\n"},
+         "\n2;-12;11.5;12.5;13;N/A;N/A;N/A;N/A;0.0001;0.0123;2.5;0;0;0;\n",
+         "3;-12;25;0;25.5;12;24.5;0;0;100;-40;105.5;-45;", "\r\n50;1;-100;120;0.25;\r\n\r\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -69,7 +69,10 @@ TEST(Lectura, FilesReadTheSameWithPointOrComma)
         const auto p = leePasivos(c.pasivo);
         ASSERT_EQ(p.size(), 1u);
         EXPECT_EQ(p[0].g.conductores, 2);
-        EXPECT_EQ(p[0].g.c[1].x, 12);
+        EXPECT_EQ(p[0].g.c[0].x, -12);
+        EXPECT_EQ(p[0].g.c[0].y, 11.5);
+        EXPECT_EQ(p[0].g.c[1].x, 12.5);
+        EXPECT_EQ(p[0].g.c[1].y, 13);
         EXPECT_EQ(p[0].resistencia, 0.0001);
         EXPECT_EQ(p[0].rgm, 0.0123);
         EXPECT_EQ(p[0].compensacion[0], 2.5);
@@ -77,12 +80,20 @@ TEST(Lectura, FilesReadTheSameWithPointOrComma)
         const auto a = leeActivos(c.activo);
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].g.conductores, 3);
-        EXPECT_EQ(a[0].g.c[2].x, 12);
+        const double puntos[][2] = {{-12, 25}, {0, 25.5}, {12, 24.5}};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(a[0].g.c[k].x, puntos[k][0]) << k;
+            EXPECT_EQ(a[0].g.c[k].y, puntos[k][1]) << k;
+        }
+        EXPECT_EQ(a[0].intensidad1, 100);
+        EXPECT_EQ(a[0].fase1, -40);
         EXPECT_EQ(a[0].intensidad2, 105.5);
         EXPECT_EQ(a[0].fase2, -45);
         const Datos d = leeDatos(c.datos);
         EXPECT_EQ(d.frecuencia, 50);
+        EXPECT_EQ(d.altura, 1);
         EXPECT_EQ(d.primero, -100);
+        EXPECT_EQ(d.ultimo, 120);
         EXPECT_EQ(d.paso, 0.25);
     }
 }

@@ -4,6 +4,7 @@
 #include "campo/escritura.h"
 #include "campo/lectura.h"
 #include "campo/programa.h"
+#include "referencia.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -41,6 +43,7 @@ struct Ejecucion {
     bool terminado = false;
     int codigo = -1;
     std::string error;
+    std::string salida;
 };
 
 class Programas : public ::testing::Test {
@@ -49,7 +52,7 @@ protected:
     {
         QDir(dir.path()).mkpath("calculos");
         const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA "/calculos/");
-        for (const char* p : {"kervat.exe", "kervatnograf.exe", "dornel.exe"}) {
+        for (const char* p : {"kervat.exe", "kervatnograf.exe", "dornel.exe", "lazopt.exe"}) {
             const QString destino = carpeta() + "/" + p;
             EXPECT_TRUE(QFile::copy(origen + p, destino)) << "engine not built: " << p;
             QFile::setPermissions(destino, QFile::permissions(origen + p));
@@ -67,18 +70,30 @@ protected:
     {
         for (const auto& [n, c] : archivos) escribe(n, c);
     }
-    std::optional<std::string> lee(const std::string& nombre) const
+    static std::optional<std::string> leeRuta(const fs::path& r)
     {
-        std::ifstream f(ruta(nombre), std::ios::binary);
+        std::ifstream f(r, std::ios::binary);
         if (!f) return std::nullopt;
         std::stringstream s;
         s << f.rdbuf();
         return s.str();
     }
+    std::optional<std::string> lee(const std::string& nombre) const { return leeRuta(ruta(nombre)); }
     bool existe(const std::string& nombre) const { return fs::exists(ruta(nombre)); }
+    // A file of the program folder, beside calculos/ (the optimiser's exchange).
+    void escribeEnPrograma(const std::string& nombre, const std::string& contenido) const
+    {
+        const fs::path r = fs::path(dir.path().toStdString()) / nombre;
+        fs::create_directories(r.parent_path());
+        std::ofstream(r, std::ios::binary) << contenido;
+    }
+    std::optional<std::string> leeDePrograma(const std::string& nombre) const
+    {
+        return leeRuta(fs::path(dir.path().toStdString()) / nombre);
+    }
 
     // Runs from the program folder, as the system starts it, not from calculos/.
-    Ejecucion ejecuta(const std::string& programa, bool sinVentana = true) const
+    Ejecucion ejecuta(const std::string& programa, bool sinVentana = true, const QStringList& argumentos = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -89,12 +104,13 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
-        p.start(carpeta() + "/" + QString::fromStdString(programa), {});
+        p.start(carpeta() + "/" + QString::fromStdString(programa), argumentos);
         Ejecucion e;
         e.terminado = p.waitForFinished(60000);  // a guard against a hang, not a timing
         if (!e.terminado) p.kill(), p.waitForFinished();
         if (p.exitStatus() == QProcess::NormalExit) e.codigo = p.exitCode();
         e.error = p.readAllStandardError().toStdString();
+        e.salida = p.readAllStandardOutput().toStdString();
         return e;
     }
 
@@ -132,6 +148,62 @@ std::vector<std::string> lineasCrLf(const std::string& texto)
         desde = fin + 2;
     }
     return r;
+}
+
+namespace ref = zk::referencia;
+
+// A number as the engine files carry it, with "." or "," as the mark.
+std::string texto(double v, char marca = '.')
+{
+    char b[64];
+    std::string s(b, std::to_chars(b, b + sizeof b, v, std::chars_format::fixed).ptr);
+    std::replace(s.begin(), s.end(), '.', marca);
+    return s;
+}
+
+// The corridor the engines are judged on against the independent computation: no two phases
+// share an x, a y, a current or an angle, so that a field read into the wrong place shows.
+struct FaseRef {
+    double x, y, intensidad, grados;
+};
+const std::vector<FaseRef> kCorredor = {{-5.5, 10.2, 950, 5}, {0.3, 11.4, 1010, -118}, {5.2, 9.7, 980, 121}};
+
+std::string fasesTxt()
+{
+    std::string s;
+    for (const FaseRef& f : kCorredor)
+        s += texto(f.x) + ";" + texto(f.y) + ";" + texto(f.intensidad) + ";" + texto(f.grados) + ";\r\n";
+    return s;
+}
+
+std::vector<ref::Hilo> hilosCorredor()
+{
+    std::vector<ref::Hilo> h;
+    for (const FaseRef& f : kCorredor) h.push_back({{f.x, f.y}, ref::fasor(f.intensidad, f.grados)});
+    return h;
+}
+
+// The loop's conductors as pasivo.txt, activo.txt and lazoAct.txt give them: their number,
+// then x and y of each (the points a loop lacks as "0", as the system writes them).
+std::string puntosTxt(const std::vector<ref::P>& c, bool conHuecos, char marca = '.')
+{
+    std::string s = std::to_string(c.size()) + ";";
+    for (std::size_t k = 0; k < (conHuecos ? 4 : c.size()); ++k)
+        s += k < c.size() ? texto(c[k].x, marca) + ";" + texto(c[k].y, marca) + ";" : std::string("0;0;");
+    return s;
+}
+
+struct ActivoRef {
+    std::vector<ref::P> c;
+    double i1, grados1, i2, grados2;
+};
+
+std::vector<ref::Hilo> hilos(const ActivoRef& a)
+{
+    const auto i = ref::conductores(int(a.c.size()), ref::fasor(a.i1, a.grados1), ref::fasor(a.i2, a.grados2));
+    std::vector<ref::Hilo> h;
+    for (std::size_t k = 0; k < a.c.size(); ++k) h.push_back({a.c[k], i[k]});
+    return h;
 }
 
 } // namespace
@@ -280,41 +352,58 @@ TEST_F(Programas, BadInputGivesReasonNonZeroExitAndNoResultFile)
     }
 }
 
+// The currents the engine promises, worked out here from the field of each mesh at the point: the
+// least-squares current for 2 conductors, the two that null the field for 3 and 4. No two
+// coordinates alike, so that a coordinate read into another's place moves the answer.
 TEST_F(Programas, DornelWritesTheSuggestedCurrents)
 {
     struct Caso {
-        const char* lazo;
-        const char* punto;
-        bool dos;
-        Geometria g;
-        Punto p;
+        std::vector<ref::P> c;
+        ref::P punto;
     };
     const std::vector<Caso> casos = {
-        {"2;-12;12;12;12;", "2,5;1", false, {2, {Punto{-12, 12}, Punto{12, 12}}}, {2.5, 1}},
-        {"3;-12;12;0;12,5;12;12;", "0;1", true, {3, {Punto{-12, 12}, Punto{0, 12.5}, Punto{12, 12}}}, {0, 1}},
-        {"4;-12;12;-4;12;4;12;12;12;", "-3;1,5", true, {4, {Punto{-12, 12}, Punto{-4, 12}, Punto{4, 12}, Punto{12, 12}}}, {-3, 1.5}},
+        {{{-12.5, 12.2}, {11.5, 13.1}}, {2.5, 1.5}},
+        {{{-12.3, 12.4}, {0.6, 13.2}, {12.1, 11.7}}, {-1.5, 2.25}},
+        {{{-12.8, 12.3}, {-3.9, 13.4}, {4.2, 11.6}, {12.6, 12.9}}, {-3.25, 1.75}},
     };
     const QRegularExpression forma(R"(^\d+\.\d+;-?\d+\.\d+$)");
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.lazo);
-        escribe(entradaBase);
-        escribe("lazoAct.txt", std::string(c.lazo) + "\r\n");
-        escribe("punto.txt", std::string(c.punto) + "\r\n");
+        // With the decimal comma, as the system writes what the user typed.
+        const std::string lazo = puntosTxt(c.c, false, ',');
+        SCOPED_TRACE(lazo);
+        const int n = int(c.c.size());
+        escribe("fases.txt", fasesTxt());
+        escribe("lazoAct.txt", lazo + "\r\n");
+        escribe("punto.txt", texto(c.punto.x, ',') + ";" + texto(c.punto.y, ',') + "\r\n");
         escribe("path.txt", dir.path().toStdString() + "\\calculos\\\r\n");
         escribe("Ioptima2.txt", "stale");
         const Ejecucion e = ejecuta("dornel.exe");
         ASSERT_TRUE(e.terminado);
         ASSERT_EQ(e.codigo, 0) << e.error;
-        EXPECT_EQ(existe("Ioptima2.txt"), c.dos);
+        EXPECT_EQ(existe("Ioptima2.txt"), n > 2);
 
-        const Sugerencia s = corrientesSugeridas(leeFases(*lee("fases.txt")), c.p, c.g);
-        for (int k = 0; k < (c.dos ? 2 : 1); ++k) {
+        const auto b0 = ref::vector(hilosCorredor(), c.punto);
+        // The field of a unit current in each mesh, real as the current is.
+        std::array<std::array<double, 2>, 2> g{};
+        for (int m = 0; m < 2; ++m) {
+            const auto i = ref::conductores(n, m == 0 ? 1.0 : 0.0, m == 1 ? 1.0 : 0.0);
+            std::vector<ref::Hilo> h;
+            for (int k = 0; k < n; ++k) h.push_back({c.c[k], i[k]});
+            const auto b = ref::vector(h, c.punto);
+            g[m] = {b[0].real(), b[1].real()};
+        }
+        std::vector<ref::C> esperado;
+        if (n == 2)
+            esperado = {-(g[0][0] * b0[0] + g[0][1] * b0[1]) / (g[0][0] * g[0][0] + g[0][1] * g[0][1])};
+        else
+            esperado = ref::resuelve({{g[0][0], g[1][0]}, {g[0][1], g[1][1]}}, {-b0[0], -b0[1]});
+        for (int k = 0; k < int(esperado.size()); ++k) {
             const auto l = lineasCrLf(lee(k == 0 ? "Ioptima1.txt" : "Ioptima2.txt").value_or(""));
             ASSERT_EQ(l.size(), 1u);
             ASSERT_TRUE(forma.match(QString::fromStdString(l[0])).hasMatch()) << l[0];
             const std::size_t p = l[0].find(';');
-            EXPECT_NEAR(std::stod(l[0].substr(0, p)), std::abs(s.i[k]), 1e-4);
-            EXPECT_NEAR(std::stod(l[0].substr(p + 1)), std::arg(s.i[k]), 1e-7);
+            const ref::C i = std::polar(std::stod(l[0].substr(0, p)), std::stod(l[0].substr(p + 1)));
+            EXPECT_LT(std::abs(i - esperado[k]), 1e-9 * std::abs(esperado[k])) << "I" << k + 1 << " " << l[0];
         }
     }
 }
@@ -504,5 +593,160 @@ TEST_F(Programas, FarWiresAndHugeAnglesGiveTheResultOfWhatTheyAre)
             EXPECT_NEAR(v[3], esperado[i].bTotal, 1e-6);
             EXPECT_NEAR(leeComoInforme(fa[i], 2)[1], esperado[i].fa, 1e-6);
         }
+    }
+}
+
+// Every loop file through the real field engine, for each number of conductors and both kinds
+// of compensation, against the profile worked out here on its own. Every field of a kind has
+// its own value (no two coordinates, currents, angles or compensations alike), so that a field
+// read into another's place, or dropped, changes the field.
+TEST_F(Programas, FieldEngineGivesTheIndependentlyComputedProfileForEveryLoop)
+{
+    const auto pasivo = [](std::vector<ref::P> c, std::array<double, 3> comp, bool factor) {
+        return ref::Pasivo{std::move(c), 1e-4, 0.0085, comp, factor};
+    };
+    const std::vector<ref::P> dos = {{-12.5, 7.5}, {11.5, 8.25}};
+    const std::vector<ref::P> tres = {{-12.5, 7.5}, {0.5, 6.25}, {12.75, 8.1}};
+    const std::vector<ref::P> cuatro = {{-13.2, 7.6}, {-4.1, 6.9}, {3.7, 8.3}, {12.6, 7.2}};
+    // The fields a loop lacks hold "0", as the system writes them.
+    const ActivoRef activo2{{{-11.5, 6.4}, {12.5, 7.3}}, 120, -35, 0, 0};
+    const ActivoRef activo3{{{-12.3, 6.6}, {0.4, 7.8}, {11.7, 5.9}}, 120, -35, 85, 50};
+    const ActivoRef activo4{{{-12.8, 6.2}, {-3.6, 7.7}, {4.4, 5.8}, {13.1, 6.9}}, 120, -35, 85, 50};
+    struct Caso {
+        const char* nombre;
+        std::vector<ref::Pasivo> pasivos;
+        std::vector<ActivoRef> activos;
+    };
+    const std::vector<Caso> casos = {
+        {"the line alone", {}, {}},
+        {"passive 2, reactance", {pasivo(dos, {0.45, 0, 0}, false)}, {}},
+        {"passive 2, factor", {pasivo(dos, {0.55, 0, 0}, true)}, {}},
+        {"passive 3, reactances", {pasivo(tres, {0.3, 0.55, 0.2}, false)}, {}},
+        {"passive 3, factors", {pasivo(tres, {0.35, 0.6, 0.8}, true)}, {}},
+        {"passive 4, reactances", {pasivo(cuatro, {0.6, 0, 0.35}, false)}, {}},
+        {"passive 4, factors", {pasivo(cuatro, {0.7, 0, 0.25}, true)}, {}},
+        {"active 2", {}, {activo2}},
+        {"active 3", {}, {activo3}},
+        {"active 4", {}, {activo4}},
+        // Solved together, the active loop's currents inducing too.
+        {"passive 2 and 4 beside active 3",
+         {pasivo(dos, {0.45, 0, 0}, false), pasivo(cuatro, {0.7, 0, 0.25}, true)}, {activo3}},
+    };
+    // Frequency, height, first and last X, step: each its own value.
+    const double frecuencia = 60, altura = 1.5, primero = -27.5, paso = 0.75;
+    const std::size_t puntos = 79;  // up to X = 31
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* n : {"pasivo.txt", "activo.txt"}) fs::remove(ruta(n));
+        escribe("fases.txt", fasesTxt());
+        escribe("datos.txt", "60;1.5;-27.5;31;0.75;\r\n");
+        std::string pasivoTxt, activoTxt;
+        for (const ref::Pasivo& l : c.pasivos)
+            pasivoTxt += puntosTxt(l.c, true) + texto(l.r) + ";" + texto(l.rgm) + ";" + texto(l.comp[0]) + ";" +
+                         texto(l.comp[1]) + ";" + texto(l.comp[2]) + ";" + (l.factor ? "1;" : "0;") + "\r\n";
+        for (const ActivoRef& a : c.activos)
+            activoTxt += puntosTxt(a.c, true) + texto(a.i1) + ";" + texto(a.grados1) + ";" + texto(a.i2) + ";" +
+                         texto(a.grados2) + ";\r\n";
+        if (!pasivoTxt.empty()) escribe("pasivo.txt", pasivoTxt);
+        if (!activoTxt.empty()) escribe("activo.txt", activoTxt);
+        const Ejecucion e = ejecuta("kervatnograf.exe");
+        ASSERT_TRUE(e.terminado);
+        ASSERT_EQ(e.codigo, 0) << e.error;
+
+        const std::vector<ref::Hilo> linea = hilosCorredor();
+        std::vector<ref::Hilo> lazos;
+        for (const ActivoRef& a : c.activos)
+            for (const ref::Hilo& h : hilos(a)) lazos.push_back(h);
+        std::vector<ref::Hilo> fuentes = linea;
+        fuentes.insert(fuentes.end(), lazos.begin(), lazos.end());
+        for (const ref::Hilo& h : ref::inducidos(c.pasivos, fuentes, frecuencia)) lazos.push_back(h);
+
+        const auto lc = lineasCrLf(lee("campo.txt").value_or(""));
+        const auto lf = lineasCrLf(lee("fa.txt").value_or(""));
+        ASSERT_EQ(lc.size(), puntos);
+        ASSERT_EQ(lf.size(), puntos);
+        double mayorEfecto = 0;
+        for (std::size_t i = 0; i < puntos; ++i) {
+            const double x = primero + double(i) * paso;
+            const ref::Valores r = ref::valores(linea, lazos, {x, altura});
+            const auto v = leeComoInforme(lc[i], 4);
+            const auto w = leeComoInforme(lf[i], 2);
+            // Six decimals written.
+            EXPECT_NEAR(v[0], x, 1e-6) << lc[i];
+            EXPECT_NEAR(v[1], r.linea, 1.5e-6) << "X = " << x;
+            EXPECT_NEAR(v[2], r.lazos, 1.5e-6) << "X = " << x;
+            EXPECT_NEAR(v[3], r.total, 1.5e-6) << "X = " << x;
+            EXPECT_NEAR(w[0], x, 1e-6) << lf[i];
+            EXPECT_NEAR(w[1], r.fa, 1.5e-6) << "X = " << x;
+            mayorEfecto = std::max(mayorEfecto, std::abs(r.total - r.linea));
+        }
+        // The loops change the field by far more than the digits written.
+        if (!lazos.empty()) {
+            EXPECT_GT(mayorEfecto, 0.1);
+        }
+    }
+}
+
+// The loop the optimiser answers, worked out here with its conductor and its factors where
+// each sits (C1 of 2; C1, C2, C3 of 3; C1 and C3 of 4), gives the largest fields it prints,
+// over the corridor it searches: 1 m up, the phases' X span and 30 m beyond, every 0.5 m.
+TEST_F(Programas, TheOptimisersLargestFieldIsThatOfTheLoopItAnswers)
+{
+    const double frecuencia = 60;
+    std::string optimizar = "f=60:\r\nConductores:\r\n";
+    for (const FaseRef& f : kCorredor)
+        optimizar += texto(f.x, ',') + ";" + texto(f.y, ',') + ";" + texto(f.intensidad, ',') + ";" + texto(f.grados, ',') +
+                     ";1:\r\n";
+    optimizar += "Obstaculos:\r\nHorizontal;4,5:\r\n8,5;12,5;0;6,5:\r\n";
+    const std::vector<ref::Hilo> linea = hilosCorredor();
+    double xMin = kCorredor[0].x, xMax = xMin;
+    for (const FaseRef& f : kCorredor) xMin = std::min(xMin, f.x), xMax = std::max(xMax, f.x);
+    const QRegularExpression impreso(R"(^largest field: line (\d+\.\d+) uT, with the loop (\d+\.\d+) uT\n$)");
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        escribeEnPrograma("optimizar.txt", optimizar);
+        escribeEnPrograma("optimiza/opt1.txt", "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n");
+        escribeEnPrograma("optimiza/optpostes.txt", "HV-630;12;1100;\r\nC-3000;18;3400;\r\n");
+        const Ejecucion e = ejecuta("lazopt.exe", true, {QString::number(n), "optimiza/opt1.txt", "optimiza/optpostes.txt"});
+        ASSERT_TRUE(e.terminado);
+        ASSERT_EQ(e.codigo, 0) << e.error;
+        const auto m = impreso.match(QString::fromStdString(e.salida));
+        ASSERT_TRUE(m.hasMatch()) << e.salida;
+
+        // "n;x1;y1;...;1;C1[:C2:C3]:name;R';GMR;", its fields cut at ";" and ":" alike.
+        const auto respuesta = lineasCrLf(leeDePrograma("optimo.txt").value_or(""));
+        ASSERT_EQ(respuesta.size(), 1u);
+        SCOPED_TRACE(respuesta[0]);
+        std::vector<std::string> campos;
+        for (const QString& t : QString::fromStdString(respuesta[0]).split(QRegularExpression("[;:]"), Qt::SkipEmptyParts))
+            campos.push_back(t.toStdString());
+        const std::size_t factores = n == 2 ? 1 : n == 3 ? 3 : 2;
+        ASSERT_EQ(campos.size(), 2 + 2 * std::size_t(n) + factores + 3);
+        ASSERT_EQ(campos[0], std::to_string(n));
+        ASSERT_EQ(campos[2 * n + 1], "1");
+        const auto numero = [&](std::size_t i) { return QString::fromStdString(campos[i]).replace(',', '.').toDouble(); };
+        ref::Pasivo lazo;
+        for (int k = 0; k < n; ++k) lazo.c.push_back({numero(1 + 2 * k), numero(2 + 2 * k)});
+        const std::size_t f0 = 2 * n + 2;
+        if (n == 2) lazo.comp = {numero(f0), 0, 0};
+        if (n == 3) lazo.comp = {numero(f0), numero(f0 + 1), numero(f0 + 2)};
+        if (n == 4) lazo.comp = {numero(f0), 0, numero(f0 + 1)};
+        lazo.factor = true;
+        const std::size_t conductor = f0 + factores;
+        EXPECT_TRUE(campos[conductor] == "LA-180" || campos[conductor] == "Hawk");
+        lazo.r = numero(conductor + 1) / 1000;
+        lazo.rgm = numero(conductor + 2);
+
+        const std::vector<ref::Hilo> lazos = ref::inducidos({lazo}, linea, frecuencia);
+        double mayorLinea = 0, mayorTotal = 0;
+        for (double x = xMin - 30; x <= xMax + 30 + 1e-9; x += 0.5) {
+            const ref::Valores v = ref::valores(linea, lazos, {x, 1});
+            mayorLinea = std::max(mayorLinea, v.linea);
+            mayorTotal = std::max(mayorTotal, v.total);
+        }
+        // Four decimals printed.
+        EXPECT_NEAR(m.captured(1).toDouble(), mayorLinea, 1e-4);
+        EXPECT_NEAR(m.captured(2).toDouble(), mayorTotal, 1e-4);
+        EXPECT_LT(mayorTotal, 0.5 * mayorLinea);
     }
 }
