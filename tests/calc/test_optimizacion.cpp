@@ -102,8 +102,12 @@ TEST_F(Optimizacion, TheRealOptimiserAddsAPlacedLoopWithItsOwnId)
         std::vector<float> comp{numero(cabeza[2 * n + 2])};
         for (int k = 1; k + 1 < int(partes.size()); ++k) comp.push_back(numero(partes[k]));
         EXPECT_EQ(l.compensacion1, comp[0]);
-        if (n == 3) EXPECT_EQ(l.compensacion2, comp[1]);
-        if (n >= 3) EXPECT_EQ(l.compensacion3, comp.back());
+        if (n == 3) {
+            EXPECT_EQ(l.compensacion2, comp[1]);
+        }
+        if (n >= 3) {
+            EXPECT_EQ(l.compensacion3, comp.back());
+        }
         const QStringList conductor = partes.last().split(QLatin1Char(';'));
         ASSERT_GE(conductor.size(), 3);
         EXPECT_EQ(l.nombreConductor, conductor[0]);

@@ -158,7 +158,9 @@ TEST_F(Obstaculos, ElevatedInsertionOfBothKinds)
         EXPECT_EQ(en(27, c.zonaArriba - 0.5), colores::kProhibido);
         EXPECT_EQ(en(27, c.zonaArriba + 0.5), colores::kFondo);
         EXPECT_EQ(en(27, c.zonaAbajo + 0.5), colores::kProhibido);
-        if (c.zonaAbajo > 0) EXPECT_EQ(en(27, c.zonaAbajo - 0.5), colores::kFondo);
+        if (c.zonaAbajo > 0) {
+            EXPECT_EQ(en(27, c.zonaAbajo - 0.5), colores::kFondo);
+        }
 
         dibujo.ajustaVentana();
         EXPECT_FLOAT_EQ(estado.ymaxima, c.ymaximaAjustada);

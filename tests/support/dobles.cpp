@@ -28,7 +28,9 @@ Respuesta MensajesGrabados::muestra(const QString& texto, Botones botones, Icono
     } else {
         EXPECT_EQ(texto.toStdString(), e.texto.toStdString());
     }
-    if (e.icono) EXPECT_EQ(int(*e.icono), int(icono)) << "icon of " << texto.toStdString();
+    if (e.icono) {
+        EXPECT_EQ(int(*e.icono), int(icono)) << "icon of " << texto.toStdString();
+    }
     return e.respuesta;
 }
 
