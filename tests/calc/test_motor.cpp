@@ -158,7 +158,9 @@ TEST_P(Espera, EndsAsTheEngineDoesAndTellsWhyWhenThereAreNoResults)
     if (c.mensaje) mensajes.espera(QString::fromUtf8(c.mensaje));
     int preguntas = 0;
     OpcionesEspera o;
-    o.limiteMs = 300;
+    // Only the case that ends by the clock has a short limit: the others end at a look of
+    // their own, which a loaded machine may take longer than 0,3 s to reach.
+    o.limiteMs = c.fin == FinEspera::Agotado ? 300 : 60000;
     if (c.cancela) o.cancelado = [&preguntas] { return ++preguntas == 3; };
     EXPECT_EQ(calculo.esperaResultados(calculo.procesoCampo(), o), c.fin);
     // Whatever the wait told is not told again by the watcher.
