@@ -32,11 +32,17 @@ protected:
         if (n == 3) return {"-12", "25", "0,5", "25,5", "12", "24,5"};
         return {"-12", "25", "-4", "25,5", "4", "24,5", "12", "26"};
     }
-    static void ponPuntos(FormLazoActivo& f, int n)
+    // A loop of n conductors at their own points, and the point at 2,5 m across and 1,5 m up:
+    // its height its own, not the step of the field run.
+    FormLazoActivo& activoConPunto(int n)
     {
         static const char* const cajas[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
+        FormLazoActivo& f = activo(n);
         const QStringList p = puntos(n);
         for (int i = 0; i < p.size(); ++i) f.caja(QLatin1String(cajas[i]))->setText(p[i]);
+        f.Text1->setText(QStringLiteral("2,5"));
+        f.Text4->setText(QStringLiteral("1,5"));
+        return f;
     }
 
     // The engine's answer with all its digits.
@@ -78,11 +84,7 @@ TEST_F(Sugerida, TheEngineAnswerNullsOrMinimisesTheFieldAtThePoint)
     };
     for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
-        FormLazoActivo& f = activo(n);
-        ponPuntos(f, n);
-        // The point's height its own, not the step of the field run below.
-        f.Text1->setText(QStringLiteral("2,5"));
-        f.Text4->setText(QStringLiteral("1,5"));
+        FormLazoActivo& f = activoConPunto(n);
         f.Command1->click();
         ASSERT_NE(f.Text2->text(), kNA);
         const cm::Complejo i1 = respuesta("Ioptima1.txt");
@@ -132,10 +134,7 @@ TEST_F(Sugerida, WritesTheFourFilesAsTheEngineReadsThem)
     };
     for (const auto& [n, lazo] : casos) {
         SCOPED_TRACE(n);
-        FormLazoActivo& f = activo(n);
-        ponPuntos(f, n);
-        f.Text1->setText(QStringLiteral("2,5"));
-        f.Text4->setText(QStringLiteral("1,5"));
+        FormLazoActivo& f = activoConPunto(n);
         f.Command1->click();
         EXPECT_EQ(lee(QStringLiteral("punto.txt")), QByteArray("2,5;1,5\r\n"));
         EXPECT_EQ(lee(QStringLiteral("lazoAct.txt")), lazo);
