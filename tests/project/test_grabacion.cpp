@@ -185,6 +185,75 @@ TEST_F(Grabacion, UserTextsCannotBreakTheFile)
     EXPECT_EQ(modelo().lazos[0].costePoste, QStringLiteral("1.100 €;\ntransporte"));
 }
 
+// Each of the eight conductor and tower texts alone holding a ";" or a line break, while the
+// other seven hold neither, on every kind of loop: the loop line carries it as "," or a blank,
+// a "Textos" line follows with the eight texts escaped, and the loop opens back as it was.
+TEST_F(Grabacion, EachConductorAndTowerTextAloneGetsItsTextosLine)
+{
+    struct Texto {
+        const char* nombre;
+        QString Lazo::*campo;
+        // R' and the GMR must be numbers above 0: with a ";" or a break in them the loop is
+        // refused at opening and both of its lines are named.
+        bool numero = false;
+    };
+    const Texto textos[] = {{"conductor", &Lazo::nombreConductor},   {"R'", &Lazo::resistencia, true},
+                            {"GMR", &Lazo::rgm, true},                {"length", &Lazo::longitud},
+                            {"conductor cost", &Lazo::costeConductor}, {"tower", &Lazo::nombrePoste},
+                            {"tower height", &Lazo::alturaPoste},     {"tower price", &Lazo::costePoste}};
+    struct Rotura {
+        QString dentro, enLinea, escapada;
+    };
+    const Rotura roturas[] = {{";", ",", "%3B"}, {"\n", " ", "%0A"}, {"\r\n", "  ", "%0D%0A"}};
+    const std::vector<Lazo> lazos = {lazoPasivo(2, false), lazoPasivo(3, true), lazoPasivo(4, false),
+                                     lazoActivo(2),        lazoActivo(3),       lazoActivo(4)};
+    for (const Lazo& base : lazos)
+        for (const Texto& t : textos)
+            for (const Rotura& r : roturas) {
+                SCOPED_TRACE(QStringLiteral("%1 %2-conductor loop, %3 holding %4")
+                                 .arg(base.pasivo ? "passive" : "active")
+                                 .arg(base.numConductores)
+                                 .arg(t.nombre, r.escapada)
+                                 .toStdString());
+                Lazo l = base;
+                const QString antes = l.*t.campo;
+                l.*t.campo = antes.left(1) + r.dentro + antes.mid(1);
+                modelo().reset();
+                modelo().inserta(l);
+                const QStringList s = proyecto::lineas(modelo(), estado());
+                const qsizetype i = s.indexOf(QStringLiteral("Lazos:")) + 1;
+                ASSERT_GT(i, 0);
+                ASSERT_LT(i + 1, s.size());
+                QStringList cola = s[i].split(QLatin1Char(';'));
+                ASSERT_GE(cola.size(), 9);
+                cola = cola.mid(cola.size() - 9, 8);
+                QStringList esperada;
+                for (const Texto& u : textos) esperada << (u.campo == t.campo ? antes.left(1) + r.enLinea + antes.mid(1)
+                                                                                : l.*u.campo);
+                EXPECT_EQ(cola, esperada);
+                QStringList escapados;
+                for (const Texto& u : textos) escapados << (u.campo == t.campo ? antes.left(1) + r.escapada + antes.mid(1)
+                                                                                 : l.*u.campo);
+                EXPECT_EQ(s[i + 1], QStringLiteral("Textos;") + escapados.join(QLatin1Char(';')) + QLatin1Char(';'));
+
+                const QStringList volcadoAntes = volcado(modelo(), estado());
+                ASSERT_TRUE(graba(QStringLiteral("textos.zpr")));
+                modelo().reset();
+                if (t.numero) {
+                    mensajes.esperaQueContenga(
+                        QStringLiteral("Se han omitido las líneas del proyecto que no se han podido leer: 6, 7."));
+                    ASSERT_TRUE(abre(QStringLiteral("textos.zpr")));
+                    mensajes.compruebaAgotado();
+                    EXPECT_EQ(modelo().numLazos(), 0);
+                    continue;
+                }
+                ASSERT_TRUE(abre(QStringLiteral("textos.zpr")));
+                ASSERT_EQ(modelo().numLazos(), 1);
+                EXPECT_EQ(modelo().lazos[0].*t.campo, l.*t.campo);
+                EXPECT_EQ(volcado(modelo(), estado()), volcadoAntes);
+            }
+}
+
 TEST(Escapes, RoundTripAndUnknownEscapesStay)
 {
     for (const char* t : {"", "a;b", "100%", "%3B", "x\r\ny", "%", "%4", "%zz"})
