@@ -72,10 +72,16 @@ BENCHMARK(BM_OptimizaAncho)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->Iter
 void BM_OptimizaPlano(benchmark::State& st) { mideBusqueda(st, problemaPlano(int(st.range(0)))); }
 BENCHMARK(BM_OptimizaPlano)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// That corridor with phase currents of 1e-200 A, whose every field is 0, for 4, 3 and 2 loop
-// conductors: no stretch is below a field found of 0, so the first design at 0 must end it.
-void BM_OptimizaNulo(benchmark::State& st) { mideBusqueda(st, problemaNulo(int(st.range(0)))); }
+// That corridor with phase currents of 1e-200 A, whose every field's square vanishes at their
+// own size, for 4, 3 and 2 loop conductors: searched at the currents' common scale brought to
+// hundreds of amperes, as every problem is.
+void BM_OptimizaNulo(benchmark::State& st) { mideBusqueda(st, leido(escritoNulo(int(st.range(0))))); }
 BENCHMARK(BM_OptimizaNulo)->Arg(4)->Arg(3)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// That corridor 100 km up with phase currents of 1e-146 A, whose fields are of the size of the
+// end bound's absolute room, for 4, 3 and 2 loop conductors.
+void BM_OptimizaDiminuto(benchmark::State& st) { mideBusqueda(st, leido(escritoDiminuto(int(st.range(0))))); }
+BENCHMARK(BM_OptimizaDiminuto)->Arg(4)->Arg(3)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // Areas whose edges crowd the map's cells: slivers stacked within 1 cm (0), circles crowding
 // one ring (1).

@@ -27,6 +27,19 @@ constexpr std::size_t evaluacionesMaximas = 40000;
 
 double redondea(double v, double paso) { return std::round(v / paso) * paso; }
 
+// Every field, the loop's induced currents with it, is linear in the phase currents, so a common
+// scale of them changes which design is best in nothing. The search is made with the largest
+// current brought to between 512 and 1024 A by a power of 2, which moves no bit of a field
+// unless it is tiny or huge, and its fields are scaled back: a design is then judged, and its
+// stretches left out, the same whatever the currents' size, and fields of 1e-150 uT and below,
+// which the sums flush and the bounds' absolute room cannot tell apart, never arise.
+int escalaCorrientes(const std::vector<campo::Fase>& fases)
+{
+    double mayor = 0;
+    for (const campo::Fase& f : fases) mayor = std::max(mayor, std::abs(f.intensidad));
+    return mayor > 0 ? 9 - std::ilogb(mayor) : 0;
+}
+
 double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Compensations of each kind: C1 for 2 conductors, C1..C3 for 3, C1 and C3 for 4.
@@ -69,9 +82,10 @@ struct Diseno {
 class Buscador {
 public:
     explicit Buscador(const Problema& p)
-        : p_(p), zonas_(p), d_(corredor(p)), comps_(compensaciones(p.conductores))
+        : p_(p), zonas_(p), d_(corredor(p)), comps_(compensaciones(p.conductores)), escala_(escalaCorrientes(p.fases))
     {
         e_.fases = p.fases;
+        for (campo::Fase& f : e_.fases) f.intensidad = std::ldexp(f.intensidad, escala_);
         e_.datos = d_;
         e_.pasivos.resize(1);
         const std::size_t puntos = campo::numeroPuntos(d_);
@@ -84,7 +98,7 @@ public:
         if (coste > costeMaximo)
             throw ErrorEntrada("the problem is too large for the optimiser (" + std::to_string(puntos) +
                                " points and " + std::to_string(p.fases.size()) + " phases)");
-        maximo_.emplace(d_, campo::fuentes(campo::Entrada{p.fases, {}, {}, d_}).linea);
+        maximo_.emplace(d_, campo::fuentes(campo::Entrada{e_.fases, {}, {}, d_}).linea);
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / coste), evaluacionesMinimas,
                                                evaluacionesMaximas);
         // The conductor with the least resistance carries the largest induced current: the
@@ -99,25 +113,6 @@ public:
     }
 
     Solucion busca()
-    {
-        try {
-            return buscaEntera();
-        } catch (const Inmejorable& d) {
-            return respuesta(d.v, d.k, 0);
-        }
-    }
-
-private:
-    // No field is below 0: where the line's field is 0 all along the calculation line (currents
-    // so small that every square vanishes), the first design whose field is 0 is the answer.
-    // The search would otherwise find nothing better at any evaluation, each of which computes
-    // every stretch, since none lies below a field found of 0.
-    struct Inmejorable {
-        std::vector<double> v;
-        std::size_t k;
-    };
-
-    Solucion buscaEntera()
     {
         std::vector<Diseno> inicios = muestras(presupuesto_ * 3 / 10, referencia_);
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
@@ -160,9 +155,10 @@ private:
     Solucion respuesta(const std::vector<double>& v, std::size_t k, double campo) const
     {
         Solucion s = solucion(v, k);
-        s.campoMaximo = campo;
-        s.campoLinea = campoLinea();
+        s.campoMaximo = std::ldexp(campo, -escala_);
+        s.campoLinea = std::ldexp(campoLinea(), -escala_);
         s.evaluaciones = usadas_;
+        s.puntos = puntos_;
         return s;
     }
 
@@ -171,9 +167,7 @@ private:
         ++usadas_;
         const Solucion s = solucion(v, k);
         if (!zonas_.admite(s)) return infinito;
-        const double f = maximo(s);
-        if (f == 0 && campoLinea() == 0) throw Inmejorable{v, k};
-        return f;
+        return maximo(s);
     }
 
     double maximo(const Solucion& s)
@@ -191,6 +185,7 @@ private:
         } catch (const ErrorEntrada&) {
             return infinito;
         }
+        puntos_ += maximo_->puntosCalculados();
         return std::isfinite(m) ? m : infinito;
     }
 
@@ -365,8 +360,10 @@ private:
     std::vector<int> comps_;
     campo::Entrada e_;
     std::optional<MaximoCorredor> maximo_;  // once the problem is known to be small enough
+    int escala_ = 0;                        // the phase currents searched with are these powers of 2 larger
     Caja caja_{};
     std::size_t presupuesto_ = 0;
+    std::size_t puntos_ = 0;
     std::size_t usadas_ = 0;
     std::size_t referencia_ = 0;
 };

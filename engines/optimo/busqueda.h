@@ -22,6 +22,7 @@ struct Solucion {
     double campoMaximo = 0;              // uT, largest total field along the corridor
     double campoLinea = 0;               // uT, largest field of the line alone
     std::size_t evaluaciones = 0;        // field profiles the search computed
+    std::size_t puntos = 0;              // points of them computed, over every stretch not left out
 };
 
 // The calculation line: 1 m above the ground, the phases' X span plus 30 m each side.

@@ -5,10 +5,34 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zk::optimo {
+
+// A problem as its files write it: optimizar.txt, the candidate conductors and towers, and the
+// forbidden circles when the optimiser is given a circles file, so that a judge of the tests'
+// own can read what the optimiser read.
+struct Escrito {
+    int conductores = 2;
+    std::string optimizar, candidatos, postes;
+    std::optional<std::string> circulos;
+};
+
+// The problem the optimiser reads from those files.
+inline Problema leido(const Escrito& e)
+{
+    Problema p;
+    p.conductores = e.conductores;
+    leeOptimizar(e.optimizar, "optimizar.txt", p);
+    p.candidatos = leeCandidatos(e.candidatos, "opt.txt");
+    p.alturaMaxima = leeAlturaMaxima(e.postes, "optpostes.txt");
+    if (e.circulos) p.circulos = leeCirculos(*e.circulos, "circulos.txt");
+    else
+        for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+    return p;
+}
 
 // 1000 candidate conductors, their resistances and radii spread, as their file holds them.
 inline std::string milCandidatosTexto()
@@ -65,48 +89,45 @@ inline Problema problemaEnLosLimites(int caso)
     return p;
 }
 
-// Two phases 333 km apart, whose calculation line holds 666,665 points, with 1000 candidates,
-// `conductores` loop conductors and each phase's default forbidden circle.
-inline Problema corredorAncho(int conductores, const char* optimizar, double alturaMaxima)
+// Two phases 333 km apart, whose calculation line holds 666,665 points, at `altura` m with
+// `corriente` A at `frecuencia` Hz, with 1000 candidates, `conductores` loop conductors, each
+// phase's default forbidden circle and `postes` as the towers.
+inline Escrito escritoAncho(int conductores, const std::string& altura, const std::string& corriente,
+                            const std::string& frecuencia, const std::string& postes)
 {
-    Problema p;
-    p.conductores = conductores;
-    leeOptimizar(optimizar, "optimizar.txt", p);
-    p.candidatos = milCandidatos();
-    p.alturaMaxima = alturaMaxima;
-    for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
-    return p;
+    const std::string fase = ";" + altura + ";" + corriente + ";";
+    return {conductores,
+            "f=" + frecuencia + ":\r\nConductores:\r\n-166636" + fase + "0;1:\r\n166636" + fase + "120;1:\r\nObstaculos:\r\n",
+            milCandidatosTexto(), postes, std::nullopt};
 }
 
+inline const char* const kPostesAncho = "HV-630;12;1100;\r\nC-3000;18;3400;\r\n";
+inline const char* const kPosteAlto = "P;1000000;1;\r\n";
+
 // The widest corridor the work bound lets through.
-inline Problema problemaAncho(int conductores)
-{
-    return corredorAncho(conductores,
-                         "f=50:\r\nConductores:\r\n-166636;12;500;0;1:\r\n166636;12;500;120;1:\r\nObstaculos:\r\n", 18);
-}
+inline Problema problemaAncho(int conductores) { return leido(escritoAncho(conductores, "12", "500", "50", kPostesAncho)); }
 
 // That line at the field model's bounds: its phases 100 km up carrying 1,000,000 A at
 // 1,000,000 Hz, under a 1,000,000 m tower. The line's field, and that of a loop as high, is
 // nearly flat along the whole line, so that the loop's size alone bounds no stretch out.
 inline Problema problemaPlano(int conductores)
 {
-    return corredorAncho(conductores,
-                         "f=1000000:\r\nConductores:\r\n-166636;100000;1000000;0;1:\r\n166636;100000;1000000;120;1:\r\n"
-                         "Obstaculos:\r\n",
-                         1e6);
+    return leido(escritoAncho(conductores, "100000", "1000000", "1000000", kPosteAlto));
 }
 
-// That line with phase currents so small (1e-154 A to 1e-300 A) that every field's square
-// falls below the smallest normal double: the field is 0 all along, with any loop.
-inline std::string optimizarNulo(const std::string& corriente = "1e-200")
+// That line 100 km up at 50 Hz with currents so small (1e-148 to 1e-144 A) that its fields, some
+// 1e-150 uT, are of the size of the end bound's absolute room: searched at their own size, no
+// stretch would be left out.
+inline Escrito escritoDiminuto(int conductores, const std::string& corriente = "1e-146")
 {
-    return "f=50:\r\nConductores:\r\n-166636;12;" + corriente + ";0;1:\r\n166636;12;" + corriente +
-           ";120;1:\r\nObstaculos:\r\n";
+    return escritoAncho(conductores, "100000", corriente, "50", kPosteAlto);
 }
 
-inline Problema problemaNulo(int conductores, const std::string& corriente = "1e-200")
+// The widest line with phase currents so small (1e-154 A to 1e-300 A) that every field's square
+// falls below the smallest normal double: at their own size, the field is 0 all along.
+inline Escrito escritoNulo(int conductores, const std::string& corriente = "1e-200")
 {
-    return corredorAncho(conductores, optimizarNulo(corriente).c_str(), 18);
+    return escritoAncho(conductores, "12", corriente, "50", kPostesAncho);
 }
 
 // An ordinary 400 kV corridor whose areas crowd the map: 1000 slivers across it stacked within

@@ -5,6 +5,7 @@
 #include "optimo/busqueda.h"
 #include "optimo/problema.h"
 #include "optimo/respuesta.h"
+#include "entorno_optimo.h"
 #include "optimo_limites.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -54,17 +56,18 @@ const Caso kCasos[] = {
      kPostes, "-5;12;6;\r\n0;12;6;\r\n5;12;6;\r\n"},
 };
 
-Problema problema(const Caso& c)
+Escrito escrito(const Caso& c)
 {
-    Problema p;
-    p.conductores = c.conductores;
-    leeOptimizar(c.optimizar, "optimizar.txt", p);
-    p.candidatos = leeCandidatos(kConductores, "opt.txt");
-    p.alturaMaxima = leeAlturaMaxima(c.postes, "optpostes.txt");
-    if (c.circulos) p.circulos = leeCirculos(c.circulos, "circulos.txt");
-    else
-        for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
-    return p;
+    return {c.conductores, c.optimizar, kConductores, c.postes,
+            c.circulos ? std::optional<std::string>(c.circulos) : std::nullopt};
+}
+
+// The shortest decimal that reads back as v.
+std::string exacto(double v)
+{
+    char b[64];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
 }
 
 // The field of the line with the answer's loop, through the library as the field engine does.
@@ -92,24 +95,11 @@ class Optimo : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Optimo, KeepsEveryConstraintAndLowersTheLargestField)
 {
-    const Problema p = problema(GetParam());
+    const Escrito e = escrito(GetParam());
+    const Problema p = leido(e);
     const Solucion s = optimiza(p);
     ASSERT_EQ(s.conductores, GetParam().conductores);
-    for (int i = 0; i < s.conductores; ++i) {
-        SCOPED_TRACE(i);
-        const campo::Punto c = s.c[i];
-        EXPECT_GE(c.y, 0.0);
-        EXPECT_LE(c.y, p.alturaMaxima);
-        for (double r : p.restricciones) EXPECT_GT(c.y, r);
-        for (const Rectangulo& r : p.rectangulos)
-            EXPECT_FALSE(c.x >= r.izquierda && c.x <= r.derecha && c.y >= r.abajo && c.y <= r.arriba)
-                << c.x << ", " << c.y;
-        for (const Circulo& k : p.circulos) EXPECT_GT(std::hypot(c.x - k.centro.x, c.y - k.centro.y), k.radio);
-        for (int j = 0; j < 3; ++j) {
-            EXPECT_GE(s.factores[j], 0.0);
-            EXPECT_LE(s.factores[j], 1.0);
-        }
-    }
+    juzga(e, lineaOptimo(p, s));
     const double linea = maximoCon(p, s, false), total = maximoCon(p, s, true);
     EXPECT_NEAR(s.campoLinea, linea, 1e-9 * linea);
     EXPECT_NEAR(s.campoMaximo, total, 1e-9 * linea);
@@ -119,42 +109,80 @@ TEST_P(Optimo, KeepsEveryConstraintAndLowersTheLargestField)
 INSTANTIATE_TEST_SUITE_P(Casos, Optimo, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// Currents whose every field's square vanishes make the line's field 0 all along, and every
-// loop's too: no stretch then lies below the field found, so the search must end at the first
-// design at 0, which none can better, instead of computing every stretch at each evaluation of
-// its budget. A line just above 0 is searched with the whole budget as before.
-TEST(OptimoNulo, ALineOfFieldZeroEndsAtTheFirstDesignAtZero)
+// Every field, the loop's induced currents with it, is linear in the phase currents: a common
+// scale of them changes which design is best in nothing. Scaled by a power of 2 the search makes
+// the same design with the same evaluations and the same points computed (the same stretches
+// left out), and its fields are the same scaled, down to currents whose fields at their own size
+// are of the size of the bounds' absolute room (1e-148 A) or whose squares vanish (1e-200 A).
+TEST(OptimoEscala, ACommonScaleOfThePhaseCurrentsChangesNeitherTheDesignNorItsWork)
 {
     struct Caso {
-        int conductores;
-        const char* corriente;
-        bool nulo;
+        const char* nombre;
+        Escrito escrito;
     };
-    const Caso casos[] = {{4, "1e-154", true}, {3, "1e-200", true}, {2, "1e-300", true}, {2, "1e-150", false}};
+    const Caso casos[] = {
+        {"double circuit with obstacles", escrito(kCasos[2])},
+        {"three with circles", escrito(kCasos[4])},
+        {"widest line 100 km up", escritoDiminuto(3, "500")},
+        {"widest line", escritoNulo(2, "500")},
+    };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.conductores) + " conductors, " + c.corriente + " A");
-        const Problema p = problemaNulo(c.conductores, c.corriente);
-        const Solucion s = optimiza(p);
-        EXPECT_EQ(s.conductores, c.conductores);
-        EXPECT_TRUE(admisible(p, s));
-        const double linea = maximoCon(p, s, false), total = maximoCon(p, s, true);
-        if (c.nulo) {
-            // The search sums as the processor flushes what is below the smallest normal
-            // number; a profile summed without that keeps remnants far below any field.
-            EXPECT_EQ(s.campoLinea, 0.0);
-            EXPECT_EQ(s.campoMaximo, 0.0);
-            EXPECT_LT(linea, 1e-150);
-            EXPECT_LT(total, 1e-150);
-            // The least budget of a search is 1500 evaluations.
-            EXPECT_LT(s.evaluaciones, 150u);
-        } else {
-            // The loop's own field, some 1e-159 uT, is summed through numbers the processor
-            // flushes, so only the line's is held to the profile here.
-            EXPECT_GT(s.campoLinea, 0.0);
-            EXPECT_NEAR(s.campoLinea, linea, 1e-9 * linea);
-            EXPECT_GT(s.campoMaximo, 0.0);
-            EXPECT_GE(s.evaluaciones, 1500u);
+        SCOPED_TRACE(c.nombre);
+        const Problema base = leido(c.escrito);
+        const Solucion s = optimiza(base);
+        juzga(c.escrito, lineaOptimo(base, s));
+        for (int potencia : {-1000, -660, -491, -40, -1, 1, 10}) {
+            SCOPED_TRACE(potencia);
+            Escrito e = c.escrito;
+            // The same file with every current written as that power of 2 times its own.
+            Problema escalado = leido(e);
+            e.optimizar = "f=" + std::string(e.optimizar.substr(2, e.optimizar.find(':') - 2)) + ":\r\nConductores:\r\n";
+            for (campo::Fase& f : escalado.fases) {
+                f.intensidad = std::ldexp(f.intensidad, potencia);
+                e.optimizar += exacto(f.p.x) + ";" + exacto(f.p.y) + ";" + exacto(f.intensidad) + ";" + exacto(f.fase) + ";1:\r\n";
+            }
+            e.optimizar += c.escrito.optimizar.substr(c.escrito.optimizar.find("Obstaculos:"));
+            ASSERT_EQ(leido(e).fases[0].intensidad, escalado.fases[0].intensidad);
+            const Problema p = leido(e);
+            const Solucion t = optimiza(p);
+            juzga(e, lineaOptimo(p, t));
+            EXPECT_EQ(lineaOptimo(p, t), lineaOptimo(base, s));
+            EXPECT_EQ(t.evaluaciones, s.evaluaciones);
+            EXPECT_EQ(t.puntos, s.puntos);
+            EXPECT_EQ(t.campoLinea, std::ldexp(s.campoLinea, potencia));
+            EXPECT_EQ(t.campoMaximo, std::ldexp(s.campoMaximo, potencia));
         }
+    }
+}
+
+// Currents of no common scale but tiny, and a line with no current at all, whose every field is
+// 0: no stretch lies below a field found of 0, yet each evaluation computes one stretch, since
+// no wire then adds a bound above it.
+TEST(OptimoEscala, TinyCurrentsAndNoCurrentAreSearchedAsAnyOther)
+{
+    const Solucion ordinaria = optimiza(leido(escritoDiminuto(3, "500")));
+    for (const char* corriente : {"1e-148", "1e-146", "1e-144", "1e-310"}) {
+        SCOPED_TRACE(corriente);
+        const Escrito e = escritoDiminuto(3, corriente);
+        const Problema p = leido(e);
+        const Solucion s = optimiza(p);
+        juzga(e, lineaOptimo(p, s));
+        EXPECT_GE(s.evaluaciones, 1500u);
+        // As many points as an ordinary current's search, give or take a tenth.
+        EXPECT_LT(double(s.puntos), 1.1 * double(ordinaria.puntos)) << s.puntos << " against " << ordinaria.puntos;
+        // Below the smallest normal number both are nothing a field shows.
+        const double linea = maximoCon(p, s, false);
+        EXPECT_NEAR(s.campoLinea, linea, 1e-9 * linea + 1e-300);
+    }
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        const Escrito e = escritoNulo(n, "0");
+        const Problema p = leido(e);
+        const Solucion s = optimiza(p);
+        juzga(e, lineaOptimo(p, s));
+        EXPECT_EQ(s.campoLinea, 0.0);
+        EXPECT_EQ(s.campoMaximo, 0.0);
+        EXPECT_LE(s.puntos, s.evaluaciones * 256);
     }
 }
 
@@ -252,6 +280,7 @@ TEST_F(Lazopt, SameInputSameAnswerThenTheMarker)
     ASSERT_EQ(ejecuta(args), 0) << error;
     ASSERT_TRUE(existe("lazocond.txt"));
     const std::string primera = lee("optimo.txt");
+    juzga({4, kCasos[2].optimizar, kConductores, kPostes, std::nullopt}, primera);
     EXPECT_EQ(primera.rfind("4;", 0), 0u) << primera;
     EXPECT_EQ(primera.substr(primera.size() - 2), "\r\n");
     EXPECT_FALSE(existe("optimo.txt.tmp"));
@@ -347,17 +376,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "999999,5;20;2;\r\n"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// The program on that line of field 0 with 1000 candidates: the library's answer, at once.
-TEST_F(Lazopt, ALineOfFieldZeroGivesTheFirstDesignAtZero)
+// The program on the widest line 100 km up with currents of 1e-146 A, and with 2^-480 times
+// 500 A (1.6e-142 A): the answer of their scale, the library's, and fields too small for four decimals.
+TEST_F(Lazopt, TinyCurrentsGiveTheDesignOfTheirScale)
 {
-    escribe("optimiza/opt1.txt", milCandidatosTexto());
-    escribe("optimizar.txt", optimizarNulo());
-    for (int n : {2, 3, 4}) {
-        SCOPED_TRACE(n);
-        ASSERT_EQ(ejecuta({QString::number(n), "optimiza/opt1.txt", "optimiza/optpostes.txt"}), 0) << error;
-        EXPECT_EQ(salida, "largest field: line 0 uT, with the loop 0 uT\n");
-        EXPECT_TRUE(existe("lazocond.txt"));
-        EXPECT_EQ(lee("optimo.txt"), lineaOptimo(problemaNulo(n), optimiza(problemaNulo(n))));
+    for (const char* corriente : {"1e-146", "1.6016664761464807e-142"}) {
+        for (int n : {2, 3, 4}) {
+            SCOPED_TRACE(std::string(corriente) + ", " + std::to_string(n) + " conductors");
+            const Escrito e = escritoDiminuto(n, corriente);
+            escribe("optimiza/opt1.txt", e.candidatos);
+            escribe("optimiza/optpostes.txt", e.postes);
+            escribe("optimizar.txt", e.optimizar);
+            ASSERT_EQ(ejecuta({QString::number(n), "optimiza/opt1.txt", "optimiza/optpostes.txt"}), 0) << error;
+            EXPECT_EQ(salida, "largest field: line 0 uT, with the loop 0 uT\n");
+            EXPECT_TRUE(existe("lazocond.txt"));
+            juzga(e, lee("optimo.txt"));
+            const Problema p = leido(e);
+            EXPECT_EQ(lee("optimo.txt"), lineaOptimo(p, optimiza(p)));
+            if (std::string(corriente) != "1e-146") {
+                const Problema ordinario = leido(escritoDiminuto(n, "500"));
+                EXPECT_EQ(lee("optimo.txt"), lineaOptimo(ordinario, optimiza(ordinario)));
+            }
+        }
     }
 }
 
@@ -397,11 +437,16 @@ TEST_F(Lazopt, CountsPastTheirBoundsAreRefused)
     }
     // At the bounds the search runs.
     // The areas' sizes too: a rectangle and a circle 1,000,000 m across, edges at the bounds.
-    escribe("optimizar.txt", cabeza + repetida("Horizontal;1:\r\n", maxRestricciones) +
-                                 repetida("20;21;0;1:\r\n", maxRectangulos - 1) + "-1000000;0;-999999,5;0,5:\r\n");
-    escribe("optimiza/circulos.txt", repetida("-5;20;1;\r\n", maxCirculos - 1) + "500000;500000;1000000;\r\n");
+    const Escrito enLosLimites{2,
+                               cabeza + repetida("Horizontal;1:\r\n", maxRestricciones) +
+                                   repetida("20;21;0;1:\r\n", maxRectangulos - 1) + "-1000000;0;-999999,5;0,5:\r\n",
+                               kConductores, kPostes,
+                               repetida("-5;20;1;\r\n", maxCirculos - 1) + "500000;500000;1000000;\r\n"};
+    escribe("optimizar.txt", enLosLimites.optimizar);
+    escribe("optimiza/circulos.txt", *enLosLimites.circulos);
     escribe("optimiza/optpostes.txt", kPostes);
     EXPECT_EQ(ejecuta({"2", "optimiza/opt1.txt", "optimiza/optpostes.txt", "optimiza/circulos.txt"}), 0) << error;
+    juzga(enLosLimites, lee("optimo.txt"));
 }
 
 } // namespace
