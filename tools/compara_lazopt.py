@@ -218,6 +218,12 @@ def formas():
          candidatos, postes, None, "3"),
         ("wide, phase currents 1e-300 A, 1000 candidates, 2 conductors", ancha().replace(";500;", ";1e-300;"),
          candidatos, postes, None, "2"),
+        ("wide, phase currents 0 A, 1000 candidates, 4 conductors", ancha().replace(";500;", ";0;"),
+         candidatos, postes, None, "4"),
+        # Fields of about 1e-150 uT at the currents' own size, that of the end bound's absolute room.
+        *((f"wide, 100 km up, phase currents {i} A, 1e6 m tower, 1000 candidates, {n} conductors",
+           ancha().replace(";12;500;", f";100000;{i};"), candidatos, torre, None, n)
+          for i in ("1e-148", "1e-146", "1e-144") for n in ("2", "3", "4")),
         ("wide, 100 km up, 1e6 A, 1e6 Hz, 1e6 m tower, 1000 candidates, 4 conductors", plana, candidatos, torre, None, "4"),
         ("wide, 100 km up, 1e6 A, 1e6 Hz, 1e6 m tower, 1000 candidates, 2 conductors", plana, candidatos, torre, None, "2"),
         ("1000 phases 1.9 m apart, 1000 candidates", repartidas(1000, 1.9), candidatos, postes, None, "4"),

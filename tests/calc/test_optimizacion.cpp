@@ -1,5 +1,7 @@
 #include "entorno_intercambio.h"
 
+#include "juez_optimo.h"
+
 #include "loops/candidatos.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
@@ -118,6 +120,10 @@ TEST_F(Optimizacion, TheRealOptimiserAddsAPlacedLoopWithItsOwnId)
         EXPECT_EQ(motores.inicios.back().argumentos,
                   (QStringList{QString::number(n), conductores, QStringLiteral("optimiza/optpostes.txt"),
                                QStringLiteral("optimiza/circulos.txt")}));
+        // Judged from the files the system wrote for it, not by the optimiser's own reading.
+        std::vector<std::string> args;
+        for (const QString& a : motores.inicios.back().argumentos) args.push_back(a.toStdString());
+        EXPECT_EQ(juez::faltasEnCarpeta(carpeta().toStdString(), args), "");
         // Drawn already: the loop's green is under its first conductor.
         EXPECT_NE(pixel(l), QString());
         modelo.lazos.clear();

@@ -107,6 +107,13 @@ std::vector<Fila> filas()
     };
     tres(f, "restriccion", Cota::suelo, {suelo(2), suelo(3), suelo(4)});
 
+    // A line just over the ground with small forbidden circles: the loop would go under it.
+    const auto tierra = [](int n) {
+        return std::pair{escrito(n, linea("0,5", ""), "T1;20;1000;\r\n", std::string("-5;0,5;0,1;\r\n0;0,5;0,1;\r\n5;0,5;0,1;\r\n")),
+                         std::optional<Escrito>()};
+    };
+    tres(f, "suelo", Cota::suelo, {tierra(2), tierra(4)});
+
     const auto poste = [](int n) {
         return std::pair{escrito(n, linea("20", ""), kPostesMedio),
                          std::optional(escrito(n, linea("20", ""), "T1;12;1000;\r\nT2;18;1100;\r\nT3;14;1200;\r\n"))};

@@ -4,6 +4,7 @@
 #include "campo/escritura.h"
 #include "campo/lectura.h"
 #include "campo/programa.h"
+#include "juez_optimo.h"
 #include "referencia.h"
 
 #include <QByteArray>
@@ -151,6 +152,7 @@ std::vector<std::string> lineasCrLf(const std::string& texto)
 }
 
 namespace ref = zk::referencia;
+namespace juez = zk::juez;
 
 // A number as the engine files carry it, with "." or "," as the mark.
 std::string texto(double v, char marca = '.')
@@ -717,6 +719,10 @@ TEST_F(Programas, TheOptimisersLargestFieldIsThatOfTheLoopItAnswers)
         const auto respuesta = lineasCrLf(leeDePrograma("optimo.txt").value_or(""));
         ASSERT_EQ(respuesta.size(), 1u);
         SCOPED_TRACE(respuesta[0]);
+        EXPECT_EQ(juez::enUna(juez::faltas(juez::leeProblema(optimizar, "HV-630;12;1100;\r\nC-3000;18;3400;\r\n", nullptr,
+                                                             "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n"),
+                                           juez::leeRespuesta(respuesta[0]))),
+                  "");
         std::vector<std::string> campos;
         for (const QString& t : QString::fromStdString(respuesta[0]).split(QRegularExpression("[;:]"), Qt::SkipEmptyParts))
             campos.push_back(t.toStdString());

@@ -2,6 +2,8 @@
 // project file and the report must carry.
 #include "sistema_prueba.h"
 
+#include "juez_optimo.h"
+
 #include "loops/candidatos.h"
 #include "platform/texto.h"
 #include "report/informe.h"
@@ -84,7 +86,8 @@ TEST_F(Recorridos, TheOptimisedLoopIsSavedOpenedAndReported)
     procesos.real = true;
     linea();
     QDir(carpeta()).mkpath(QStringLiteral("optimiza"));
-    ASSERT_TRUE(texto::escribeLineas(ruta(candidatos::relativaConductores(modelo())),
+    const QString conductores = candidatos::relativaConductores(modelo());
+    ASSERT_TRUE(texto::escribeLineas(ruta(conductores),
                                      {QStringLiteral("Hawk;0,1194;0,00881;")}));
     ASSERT_TRUE(texto::escribeLineas(ruta(candidatos::relativaPostes()), {QStringLiteral("C-3000;18;3400;")}));
 
@@ -99,6 +102,10 @@ TEST_F(Recorridos, TheOptimisedLoopIsSavedOpenedAndReported)
     const Lazo optimo = modelo().lazos[0];
     EXPECT_EQ(optimo.id, 4);
     EXPECT_EQ(optimo.conductores(), 3);
+    EXPECT_EQ(juez::faltasEnCarpeta(carpeta().toStdString(),
+                                    {"3", conductores.toStdString(), "optimiza/optpostes.txt",
+                                     "optimiza/circulos.txt"}),
+              "");
 
     EXPECT_TRUE(textosInforme().contains(QStringLiteral("Hawk")));
 

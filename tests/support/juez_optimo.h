@@ -267,7 +267,7 @@ inline const char* nombre(Cota c)
     case Cota::abajo: return "a rectangle's bottom edge";
     case Cota::arriba: return "a rectangle's top edge";
     case Cota::circulo: return "a circle";
-    case Cota::suelo: return "the highest restriction";
+    case Cota::suelo: return "the ground or the highest restriction";
     case Cota::poste: return "the tallest tower";
     case Cota::desde: return "the calculation line's start";
     case Cota::hasta: return "the calculation line's end";
