@@ -1,7 +1,7 @@
 // The engines write the same bytes on a decimal-comma desktop as anywhere: the real programs
 // are run under a Spanish locale generated for the test and under C, on good and bad inputs.
 #include "campo/programa.h"
-#include "juez_optimo.h"
+#include "entorno_optimo.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,9 +168,9 @@ TEST_F(Convencion, SameBytesUnderADecimalCommaLocale)
         // The optimiser's answer, judged from the files it read.
         if (c.count("optimo.txt")) {
             const auto texto = [&](const char* nombre) { return caso.entrada.at(nombre).toStdString(); };
-            const zk::juez::Problema p = zk::juez::leeProblema(texto("optimizar.txt"), texto("optimiza/optpostes.txt"),
-                                                               nullptr, texto("optimiza/opt1.txt"));
-            EXPECT_EQ(zk::juez::enUna(zk::juez::faltas(p, zk::juez::leeRespuesta(c.at("optimo.txt").toStdString()))), "");
+            zk::optimo::juzga({caso.argumentos[0].toInt(), texto("optimizar.txt"), texto("optimiza/opt1.txt"),
+                               texto("optimiza/optpostes.txt"), std::nullopt},
+                              c.at("optimo.txt").toStdString());
         }
     }
 }

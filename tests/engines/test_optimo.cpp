@@ -70,6 +70,18 @@ std::string exacto(double v)
     return std::string(b, r.ptr);
 }
 
+// The same files with every phase current written as 2^potencia times its own.
+Escrito escalado(const Escrito& e, const Problema& p, int potencia)
+{
+    Escrito r = e;
+    r.optimizar = e.optimizar.substr(0, e.optimizar.find("Conductores:")) + "Conductores:\r\n";
+    for (const campo::Fase& f : p.fases)
+        r.optimizar += exacto(f.p.x) + ";" + exacto(f.p.y) + ";" + exacto(std::ldexp(f.intensidad, potencia)) + ";" +
+                       exacto(f.fase) + ";1:\r\n";
+    r.optimizar += e.optimizar.substr(e.optimizar.find("Obstaculos:"));
+    return r;
+}
+
 // The field of the line with the answer's loop, through the library as the field engine does.
 double maximoCon(const Problema& p, const Solucion& s, bool conLazo)
 {
@@ -133,17 +145,10 @@ TEST(OptimoEscala, ACommonScaleOfThePhaseCurrentsChangesNeitherTheDesignNorItsWo
         juzga(c.escrito, lineaOptimo(base, s));
         for (int potencia : {-1000, -660, -491, -40, -1, 1, 10}) {
             SCOPED_TRACE(potencia);
-            Escrito e = c.escrito;
-            // The same file with every current written as that power of 2 times its own.
-            Problema escalado = leido(e);
-            e.optimizar = "f=" + std::string(e.optimizar.substr(2, e.optimizar.find(':') - 2)) + ":\r\nConductores:\r\n";
-            for (campo::Fase& f : escalado.fases) {
-                f.intensidad = std::ldexp(f.intensidad, potencia);
-                e.optimizar += exacto(f.p.x) + ";" + exacto(f.p.y) + ";" + exacto(f.intensidad) + ";" + exacto(f.fase) + ";1:\r\n";
-            }
-            e.optimizar += c.escrito.optimizar.substr(c.escrito.optimizar.find("Obstaculos:"));
-            ASSERT_EQ(leido(e).fases[0].intensidad, escalado.fases[0].intensidad);
+            const Escrito e = escalado(c.escrito, base, potencia);
             const Problema p = leido(e);
+            for (std::size_t k = 0; k < p.fases.size(); ++k)
+                ASSERT_EQ(p.fases[k].intensidad, std::ldexp(base.fases[k].intensidad, potencia));
             const Solucion t = optimiza(p);
             juzga(e, lineaOptimo(p, t));
             EXPECT_EQ(lineaOptimo(p, t), lineaOptimo(base, s));

@@ -4,7 +4,7 @@
 #include "campo/escritura.h"
 #include "campo/lectura.h"
 #include "campo/programa.h"
-#include "juez_optimo.h"
+#include "entorno_optimo.h"
 #include "referencia.h"
 
 #include <QByteArray>
@@ -152,7 +152,6 @@ std::vector<std::string> lineasCrLf(const std::string& texto)
 }
 
 namespace ref = zk::referencia;
-namespace juez = zk::juez;
 
 // A number as the engine files carry it, with "." or "," as the mark.
 std::string texto(double v, char marca = '.')
@@ -706,9 +705,11 @@ TEST_F(Programas, TheOptimisersLargestFieldIsThatOfTheLoopItAnswers)
     const QRegularExpression impreso(R"(^largest field: line (\d+\.\d+) uT, with the loop (\d+\.\d+) uT\n$)");
     for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
-        escribeEnPrograma("optimizar.txt", optimizar);
-        escribeEnPrograma("optimiza/opt1.txt", "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n");
-        escribeEnPrograma("optimiza/optpostes.txt", "HV-630;12;1100;\r\nC-3000;18;3400;\r\n");
+        const zk::optimo::Escrito problema{n, optimizar, "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n",
+                                           "HV-630;12;1100;\r\nC-3000;18;3400;\r\n", std::nullopt};
+        escribeEnPrograma("optimizar.txt", problema.optimizar);
+        escribeEnPrograma("optimiza/opt1.txt", problema.candidatos);
+        escribeEnPrograma("optimiza/optpostes.txt", problema.postes);
         const Ejecucion e = ejecuta("lazopt.exe", true, {QString::number(n), "optimiza/opt1.txt", "optimiza/optpostes.txt"});
         ASSERT_TRUE(e.terminado);
         ASSERT_EQ(e.codigo, 0) << e.error;
@@ -719,10 +720,7 @@ TEST_F(Programas, TheOptimisersLargestFieldIsThatOfTheLoopItAnswers)
         const auto respuesta = lineasCrLf(leeDePrograma("optimo.txt").value_or(""));
         ASSERT_EQ(respuesta.size(), 1u);
         SCOPED_TRACE(respuesta[0]);
-        EXPECT_EQ(juez::enUna(juez::faltas(juez::leeProblema(optimizar, "HV-630;12;1100;\r\nC-3000;18;3400;\r\n", nullptr,
-                                                             "LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n"),
-                                           juez::leeRespuesta(respuesta[0]))),
-                  "");
+        zk::optimo::juzga(problema, respuesta[0]);
         std::vector<std::string> campos;
         for (const QString& t : QString::fromStdString(respuesta[0]).split(QRegularExpression("[;:]"), Qt::SkipEmptyParts))
             campos.push_back(t.toStdString());

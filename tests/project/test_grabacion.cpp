@@ -227,13 +227,14 @@ TEST_F(Grabacion, EachConductorAndTowerTextAloneGetsItsTextosLine)
                 QStringList cola = s[i].split(QLatin1Char(';'));
                 ASSERT_GE(cola.size(), 9);
                 cola = cola.mid(cola.size() - 9, 8);
-                QStringList esperada;
-                for (const Texto& u : textos) esperada << (u.campo == t.campo ? antes.left(1) + r.enLinea + antes.mid(1)
-                                                                                : l.*u.campo);
-                EXPECT_EQ(cola, esperada);
-                QStringList escapados;
-                for (const Texto& u : textos) escapados << (u.campo == t.campo ? antes.left(1) + r.escapada + antes.mid(1)
-                                                                                 : l.*u.campo);
+                // The eight texts with the one holding the break written as `rotura`.
+                const auto textosCon = [&](const QString& rotura) {
+                    QStringList r8;
+                    for (const Texto& u : textos) r8 << (u.campo == t.campo ? antes.left(1) + rotura + antes.mid(1) : l.*u.campo);
+                    return r8;
+                };
+                EXPECT_EQ(cola, textosCon(r.enLinea));
+                const QStringList escapados = textosCon(r.escapada);
                 EXPECT_EQ(s[i + 1], QStringLiteral("Textos;") + escapados.join(QLatin1Char(';')) + QLatin1Char(';'));
 
                 const QStringList volcadoAntes = volcado(modelo(), estado());
