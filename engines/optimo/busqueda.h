@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace zk::optimo {
 
@@ -35,6 +36,11 @@ public:
     explicit Zonas(const Problema& p);
     // Whether every conductor of `s` keeps every constraint.
     bool admite(const Solucion& s) const;
+    // Where c, inside a forbidden area, leaves it (MapaAreas::salida); nothing where it is in none.
+    std::optional<Punto> salida(Punto c, const Rectangulo& recinto, double margen) const
+    {
+        return mapa_.salida(c, recinto, margen);
+    }
     // The most forbidden areas one conductor's check looks at.
     std::size_t mayorVisita() const { return mapa_.mayorVisita(); }
 
@@ -49,9 +55,11 @@ private:
 // Whether every conductor of `s` keeps every constraint of `p`.
 bool admisible(const Problema& p, const Solucion& s);
 
-// The global search: a grid of starts, the best of them refined, then every candidate
-// conductor tried on the best designs. Deterministic; its work is bounded by the size of the
-// problem, not by the clock. Throws campo::ErrorEntrada when no place keeps every constraint.
+// The global search: starts over the space and against its bounds, the best distinct ones
+// refined by a simplex, every candidate conductor screened on the best designs, the best few
+// refined again and ended on the answer's grid. Deterministic, on one core or many; its work is
+// bounded by the size of the problem, not by the clock. Throws campo::ErrorEntrada when no place
+// keeps every constraint.
 Solucion optimiza(const Problema& p);
 
 } // namespace zk::optimo

@@ -71,7 +71,12 @@ void MapaAreas::divide(std::uint32_t celda, const Rectangulo& caja, const std::v
     for (std::uint32_t i : areas) {
         ++trabajo_;
         switch (corta(areas_[i], caja)) {
-        case Corte::cubre: celdas_[celda].prohibida = true; return;
+        case Corte::cubre:
+            celdas_[celda].prohibida = true;
+            celdas_[celda].desde = std::uint32_t(indices_.size());
+            indices_.push_back(i);
+            celdas_[celda].hasta = std::uint32_t(indices_.size());
+            return;
         case Corte::cruza: cruzan.push_back(i); break;
         case Corte::fuera: break;
         }
@@ -111,6 +116,47 @@ bool MapaAreas::prohibido(Punto p) const
     for (std::uint32_t i = c->desde; i < c->hasta; ++i)
         if (dentro(areas_[indices_[i]], p)) return true;
     return false;
+}
+
+const MapaAreas::Area* MapaAreas::areaEn(Punto p) const
+{
+    const Celda* c = &celdas_[0];
+    while (c->hijos) c = &celdas_[c->hijos + ((c->eje ? p.y : p.x) >= c->corte)];
+    if (c->prohibida) return &areas_[indices_[c->desde]];
+    for (std::uint32_t i = c->desde; i < c->hasta; ++i)
+        if (dentro(areas_[indices_[i]], p)) return &areas_[indices_[i]];
+    return nullptr;
+}
+
+std::optional<Punto> MapaAreas::salida(Punto p, const Rectangulo& recinto, double margen) const
+{
+    const Area* a = areaEn(p);
+    if (!a) return std::nullopt;
+    const auto cabe = [&](Punto q) {
+        return q.x >= recinto.izquierda && q.x <= recinto.derecha && q.y >= recinto.abajo && q.y <= recinto.arriba;
+    };
+    std::vector<std::pair<double, Punto>> salidas;
+    if (a->circulo) {
+        const double dx = p.x - a->a, dy = p.y - a->b, r = std::hypot(dx, dy), radio = a->c + margen;
+        // Straight away from the centre; from the centre itself, downwards, where loops hang.
+        const double ux = r > 0 ? dx / r : 0, uy = r > 0 ? dy / r : -1;
+        salidas.push_back({radio - r, {a->a + ux * radio, a->b + uy * radio}});
+        // Sideways and up or down, for a point whose straight way out leaves the box.
+        const double h = std::sqrt(std::max(0.0, radio * radio - dy * dy)), v = std::sqrt(std::max(0.0, radio * radio - dx * dx));
+        salidas.push_back({h - std::abs(dx), {a->a + (dx < 0 ? -h : h), p.y}});
+        salidas.push_back({h + std::abs(dx), {a->a + (dx < 0 ? h : -h), p.y}});
+        salidas.push_back({v - std::abs(dy), {p.x, a->b + (dy < 0 ? -v : v)}});
+        salidas.push_back({v + std::abs(dy), {p.x, a->b + (dy < 0 ? v : -v)}});
+    } else {
+        salidas.push_back({p.x - a->a, {a->a - margen, p.y}});
+        salidas.push_back({a->b - p.x, {a->b + margen, p.y}});
+        salidas.push_back({p.y - a->c, {p.x, a->c - margen}});
+        salidas.push_back({a->d - p.y, {p.x, a->d + margen}});
+    }
+    std::stable_sort(salidas.begin(), salidas.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& s : salidas)
+        if (cabe(s.second)) return s.second;
+    return salidas.front().second;
 }
 
 } // namespace zk::optimo

@@ -6,6 +6,7 @@
 #include "optimo/problema.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zk::optimo {
@@ -21,6 +22,11 @@ public:
     // nearer a circle's centre than its radius.
     bool prohibido(Punto p) const;
 
+    // Where p, strictly inside an area, leaves it: the nearest point of that area's edge, `margen`
+    // beyond it, preferring one within `recinto`; nothing where p lies in no area. Another area
+    // may hold the point given, so a caller repeats the step.
+    std::optional<Punto> salida(Punto p, const Rectangulo& recinto, double margen) const;
+
     // The most areas one check looks at: a handful, but where edges crowd within a centimetre,
     // or once the cutting has spent its share, every area whose edge crosses the cell.
     std::size_t mayorVisita() const { return mayorVisita_; }
@@ -34,13 +40,15 @@ private:
     struct Celda {
         double corte = 0;       // where it is halved
         std::uint32_t hijos = 0; // the first of its two halves; 0 in a cell not halved
-        std::uint32_t desde = 0, hasta = 0; // its areas in indices_
+        std::uint32_t desde = 0, hasta = 0; // its areas in indices_; in a forbidden cell, the one covering it
         std::uint8_t eje = 0;   // halved across x (0) or y (1)
         bool prohibida = false;
     };
 
     static Corte corta(const Area& a, const Rectangulo& celda);
     static bool dentro(const Area& a, Punto p);
+    // The area holding p, or nullptr.
+    const Area* areaEn(Punto p) const;
     void divide(std::uint32_t celda, const Rectangulo& caja, const std::vector<std::uint32_t>& areas);
 
     std::vector<Area> areas_;

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,28 @@ inline juez::Respuesta juzga(const Escrito& e, const std::string& optimo)
     EXPECT_EQ(r.conductores, e.conductores) << optimo;
     EXPECT_EQ(juez::enUna(juez::faltas(juezDe(e), r)), "") << optimo;
     return r;
+}
+
+// The field of the line with the answer's loop, through the library as the field engine does:
+// the largest of the whole profile.
+inline double maximoCon(const Problema& p, const Solucion& s, bool conLazo)
+{
+    campo::Entrada e;
+    e.fases = p.fases;
+    e.datos = corredor(p);
+    if (conLazo) {
+        campo::LazoPasivo l;
+        l.g.conductores = s.conductores;
+        l.g.c = s.c;
+        l.resistencia = p.candidatos[s.candidato].resistenciaPorMetro;
+        l.rgm = p.candidatos[s.candidato].radio;
+        l.compensacion = s.factores;
+        l.porFactor = true;
+        e.pasivos.push_back(l);
+    }
+    double m = 0;
+    for (const auto& q : campo::perfil(e)) m = std::max(m, q.bTotal);
+    return m;
 }
 
 struct Resuelto {

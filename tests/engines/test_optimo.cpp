@@ -82,27 +82,6 @@ Escrito escalado(const Escrito& e, const Problema& p, int potencia)
     return r;
 }
 
-// The field of the line with the answer's loop, through the library as the field engine does.
-double maximoCon(const Problema& p, const Solucion& s, bool conLazo)
-{
-    campo::Entrada e;
-    e.fases = p.fases;
-    e.datos = corredor(p);
-    if (conLazo) {
-        campo::LazoPasivo l;
-        l.g.conductores = s.conductores;
-        l.g.c = s.c;
-        l.resistencia = p.candidatos[s.candidato].resistenciaPorMetro;
-        l.rgm = p.candidatos[s.candidato].radio;
-        l.compensacion = s.factores;
-        l.porFactor = true;
-        e.pasivos.push_back(l);
-    }
-    double m = 0;
-    for (const auto& q : campo::perfil(e)) m = std::max(m, q.bTotal);
-    return m;
-}
-
 class Optimo : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Optimo, KeepsEveryConstraintAndLowersTheLargestField)

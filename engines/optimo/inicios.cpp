@@ -1,0 +1,172 @@
+#include "optimo/inicios.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace zk::optimo {
+
+namespace {
+
+// splitmix64: a fixed, portable sequence, so the same input always gives the same answer.
+class Azar {
+public:
+    explicit Azar(std::uint64_t semilla) : s_(semilla) {}
+    std::uint64_t siguiente()
+    {
+        std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double uniforme(double a, double b) { return a + (b - a) * (double(siguiente() >> 11) * 0x1.0p-53); }
+    std::size_t indice(std::size_t n) { return std::size_t(siguiente() % n); }
+
+private:
+    std::uint64_t s_;
+};
+
+std::vector<Punto> fasesOrdenadas(const Problema& p)
+{
+    std::vector<Punto> r;
+    for (const campo::Fase& f : p.fases) r.push_back(f.p);
+    std::sort(r.begin(), r.end(), [](const Punto& a, const Punto& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    return r;
+}
+
+// The places on the bounds: round each forbidden circle and each rectangle, grown by the
+// clearance; the lowest height allowed and the tallest tower under each phase; the line's ends.
+std::vector<Punto> anclas(const Problema& p, const Caja& c)
+{
+    std::vector<Punto> r;
+    const double margen = 0.01;
+    // The circles crowd in thousands only in inputs at the bounds: a few hundred anchors do.
+    const std::size_t salto = std::max<std::size_t>(1, p.circulos.size() / 64);
+    for (std::size_t i = 0; i < p.circulos.size(); i += salto) {
+        const Circulo& k = p.circulos[i];
+        const double radio = k.radio + holgura + margen;
+        for (int a = 0; a < 8; ++a) {
+            const double ang = campo::pi * a / 4;
+            r.push_back({k.centro.x + radio * std::cos(ang), k.centro.y + radio * std::sin(ang)});
+        }
+    }
+    const std::size_t saltoR = std::max<std::size_t>(1, p.rectangulos.size() / 32);
+    for (std::size_t i = 0; i < p.rectangulos.size(); i += saltoR) {
+        const Rectangulo& k = p.rectangulos[i];
+        const double iz = k.izquierda - holgura - margen, de = k.derecha + holgura + margen;
+        const double ab = k.abajo - holgura - margen, ar = k.arriba + holgura + margen;
+        for (Punto q : {Punto{iz, ab}, Punto{iz, ar}, Punto{de, ab}, Punto{de, ar}, Punto{(iz + de) / 2, ar},
+                        Punto{(iz + de) / 2, ab}, Punto{iz, (ab + ar) / 2}, Punto{de, (ab + ar) / 2}})
+            r.push_back(q);
+    }
+    const std::vector<Punto> fases = fasesOrdenadas(p);
+    const std::size_t saltoF = std::max<std::size_t>(1, fases.size() / 32);
+    for (std::size_t i = 0; i < fases.size(); i += saltoF) {
+        r.push_back({fases[i].x, c.yMin});
+        r.push_back({fases[i].x, c.yMax});
+    }
+    for (double y : {c.yMin, c.yMax, fases.front().y}) {
+        r.push_back({c.xMin, y});
+        r.push_back({c.xMax, y});
+    }
+    std::vector<Punto> dentro;
+    for (Punto q : r)
+        if (q.x >= c.xMin && q.x <= c.xMax && q.y >= c.yMin && q.y <= c.yMax) dentro.push_back(q);
+    return dentro;
+}
+
+} // namespace
+
+std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k)
+{
+    const Problema& p = o.problema();
+    const int n = o.conductores();
+    const std::size_t dim = o.dimension(), comps = o.compensaciones().size();
+    const Caja& caja = o.caja();
+    std::vector<Diseno> r;
+    auto prueba = [&](std::vector<double> v) {
+        Diseno s{std::move(v)};
+        s.f = o.evalua(s.v, k);
+        if (std::isfinite(s.f)) r.push_back(std::move(s));
+    };
+
+    const std::vector<Punto> fases = fasesOrdenadas(p);
+    double radio = 0;
+    for (const Circulo& c : p.circulos) radio = std::max(radio, c.radio);
+    const double aparte = radio + holgura + 0.2;
+    for (double dy : {-aparte, aparte, 0.0}) {
+        for (double fc : {1.0, 0.7}) {
+            // The outermost phases, then evenly spread ones, keep the line inside the loop.
+            std::vector<double> v(dim, fc);
+            for (int i = 0; i < n; ++i) {
+                const std::size_t j = fases.size() == 1 ? 0 : std::size_t(i) * (fases.size() - 1) / std::size_t(n - 1);
+                const double ladox = dy == 0.0 ? (i < n / 2 ? -aparte : aparte) : 0.0;
+                v[2 * i] = std::clamp(fases[j].x + ladox, caja.xMin, caja.xMax);
+                v[2 * i + 1] = std::clamp(fases[j].y + dy, caja.yMin, caja.yMax);
+            }
+            prueba(v);
+        }
+    }
+
+    const Caja cerca{std::max(caja.xMin, fases.front().x - 10), std::min(caja.xMax, fases.back().x + 10), caja.yMin,
+                     caja.yMax};
+    // A grid of flat loops: the conductors evenly spread over a width, at one height, for
+    // every centre, height and width of the grid within the line's reach. Up to a fifth of
+    // the draws.
+    const double ancho = cerca.xMax - cerca.xMin, alto = cerca.yMax - cerca.yMin;
+    const double pasoX = std::max(1.0, ancho / 16), pasoY = std::max(0.5, alto / 10);
+    const std::size_t quinto = cuantas / 5;
+    for (double y = cerca.yMin; y <= cerca.yMax + 1e-9 && r.size() < quinto; y += pasoY)
+        for (double cx = cerca.xMin; cx <= cerca.xMax + 1e-9 && r.size() < quinto; cx += pasoX)
+            for (double w = std::max(1.0, pasoX); w <= ancho / 2 + 1e-9 && r.size() < quinto; w += pasoX) {
+                std::vector<double> v(dim, 1.0);
+                for (int i = 0; i < n; ++i) {
+                    v[2 * i] = cx - w + 2 * w * i / (n - 1);
+                    v[2 * i + 1] = y;
+                }
+                if (o.admite(v)) prueba(std::move(v));
+            }
+
+    // Places drawn evenly over the whole space, half of them within the line's reach, then
+    // conductors on the bounds, each moved onto free ground where it is not.
+    Azar azar(0x5A1C0DE5ull + std::uint64_t(n));
+    const std::vector<Punto> bordes = anclas(p, caja);
+    const std::size_t mitad = r.size() + (cuantas - std::min(cuantas, r.size())) / 2;
+    const std::size_t intentos = cuantas * 20;
+    for (std::size_t t = 0; t < intentos && r.size() < cuantas; ++t) {
+        const bool enBordes = r.size() >= mitad && !bordes.empty();
+        const Caja& c = (t % 2) ? cerca : caja;
+        std::vector<double> v(dim);
+        for (int i = 0; i < n; ++i) {
+            Punto q{azar.uniforme(c.xMin, c.xMax), azar.uniforme(c.yMin, c.yMax)};
+            // On the bounds, some conductors stay free: a loop leans on one bound or a few.
+            if (enBordes && azar.uniforme(0, 1) < 0.7) q = bordes[azar.indice(bordes.size())];
+            v[2 * i] = q.x;
+            v[2 * i + 1] = q.y;
+        }
+        for (std::size_t j = 0; j < comps; ++j) v[2 * n + j] = azar.uniforme(0.3, 1.0);
+        if (enBordes) v = o.proyecta(std::move(v));
+        // A draw in a forbidden place costs no evaluation.
+        if (!o.admite(v)) continue;
+        prueba(std::move(v));
+    }
+    return r;
+}
+
+std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos)
+{
+    std::stable_sort(disenos.begin(), disenos.end(), [](const Diseno& a, const Diseno& b) { return a.f < b.f; });
+    std::vector<Diseno> r;
+    for (Diseno& s : disenos) {
+        const bool repetido = std::any_of(r.begin(), r.end(), [&](const Diseno& o) {
+            for (std::size_t i = 0; i < coordenadas; ++i)
+                if (std::abs(o.v[i] - s.v[i]) > 1.0) return false;
+            return true;
+        });
+        if (!repetido) r.push_back(std::move(s));
+        if (r.size() == cuantos) break;
+    }
+    return r;
+}
+
+} // namespace zk::optimo

@@ -1,0 +1,22 @@
+#pragma once
+// Where the local searches start: designs drawn over the whole space and against its bounds,
+// each judged once, the best distinct ones kept.
+#include "optimo/objetivo.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zk::optimo {
+
+// About `cuantas` evaluated designs with conductor k, every one keeping every bound: each
+// conductor just below, above or beside the phases, a grid of flat loops, then places drawn
+// evenly over the space, and last conductors placed on the bounds themselves (the edges of the
+// forbidden circles and rectangles, the lowest height allowed, the tallest tower, the line's
+// ends), where the best loops lie.
+std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k);
+
+// The best of `disenos`, no two within a metre of each other in every coordinate, at most
+// `cuantos`; ordered by field.
+std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos);
+
+} // namespace zk::optimo
