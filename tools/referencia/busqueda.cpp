@@ -1,0 +1,94 @@
+#include "busqueda.h"
+
+#include "pulido.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace zk::referencia {
+
+namespace {
+
+constexpr int semillas = 3;
+constexpr int pulidosPorCandidato = 6;
+
+void enParalelo(int tareas, int hilos, const std::function<void(int)>& tarea)
+{
+    if (hilos <= 0) hilos = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<int> siguiente{0};
+    std::vector<std::jthread> grupo;
+    for (int h = 0; h < std::min(hilos, tareas); ++h)
+        grupo.emplace_back([&] {
+            for (int t; (t = siguiente++) < tareas;) tarea(t);
+        });
+}
+
+// The best members, each unlike those before it (a hundredth of the box apart in some
+// coordinate), so that the polish starts from different basins.
+std::vector<Miembro> distintos(const Objetivo& o, std::vector<Miembro> todos, std::size_t cuantos)
+{
+    std::stable_sort(todos.begin(), todos.end(), [](const Miembro& a, const Miembro& b) { return a.valor < b.valor; });
+    std::vector<Miembro> r;
+    for (Miembro& m : todos) {
+        if (r.size() == cuantos) break;
+        const bool nuevo = std::all_of(r.begin(), r.end(), [&](const Miembro& q) {
+            for (int i = 0; i < o.dimension(); ++i)
+                if (std::abs(q.v[i] - m.v[i]) > 0.01 * (o.alto(i) - o.bajo(i))) return true;
+            return false;
+        });
+        if (nuevo) r.push_back(std::move(m));
+    }
+    return r;
+}
+
+} // namespace
+
+Resultado busca(const Caso& caso, const Ajuste& ajuste)
+{
+    const std::size_t nc = caso.candidatos.size();
+    if (!(caso.cotas.techo >= caso.cotas.suelo)) throw std::runtime_error("the tallest tower is below the floor");
+    std::vector<std::unique_ptr<Objetivo>> objetivos;
+    for (std::size_t c = 0; c < nc; ++c) objetivos.push_back(std::make_unique<Objetivo>(caso, c));
+
+    AjusteEvolucion ae;
+    ae.generaciones = std::max(20, int(std::lround(400 * ajuste.esfuerzo)));
+    std::vector<std::vector<Miembro>> poblaciones(nc * semillas);
+    enParalelo(int(poblaciones.size()), ajuste.hilos, [&](int t) {
+        poblaciones[t] = evoluciona(*objetivos[t / semillas], ae, 1 + std::uint64_t(t));
+    });
+
+    std::vector<std::pair<std::size_t, Miembro>> inicios;
+    for (std::size_t c = 0; c < nc; ++c) {
+        std::vector<Miembro> todos;
+        for (int s = 0; s < semillas; ++s)
+            for (Miembro& m : poblaciones[c * semillas + s]) todos.push_back(std::move(m));
+        for (Miembro& m : distintos(*objetivos[c], std::move(todos), pulidosPorCandidato))
+            inicios.emplace_back(c, std::move(m));
+    }
+    std::vector<std::optional<Miembro>> pulidos(inicios.size());
+    const int evaluaciones = std::max(200, int(std::lround(300 * ajuste.esfuerzo)) * objetivos[0]->dimension());
+    enParalelo(int(inicios.size()), ajuste.hilos, [&](int t) {
+        const Objetivo& o = *objetivos[inicios[t].first];
+        const Miembro m = nelderMead(o, inicios[t].second, evaluaciones, 12);
+        pulidos[t] = enRejilla(o, m.v);
+    });
+
+    std::optional<Resultado> mejor;
+    for (std::size_t t = 0; t < pulidos.size(); ++t) {
+        if (!pulidos[t] || (mejor && !(pulidos[t]->valor < mejor->campo))) continue;
+        mejor = Resultado{inicios[t].first, pulidos[t]->v, pulidos[t]->valor, 0};
+    }
+    if (!mejor) throw std::runtime_error("no design on the grid keeps every bound");
+    const Objetivo& o = *objetivos[mejor->candidato];
+    mejor->campo = o.campoCompleto(mejor->v);
+    mejor->campoLinea = o.campoLinea();
+    return *mejor;
+}
+
+} // namespace zk::referencia
