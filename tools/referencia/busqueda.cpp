@@ -15,8 +15,7 @@ namespace zk::referencia {
 
 namespace {
 
-constexpr int semillas = 3;
-constexpr int pulidosPorCandidato = 6;
+constexpr int pulidosPorSemilla = 2;
 
 void enParalelo(int tareas, int hilos, const std::function<void(int)>& tarea)
 {
@@ -56,19 +55,21 @@ Resultado busca(const Caso& caso, const Ajuste& ajuste)
     std::vector<std::unique_ptr<Objetivo>> objetivos;
     for (std::size_t c = 0; c < nc; ++c) objetivos.push_back(std::make_unique<Objetivo>(caso, c));
 
+    // Independent evolutions end in different basins more often than a longer one leaves its
+    // own: the effort buys seeds first.
+    const int semillas = std::max(2, int(std::lround(8 * ajuste.esfuerzo)));
     AjusteEvolucion ae;
-    ae.generaciones = std::max(20, int(std::lround(400 * ajuste.esfuerzo)));
+    ae.generaciones = std::max(50, int(std::lround(300 * std::min(1.0, ajuste.esfuerzo))));
     std::vector<std::vector<Miembro>> poblaciones(nc * semillas);
     enParalelo(int(poblaciones.size()), ajuste.hilos, [&](int t) {
-        poblaciones[t] = evoluciona(*objetivos[t / semillas], ae, 1 + std::uint64_t(t));
+        poblaciones[t] = evoluciona(*objetivos[t / semillas], ae, 1 + std::uint64_t(t / semillas) * 1000 + std::uint64_t(t % semillas));
     });
 
+    // Each evolution's own best, so that more seeds only add starts.
     std::vector<std::pair<std::size_t, Miembro>> inicios;
-    for (std::size_t c = 0; c < nc; ++c) {
-        std::vector<Miembro> todos;
-        for (int s = 0; s < semillas; ++s)
-            for (Miembro& m : poblaciones[c * semillas + s]) todos.push_back(std::move(m));
-        for (Miembro& m : distintos(*objetivos[c], std::move(todos), pulidosPorCandidato))
+    for (std::size_t t = 0; t < poblaciones.size(); ++t) {
+        const std::size_t c = t / std::size_t(semillas);
+        for (Miembro& m : distintos(*objetivos[c], std::move(poblaciones[t]), pulidosPorSemilla))
             inicios.emplace_back(c, std::move(m));
     }
     std::vector<std::optional<Miembro>> pulidos(inicios.size());
