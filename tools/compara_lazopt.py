@@ -12,7 +12,7 @@
   compara_lazopt.py referencia EXE REF [--problemas N] [--semilla S] [--trabajos J]
       The same problems, each solved by EXE and by the reference search REF, EXE's answer
       judged and its field computed by REF --evalua: by loop conductors, the ratio of the
-      optimiser's field to the reference's (median, 90th percentile, worst, how many within
+      optimiser's field to the reference's (best, median, 90th percentile, worst, how many within
       1 % and 5 %), the worst cases, and EXE's times.
   compara_lazopt.py formas EXE [EXE ...] [--veces K]
       The widest and most crowded inputs accepted: median time of K runs of each, whole
@@ -302,13 +302,13 @@ def referencia(a):
     for indice, n, codigo, motivo in fallos:
         print(f"problem {indice} ({n} conductors): no comparison (optimiser exit {codigo}): {motivo}")
     print("optimiser / reference field, by loop conductors:")
-    print("  n  count  median    p90     worst   within 1 %  within 5 %")
+    print("  n  count  best    median  p90     worst   within 1 %  within 5 %")
     for n in (2, 3, 4):
         rs = [c[0] for c in casos if c[2] == n]
         if not rs:
             print(f"  {n}  0")
             continue
-        print(f"  {n}  {len(rs):5d}  {statistics.median(rs):.4f}  {percentil(rs, 90):.4f}  {max(rs):.4f}"
+        print(f"  {n}  {len(rs):5d}  {min(rs):.4f}  {statistics.median(rs):.4f}  {percentil(rs, 90):.4f}  {max(rs):.4f}"
               f"  {sum(r <= 1.01 for r in rs):10d}  {sum(r <= 1.05 for r in rs):10d}")
     print("worst cases:")
     for r, indice, n, campo, ref in sorted(casos, reverse=True)[:5]:

@@ -73,7 +73,8 @@ Resultado busca(const Caso& caso, const Ajuste& ajuste)
             inicios.emplace_back(c, std::move(m));
     }
     std::vector<std::optional<Miembro>> pulidos(inicios.size());
-    const int evaluaciones = std::max(200, int(std::lround(300 * ajuste.esfuerzo)) * objetivos[0]->dimension());
+    // A fixed polish for every start: more effort then only adds starts, and never loses a loop.
+    const int evaluaciones = 300 * objetivos[0]->dimension();
     enParalelo(int(inicios.size()), ajuste.hilos, [&](int t) {
         const Objetivo& o = *objetivos[inicios[t].first];
         const Miembro m = nelderMead(o, inicios[t].second, evaluaciones, 12);
