@@ -1,10 +1,19 @@
 #!/usr/bin/env python3
 """Runs two builds of lazopt.exe on the same inputs and compares what they leave.
 
-  compara_lazopt.py realistas OLD NEW [--problemas N] [--semilla S] [--trabajos J]
+  compara_lazopt.py realistas OLD NEW [--problemas N] [--semilla S] [--trabajos J] [--ref REF] [--bytes]
       Generated realistic problems (30-400 kV, one or two circuits, bundles, 2-4 loop
       conductors, catalogue towers and conductors from database/, most with forbidden
-      circles): the answer bytes, the exit code and the reason must be the same.
+      circles), compared by the largest field of each build's loop: how many are better,
+      worse or equal (within 1e-9 relative) in NEW, and the worst and median ratio NEW/OLD.
+      The fields are those REF --evalua (build/tools/referencia/referencia_lazo) computes
+      from each answer when --ref is given, else those lazopt.exe prints. --bytes: the answer
+      bytes, the exit code and the reason must be the same instead.
+  compara_lazopt.py referencia EXE REF [--problemas N] [--semilla S] [--trabajos J]
+      The same problems, each solved by EXE and by the reference search REF, EXE's answer
+      judged and its field computed by REF --evalua: by loop conductors, the ratio of the
+      optimiser's field to the reference's (best, median, 90th percentile, worst, how many within
+      1 % and 5 %), the worst cases, and EXE's times.
   compara_lazopt.py formas EXE [EXE ...] [--veces K]
       The widest and most crowded inputs accepted: median time of K runs of each, whole
       process, and the first line of the answer or of the reason.
@@ -136,21 +145,61 @@ def ejecuta(carpeta, tipo, con_circulos):
     return r.returncode, respuesta, r.stderr, r.stdout, segundos
 
 
+def generado(semilla, indice):
+    """The problem of that index: the same seeds in every mode."""
+    return problema(random.Random(semilla * 100003 + indice))
+
+
+def argumentos(tipo, con_circulos):
+    return [tipo, "optimiza/opt7.txt", "optimiza/optpostes.txt"] + (["optimiza/circulos.txt"] if con_circulos else [])
+
+
+def evalua(ref, carpeta, tipo, con_circulos):
+    """The field of the answer in carpeta by REF --evalua, and the judge's faults; None without an answer."""
+    if not os.path.exists(os.path.join(carpeta, "optimo.txt")):
+        return None, []
+    r = subprocess.run([ref, "--evalua", "optimo.txt"] + argumentos(tipo, con_circulos), cwd=carpeta,
+                       capture_output=True, text=True, errors="replace")
+    campo, faltas = None, []
+    for linea in r.stdout.splitlines():
+        if linea.startswith("campo "):
+            campo = float(linea.split()[1])
+        elif linea.startswith("falta: "):
+            faltas.append(linea[7:])
+    if campo is None:
+        faltas.append("not evaluated: " + r.stderr.strip())
+    return campo, faltas
+
+
+def campo_impreso(salida):
+    """Y of lazopt's "largest field: line X uT, with the loop Y uT"."""
+    texto = salida.decode("cp1252", "replace")
+    if "with the loop" not in texto:
+        return None
+    return float(texto.split("with the loop")[1].split()[0])
+
+
 def uno(args):
-    indice, semilla, viejo, nuevo = args
-    azar = random.Random(semilla * 100003 + indice)
-    optimizar, opt, optpostes, circulos, tipo = problema(azar)
+    indice, semilla, viejo, nuevo, ref = args
+    optimizar, opt, optpostes, circulos, tipo = generado(semilla, indice)
     salidas = []
     with tempfile.TemporaryDirectory() as tmp:
         for n, exe in enumerate((viejo, nuevo)):
             carpeta = os.path.join(tmp, str(n))
             prepara(carpeta, exe, optimizar, opt, optpostes, circulos)
-            salidas.append(ejecuta(carpeta, tipo, circulos is not None))
+            salida = ejecuta(carpeta, tipo, circulos is not None)
+            if ref:
+                salida += evalua(ref, carpeta, tipo, circulos is not None)
+            salidas.append(salida)
     return indice, salidas
 
 
 def realistas(a):
-    trabajos = [(i, a.semilla, a.viejo, a.nuevo) for i in range(a.problemas)]
+    return por_bytes(a) if a.bytes else por_campos(a)
+
+
+def por_bytes(a):
+    trabajos = [(i, a.semilla, a.viejo, a.nuevo, None) for i in range(a.problemas)]
     iguales, tiempos, distintos, codigos = 0, ([], []), [], {}
     # Processes, not threads: a copy open for writing in one thread would be inherited by the
     # child another thread starts, and the program could not be run ("text file busy").
@@ -170,6 +219,102 @@ def realistas(a):
     print(f"median time: old {statistics.median(tiempos[0]):.3f} s, new {statistics.median(tiempos[1]):.3f} s; "
           f"longest: old {max(tiempos[0]):.3f} s, new {max(tiempos[1]):.3f} s")
     return 0 if not distintos else 1
+
+
+def percentil(valores, p):
+    """Nearest rank."""
+    orden = sorted(valores)
+    return orden[max(0, math.ceil(p / 100 * len(orden)) - 1)]
+
+
+def cociente(a, b):
+    if a == b:
+        return 1.0
+    return a / b if b > 0 else math.inf
+
+
+def por_campos(a):
+    trabajos = [(i, a.semilla, a.viejo, a.nuevo, a.ref) for i in range(a.problemas)]
+    mejores = peores = iguales = 0
+    cocientes, sin_campo, peor_lista = [], [], []
+    with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
+        for indice, (v, n) in ex.map(uno, trabajos):
+            campos = [(s[5] if a.ref else campo_impreso(s[3])) for s in (v, n)]
+            faltas = [s[6] for s in (v, n)] if a.ref else [[], []]
+            for nombre, s, faltas_s in (("old", v, faltas[0]), ("new", n, faltas[1])):
+                for f in faltas_s:
+                    print(f"problem {indice}: {nombre} answer breaks a bound: {f}")
+            if None in campos:
+                sin_campo.append((indice, v[0], n[0]))
+                continue
+            viejo, nuevo = campos
+            r = cociente(nuevo, viejo)
+            cocientes.append(r)
+            if abs(nuevo - viejo) <= 1e-9 * max(abs(viejo), abs(nuevo)):
+                iguales += 1
+            elif nuevo < viejo:
+                mejores += 1
+            else:
+                peores += 1
+                peor_lista.append((r, indice, viejo, nuevo))
+    for indice, cv, cn in sin_campo:
+        print(f"problem {indice}: no field (old exit {cv}, new exit {cn})")
+    for r, indice, viejo, nuevo in sorted(peor_lista, reverse=True)[:5]:
+        print(f"problem {indice}: worse, old {viejo:.6g} uT, new {nuevo:.6g} uT (x{r:.4f})")
+    fuente = "REF --evalua" if a.ref else "lazopt.exe's output"
+    print(f"{len(cocientes)} of {a.problemas} problems with both fields ({fuente}): new better in {mejores}, "
+          f"worse in {peores}, equal in {iguales}")
+    if cocientes:
+        print(f"new / old field: median {statistics.median(cocientes):.4f}, best {min(cocientes):.4f}, "
+              f"worst {max(cocientes):.4f}")
+    return 0 if not peores and not sin_campo else 1
+
+
+def contra_referencia(args):
+    indice, semilla, exe, ref, hilos = args
+    optimizar, opt, optpostes, circulos, tipo = generado(semilla, indice)
+    con_circulos = circulos is not None
+    with tempfile.TemporaryDirectory() as tmp:
+        prepara(tmp, exe, optimizar, opt, optpostes, circulos)
+        codigo, _respuesta, error, _salida, segundos = ejecuta(tmp, tipo, con_circulos)
+        campo, faltas = evalua(ref, tmp, tipo, con_circulos)
+        r = subprocess.run([ref] + argumentos(tipo, con_circulos) + ["--hilos", str(hilos)], cwd=tmp,
+                           capture_output=True, text=True, errors="replace")
+    lineas = r.stdout.splitlines()
+    referencia = float(lineas[0].split()[1]) if r.returncode == 0 and lineas else None
+    motivo = error.decode("cp1252", "replace").strip() if codigo else r.stderr.strip()
+    return indice, int(tipo), codigo, campo, faltas, referencia, segundos, motivo
+
+
+def referencia(a):
+    hilos = max(1, (os.cpu_count() or 1) // a.trabajos)
+    trabajos = [(i, a.semilla, a.exe, a.ref, hilos) for i in range(a.problemas)]
+    casos, tiempos, fallos = [], [], []
+    with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
+        for indice, n, codigo, campo, faltas, ref, segundos, motivo in ex.map(contra_referencia, trabajos):
+            tiempos.append(segundos)
+            for f in faltas:
+                print(f"problem {indice}: the optimiser's answer breaks a bound: {f}")
+            if campo is None or ref is None:
+                fallos.append((indice, n, codigo, motivo))
+            else:
+                casos.append((cociente(campo, ref), indice, n, campo, ref))
+    for indice, n, codigo, motivo in fallos:
+        print(f"problem {indice} ({n} conductors): no comparison (optimiser exit {codigo}): {motivo}")
+    print("optimiser / reference field, by loop conductors:")
+    print("  n  count  best    median  p90     worst   within 1 %  within 5 %")
+    for n in (2, 3, 4):
+        rs = [c[0] for c in casos if c[2] == n]
+        if not rs:
+            print(f"  {n}  0")
+            continue
+        print(f"  {n}  {len(rs):5d}  {min(rs):.4f}  {statistics.median(rs):.4f}  {percentil(rs, 90):.4f}  {max(rs):.4f}"
+              f"  {sum(r <= 1.01 for r in rs):10d}  {sum(r <= 1.05 for r in rs):10d}")
+    print("worst cases:")
+    for r, indice, n, campo, ref in sorted(casos, reverse=True)[:5]:
+        print(f"  problem {indice}, {n} conductors: optimiser {campo:.6g} uT, reference {ref:.6g} uT (x{r:.3f})")
+    print(f"optimiser time: median {statistics.median(tiempos):.3f} s, longest {max(tiempos):.3f} s")
+    return 0
 
 
 def ancha(extra=""):
@@ -259,6 +404,14 @@ def main():
     r.add_argument("--problemas", type=int, default=300)
     r.add_argument("--semilla", type=int, default=1)
     r.add_argument("--trabajos", type=int, default=4)
+    r.add_argument("--ref", help="the reference program, whose --evalua gives each answer's field")
+    r.add_argument("--bytes", action="store_true", help="compare the answer bytes instead of the fields")
+    c = sub.add_parser("referencia")
+    c.add_argument("exe")
+    c.add_argument("ref")
+    c.add_argument("--problemas", type=int, default=60)
+    c.add_argument("--semilla", type=int, default=1)
+    c.add_argument("--trabajos", type=int, default=2)
     f = sub.add_parser("formas")
     f.add_argument("exes", nargs="+")
     f.add_argument("--veces", type=int, default=3)
@@ -267,7 +420,10 @@ def main():
     a.nuevo = os.path.abspath(a.nuevo) if hasattr(a, "nuevo") else None
     if hasattr(a, "exes"):
         a.exes = [os.path.abspath(e) for e in a.exes]
-    return realistas(a) if a.orden == "realistas" else mide(a)
+    for campo in ("exe", "ref"):
+        if getattr(a, campo, None):
+            setattr(a, campo, os.path.abspath(getattr(a, campo)))
+    return {"realistas": realistas, "referencia": referencia, "formas": mide}[a.orden](a)
 
 
 if __name__ == "__main__":

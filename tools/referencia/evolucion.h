@@ -1,0 +1,31 @@
+#pragma once
+// Differential evolution, current-to-pbest/1/bin with an archive and adapted F and CR, on the
+// penalised objective; part of the first population is placed on the bounds, where the best
+// loops usually lean.
+#include "objetivo.h"
+
+#include <cstdint>
+
+#include "azar.h"
+
+namespace zk::referencia {
+
+struct Miembro {
+    Vector v;
+    double valor;
+};
+
+struct AjusteEvolucion {
+    int poblacionPorDimension = 15;
+    int generaciones = 400;
+    double fraccionEnCotas = 0.3;
+};
+
+// The last population, best first.
+std::vector<Miembro> evoluciona(const Objetivo& o, const AjusteEvolucion& a, std::uint64_t semilla);
+
+// A design with conductor i on one of the places bounds make: on the edge of a grown circle
+// (below, beside, above a phase), on the floor, at the tallest tower, on a rectangle's edge.
+Vector enLasCotas(const Objetivo& o, Azar& azar);
+
+} // namespace zk::referencia

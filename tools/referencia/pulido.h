@@ -1,0 +1,19 @@
+#pragma once
+// The finish of a design: Nelder-Mead on the penalised objective, restarted from its best
+// until a restart gains nothing, and then the search on the answer's own grid, where every
+// bound is kept exactly.
+#include "evolucion.h"
+
+#include <optional>
+
+namespace zk::referencia {
+
+// `evaluaciones` bounds each restart.
+Miembro nelderMead(const Objetivo& o, Miembro inicio, int evaluaciones, int reinicios);
+
+// A design on the grid (coordinates to the centimetre, factors to the thousandth) that keeps
+// every bound, and its field; nothing if no rounding nor repair of v keeps them. Improved by
+// single and paired steps of the grid, from 64 steps down to one, until none improves.
+std::optional<Miembro> enRejilla(const Objetivo& o, const Vector& v);
+
+} // namespace zk::referencia
