@@ -49,7 +49,7 @@ Realista leeRealista(const std::string& nombre)
     Realista r{nombre, {}, 0};
     std::istringstream referencia(leeArchivo(d / "referencia.txt"));
     std::string clave;
-    referencia >> clave >> r.escrito.conductores >> clave >> r.referencia;
+    referencia >> r.escrito.conductores >> clave >> r.referencia;
     r.escrito.optimizar = leeArchivo(d / "optimizar.txt");
     r.escrito.candidatos = leeArchivo(d / "optimiza" / "opt7.txt");
     r.escrito.postes = leeArchivo(d / "optimiza" / "optpostes.txt");
@@ -60,7 +60,8 @@ Realista leeRealista(const std::string& nombre)
 std::vector<std::string> realistas()
 {
     std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(kRealistas)) r.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(kRealistas))
+        if (e.is_directory()) r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;
 }
