@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -97,6 +100,41 @@ void BM_OptimizaApinado(benchmark::State& st)
     st.counters["B_con_lazo/B_linea"] = campo;
 }
 BENCHMARK(BM_OptimizaApinado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Realistic corridors of the tests' data (a 220 kV double circuit for 2 loop conductors, a
+// 132 kV single circuit for 3, a 400 kV double circuit for 4), with the field reached over the
+// slow reference search's.
+void BM_OptimizaRealista(benchmark::State& st)
+{
+    static const char* const nombres[] = {"", "", "dos-220kV-doble-12", "tres-132kV-simple-08", "cuatro-400kV-doble-07"};
+    const std::filesystem::path d = std::filesystem::path(ZK_REALISTAS) / nombres[st.range(0)];
+    const auto lee = [](const std::filesystem::path& r) {
+        std::ifstream f(r, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    };
+    std::istringstream referencia(lee(d / "referencia.txt"));
+    Escrito e;
+    std::string clave;
+    double campoReferencia = 0;
+    referencia >> e.conductores >> clave >> campoReferencia;
+    e.optimizar = lee(d / "optimizar.txt");
+    e.candidatos = lee(d / "optimiza" / "opt7.txt");
+    e.postes = lee(d / "optimiza" / "optpostes.txt");
+    if (std::filesystem::exists(d / "optimiza" / "circulos.txt")) e.circulos = lee(d / "optimiza" / "circulos.txt");
+    const Problema p = leido(e);
+    double campo = 0, evaluaciones = 0;
+    for (auto _ : st) {
+        const Solucion s = optimiza(p);
+        campo = s.campoMaximo;
+        evaluaciones = double(s.evaluaciones);
+        benchmark::DoNotOptimize(campo);
+    }
+    st.counters["B/B_referencia"] = campo / campoReferencia;
+    st.counters["evaluaciones"] = evaluaciones;
+}
+BENCHMARK(BM_OptimizaRealista)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

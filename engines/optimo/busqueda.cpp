@@ -1,5 +1,6 @@
 #include "optimo/busqueda.h"
 
+#include "optimo/evolucion.h"
 #include "optimo/inicios.h"
 #include "optimo/objetivo.h"
 #include "optimo/rejilla.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib> // EXPERIMENT
 
 namespace zk::optimo {
 
@@ -46,24 +48,25 @@ public:
     {
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / o_.coste()), evaluacionesMinimas,
                                                evaluacionesMaximas);
+        if (const char* x = std::getenv("ZK_X")) presupuesto_ = std::size_t(double(presupuesto_) * std::atof(x)); // EXPERIMENT
     }
 
     Solucion busca()
     {
         const std::size_t coords = 2 * std::size_t(o_.conductores());
-        // Starts: a sixth of the work.
-        std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 6, referencia_);
+        // Starts: a seventh of the work.
+        std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 7, referencia_);
         trabajo_ += o_.trabajo();
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
         // Many starts refined briefly with the reference conductor, then the best quarter of
-        // them further: half of the work. The more the problem allows, the more starts; loops
-        // of more conductors have more layouts to tell apart.
+        // them further: three tenths of the work. The more the problem allows, the more starts;
+        // loops of more conductors have more layouts to tell apart.
         const std::size_t tope = o_.conductores() == 2 ? 32 : 64;
+        std::vector<Diseno> semillas = distintos(inicios, coords, std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope));
         std::vector<Pieza> refinados;
-        for (const Diseno& s : distintos(std::move(inicios), coords, std::clamp<std::size_t>(presupuesto_ / 4000, 4, tope)))
-            refinados.push_back({s, referencia_, {}});
+        for (const Diseno& s : semillas) refinados.push_back({s, referencia_, {}});
         for (const double paso : {2.0, 1.0}) {
-            const std::size_t porInicio = presupuesto_ / 4 / refinados.size();
+            const std::size_t porInicio = presupuesto_ * 3 / 20 / refinados.size();
             refinados = reparte(o_, refinados.size(), [&](Objetivo& o, std::size_t i) {
                 return Pieza{simplex(o, refinados[i].s, referencia_, paso, porInicio), referencia_, {}};
             });
@@ -74,6 +77,20 @@ public:
             refinados.clear();
             for (Diseno& s : distintos(std::move(mejores), coords, quedan)) refinados.push_back({std::move(s), referencia_, {}});
         }
+        // Independent evolutions from the best distinct starts, each one's best refined by the
+        // simplex: another third of the work.
+        const std::size_t evoluciones = 2;
+        semillas = distintos(std::move(inicios), coords, evoluciones * 3 * o_.dimension());
+        const std::size_t porEvolucion = presupuesto_ * 3 / 10 / evoluciones;
+        std::vector<Pieza> evolucionados = reparte(o_, evoluciones, [&](Objetivo& o, std::size_t r) {
+            std::vector<Diseno> propias;
+            for (std::size_t i = r; i < semillas.size(); i += evoluciones) propias.push_back(semillas[i]);
+            const std::vector<Diseno> pob = evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + r);
+            return Pieza{simplex(o, pob.front(), referencia_, 0.5, presupuesto_ / 30 / evoluciones), referencia_, {}};
+        });
+        suma(evolucionados);
+        refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
+        std::stable_sort(refinados.begin(), refinados.end(), menor);
 
         const std::vector<Pieza> pares = criba(refinados);
 
