@@ -4,8 +4,13 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace zk {
+
+struct EstadoBloqueos;
+// Reads the lock keys into its argument; false where the state is unknown.
+using FuenteBloqueos = std::function<bool(EstadoBloqueos&)>;
 
 // The nine panels of the main window's status bar. Panel numbers are 1-based, as the users
 // and the rest of the code name them.
@@ -20,9 +25,12 @@ public:
 
     // Re-reads the lock keys, date and time; a timer calls it, tests may too.
     void actualiza();
+    // The keys are the platform's unless a test gives the state it wants shown.
+    void setFuenteBloqueos(FuenteBloqueos fuente);
 
 private:
     std::array<QLabel*, 9> panels_{};
+    FuenteBloqueos bloqueos_;
     QTimer reloj_;
 };
 
