@@ -4,7 +4,8 @@
 
 namespace zk {
 
-BarraEstado::BarraEstado(QWidget* padre) : QStatusBar(padre), bloqueos_(leeBloqueos)
+BarraEstado::BarraEstado(QWidget* padre)
+    : QStatusBar(padre), bloqueos_(leeBloqueos), ahora_(&QDateTime::currentDateTime)
 {
     setSizeGripEnabled(false);
     for (std::size_t i = 0; i < panels_.size(); ++i) {
@@ -35,7 +36,7 @@ void BarraEstado::actualiza()
     // An indicator is drawn enabled while its key is on, greyed while off or unknown.
     panel(1)->setEnabled(conocido && b.mayusculas);
     panel(2)->setEnabled(conocido && b.numerico);
-    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime ahora = ahora_();
     panel(8)->setText(ahora.toString(QStringLiteral("dd/MM/yyyy")));
     panel(9)->setText(ahora.toString(QStringLiteral("HH:mm")));
 }
@@ -43,6 +44,12 @@ void BarraEstado::actualiza()
 void BarraEstado::setFuenteBloqueos(FuenteBloqueos fuente)
 {
     bloqueos_ = std::move(fuente);
+    actualiza();
+}
+
+void BarraEstado::setReloj(Reloj reloj)
+{
+    ahora_ = std::move(reloj);
     actualiza();
 }
 

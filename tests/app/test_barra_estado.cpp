@@ -53,9 +53,27 @@ TEST_P(BarraDeEstado, EveryPanelHoldsItsOwnTextAndToolTip)
     }
 }
 
-// Day/month/year and hours:minutes on 24 hours, as the system's clock reads when they are written,
-// whatever the language and the desktop's locale.
-TEST_P(BarraDeEstado, DateAndTimePanelsShowTheSystemClock)
+// Day/month/year and hours:minutes on 24 hours, each of two digits, whatever the language and
+// the desktop's locale.
+TEST_P(BarraDeEstado, DateAndTimePanelsShowTheClockInTheirForm)
+{
+    const struct {
+        QDateTime instante;
+        const char *fecha, *hora;
+    } casos[] = {
+        {{{2026, 3, 7}, {15, 4, 59}}, "07/03/2026", "15:04"},
+        {{{2031, 11, 23}, {9, 5}}, "23/11/2031", "09:05"},
+        {{{2027, 1, 1}, {0, 0}}, "01/01/2027", "00:00"},
+    };
+    for (const auto& c : casos) {
+        barra().setReloj([instante = c.instante] { return instante; });
+        EXPECT_EQ(barra().panelTexto(8), QString::fromLatin1(c.fecha));
+        EXPECT_EQ(barra().panelTexto(9), QString::fromLatin1(c.hora));
+    }
+}
+
+// Without a clock of the test's, the system's.
+TEST_P(BarraDeEstado, DateAndTimePanelsFollowTheSystemClock)
 {
     const QDateTime antes = QDateTime::currentDateTime();
     barra().actualiza();

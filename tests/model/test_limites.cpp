@@ -52,8 +52,8 @@ TEST_P(LimiteModelo, TakenBelowTheLimitRefusedAtIt)
             const Insercion& i = kInserciones[k];
             SCOPED_TRACE(std::string(i.nombre) + " with " + std::to_string(n));
             Modelo m = lleno;
-            const bool tomada = n < Modelo::kLimite || tomadaEnElLimite[k];
-            EXPECT_EQ(i.inserta(m), tomada);
+            const bool tomada = i.inserta(m);
+            EXPECT_EQ(tomada, n < Modelo::kLimite || tomadaEnElLimite[k]);
             if (tomada) {
                 EXPECT_EQ(m.ultimoId, lleno.ultimoId + 1);
                 EXPECT_EQ(i.idDelUltimo(m), m.ultimoId);
