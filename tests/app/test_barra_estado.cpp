@@ -3,7 +3,6 @@
 #include "sistema_prueba.h"
 
 #include "app/barra_estado.h"
-#include "nombres.h"
 
 #include <QDateTime>
 
