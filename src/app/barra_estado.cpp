@@ -4,7 +4,8 @@
 
 namespace zk {
 
-BarraEstado::BarraEstado(QWidget* padre) : QStatusBar(padre)
+BarraEstado::BarraEstado(QWidget* padre)
+    : QStatusBar(padre), bloqueos_(leeBloqueos), ahora_(&QDateTime::currentDateTime)
 {
     setSizeGripEnabled(false);
     for (std::size_t i = 0; i < panels_.size(); ++i) {
@@ -31,13 +32,25 @@ BarraEstado::BarraEstado(QWidget* padre) : QStatusBar(padre)
 void BarraEstado::actualiza()
 {
     EstadoBloqueos b;
-    const bool conocido = leeBloqueos(b);
+    const bool conocido = bloqueos_(b);
     // An indicator is drawn enabled while its key is on, greyed while off or unknown.
     panel(1)->setEnabled(conocido && b.mayusculas);
     panel(2)->setEnabled(conocido && b.numerico);
-    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime ahora = ahora_();
     panel(8)->setText(ahora.toString(QStringLiteral("dd/MM/yyyy")));
     panel(9)->setText(ahora.toString(QStringLiteral("HH:mm")));
+}
+
+void BarraEstado::setFuenteBloqueos(FuenteBloqueos fuente)
+{
+    bloqueos_ = std::move(fuente);
+    actualiza();
+}
+
+void BarraEstado::setReloj(Reloj reloj)
+{
+    ahora_ = std::move(reloj);
+    actualiza();
 }
 
 } // namespace zk

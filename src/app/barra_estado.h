@@ -1,11 +1,18 @@
 #pragma once
+#include <QDateTime>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace zk {
+
+struct EstadoBloqueos;
+// Reads the lock keys into its argument; false where the state is unknown.
+using FuenteBloqueos = std::function<bool(EstadoBloqueos&)>;
+using Reloj = std::function<QDateTime()>;
 
 // The nine panels of the main window's status bar. Panel numbers are 1-based, as the users
 // and the rest of the code name them.
@@ -20,9 +27,14 @@ public:
 
     // Re-reads the lock keys, date and time; a timer calls it, tests may too.
     void actualiza();
+    // The keys and the clock are the platform's unless a test gives what it wants shown.
+    void setFuenteBloqueos(FuenteBloqueos fuente);
+    void setReloj(Reloj reloj);
 
 private:
     std::array<QLabel*, 9> panels_{};
+    FuenteBloqueos bloqueos_;
+    Reloj ahora_;
     QTimer reloj_;
 };
 

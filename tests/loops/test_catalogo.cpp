@@ -102,6 +102,63 @@ INSTANTIATE_TEST_SUITE_P(
                     Fallo::Ninguno, 2, 1}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Each numeric column at its bound: 0 is a free item where the column is a cost or a price, and
+// no loop at all where it is a resistance, a radius or a height; below 0 nothing is. Columns the
+// system does not read take any value.
+enum class Cota { MayorQueCero, NoNegativo, Ninguna };
+
+struct ColumnaNumerica {
+    const char* nombre;
+    Tipo tipo;
+    int campo; // 1-based, as the file's fields
+    Cota cota;
+};
+
+class CotaCatalogo : public ::testing::TestWithParam<ColumnaNumerica> {};
+
+TEST_P(CotaCatalogo, CeroYJustoPorDebajo)
+{
+    const ColumnaNumerica& c = GetParam();
+    const bool conductores = c.tipo == Tipo::Conductores;
+    const struct {
+        const char* valor;
+        bool vale;
+    } valores[] = {
+        {"0", c.cota != Cota::MayorQueCero},
+        {"-0,0001", c.cota == Cota::Ninguna},
+        {"0,0001", true},
+    };
+    for (const auto& v : valores) {
+        SCOPED_TRACE(v.valor);
+        const QString& bueno = conductores ? kBuenoC : kBuenoP;
+        QStringList campos = bueno.split(QLatin1Char(';'));
+        campos[c.campo - 1] = QString::fromLatin1(v.valor);
+        const Lectura l = analiza({conductores ? kTituloC : kTituloP, bueno, campos.join(QLatin1Char(';'))}, c.tipo);
+        ASSERT_TRUE(l.valida());
+        EXPECT_EQ(int(l.catalogo.items.size()), v.vale ? 2 : 1);
+        EXPECT_EQ(l.conValorMal, v.vale ? 0 : 1);
+        if (v.vale) {
+            EXPECT_EQ(l.catalogo.items.back(), campos);
+        }
+        // A line taken is not warned of; one left out is.
+        EXPECT_EQ(mensaje(l, QStringLiteral("c.txt"), c.tipo, true).isEmpty(), v.vale);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columnas, CotaCatalogo,
+    ::testing::Values(ColumnaNumerica{"conductor_resistencia", C, 2, Cota::MayorQueCero},
+                      ColumnaNumerica{"conductor_diametro", C, 3, Cota::Ninguna},
+                      ColumnaNumerica{"conductor_rmg", C, 4, Cota::MayorQueCero},
+                      ColumnaNumerica{"conductor_seccion", C, 5, Cota::Ninguna},
+                      ColumnaNumerica{"conductor_peso", C, 6, Cota::Ninguna},
+                      ColumnaNumerica{"conductor_coste", C, 7, Cota::NoNegativo},
+                      ColumnaNumerica{"poste_altura", P, 2, Cota::MayorQueCero},
+                      ColumnaNumerica{"poste_carga", P, 3, Cota::Ninguna},
+                      ColumnaNumerica{"poste_peso", P, 4, Cota::Ninguna},
+                      ColumnaNumerica{"poste_precio", P, 5, Cota::NoNegativo}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(Catalogo, ColumnasRecortadasSalvoLaUltimaDeCadaItem)
 {
     const Lectura l = analiza({QStringLiteral(" Nombre ; R ;D;RMG;S;P; Coste "),
