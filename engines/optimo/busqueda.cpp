@@ -2,6 +2,7 @@
 
 #include "optimo/evolucion.h"
 #include "optimo/inicios.h"
+#include "optimo/minimax.h"
 #include "optimo/objetivo.h"
 #include "optimo/rejilla.h"
 #include "optimo/reparto.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib> // EXPERIMENT
 
 namespace zk::optimo {
 
@@ -21,7 +21,7 @@ using campo::ErrorEntrada;
 // corridor, the same few thousand evaluations as ever on the widest.
 constexpr double presupuestoTotal = 6e9;
 constexpr std::size_t evaluacionesMinimas = 1500;
-constexpr std::size_t evaluacionesMaximas = 400000;
+constexpr std::size_t evaluacionesMaximas = 600000;
 
 double distancia(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -48,7 +48,6 @@ public:
     {
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / o_.coste()), evaluacionesMinimas,
                                                evaluacionesMaximas);
-        if (const char* x = std::getenv("ZK_X")) presupuesto_ = std::size_t(double(presupuesto_) * std::atof(x)); // EXPERIMENT
     }
 
     Solucion busca()
@@ -68,19 +67,33 @@ public:
         for (const double paso : {2.0, 1.0}) {
             const std::size_t porInicio = presupuesto_ * 3 / 20 / refinados.size();
             refinados = reparte(o_, refinados.size(), [&](Objetivo& o, std::size_t i) {
-                return Pieza{simplex(o, refinados[i].s, referencia_, paso, porInicio), referencia_, {}};
+                if (paso == 2.0) return Pieza{simplex(o, refinados[i].s, referencia_, paso, porInicio), referencia_, {}};
+                const Diseno s = simplex(o, refinados[i].s, referencia_, paso, porInicio / 2);
+                return Pieza{minimax(o, s, referencia_, porInicio / 2), referencia_, {}};
             });
             suma(refinados);
             std::vector<Diseno> mejores;
             for (const Pieza& r : refinados) mejores.push_back(r.s);
             const std::size_t quedan = paso == 2.0 ? std::max<std::size_t>(2, refinados.size() / 4) : refinados.size();
+            mejores = distintos(std::move(mejores), coords, quedan);
             refinados.clear();
-            for (Diseno& s : distintos(std::move(mejores), coords, quedan)) refinados.push_back({std::move(s), referencia_, {}});
+            if (paso == 2.0) {
+                // Other layouts of the best few join them.
+                const std::vector<Diseno> mejoresVariados(mejores.begin(), mejores.begin() + std::min<std::size_t>(4, mejores.size()));
+                const Trabajo antes = o_.trabajo();
+                for (Diseno& s : variantes(o_, mejoresVariados, referencia_)) mejores.push_back(std::move(s));
+                trabajo_.evaluaciones += o_.trabajo().evaluaciones - antes.evaluaciones;
+                trabajo_.puntos += o_.trabajo().puntos - antes.puntos;
+            }
+            for (Diseno& s : mejores) refinados.push_back({std::move(s), referencia_, {}});
         }
         // Independent evolutions from the best distinct starts, each one's best refined by the
         // simplex: another third of the work.
         const std::size_t evoluciones = 2;
-        semillas = distintos(std::move(inicios), coords, evoluciones * 3 * o_.dimension());
+        // Their populations start from what the refinement found, then from the best starts.
+        semillas.clear();
+        for (const Pieza& r : refinados) semillas.push_back(r.s);
+        for (Diseno& s : distintos(std::move(inicios), coords, evoluciones * 3 * o_.dimension())) semillas.push_back(std::move(s));
         const std::size_t porEvolucion = presupuesto_ * 3 / 10 / evoluciones;
         std::vector<Pieza> evolucionados = reparte(o_, evoluciones, [&](Objetivo& o, std::size_t r) {
             std::vector<Diseno> propias;
@@ -92,15 +105,24 @@ public:
         refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
         std::stable_sort(refinados.begin(), refinados.end(), menor);
 
-        const std::vector<Pieza> pares = criba(refinados);
+        std::vector<Pieza> pares = criba(refinados);
+        pares.resize(std::min<std::size_t>(4, pares.size()));
+        // The best pair's other layouts too, with its conductor.
+        {
+            const Trabajo antes = o_.trabajo();
+            for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
+            trabajo_.evaluaciones += o_.trabajo().evaluaciones - antes.evaluaciones;
+            trabajo_.puntos += o_.trabajo().puntos - antes.puntos;
+        }
 
         // The best few refined again, each ended on the grid: the rest of the work.
-        const std::size_t hondos = std::min<std::size_t>(4, pares.size());
+        const std::size_t hondos = pares.size();
         const std::size_t gastadas = trabajo_.evaluaciones;
         const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
-            const Diseno s = simplex(o, pares[i].s, pares[i].k, 0.5, resto / hondos);
-            return Pieza{rejilla(o, s, pares[i].k), pares[i].k, {}};
+            Diseno s = simplex(o, pares[i].s, pares[i].k, 0.5, resto / hondos / 2);
+            s = minimax(o, s, pares[i].k, resto / hondos / 2);
+            return Pieza{rejilla(o, s, pares[i].k, presupuesto_ / 10), pares[i].k, {}};
         });
         suma(finales);
         const Pieza mejor = *std::min_element(finales.begin(), finales.end(), menor);

@@ -117,8 +117,11 @@ std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k)
     const std::vector<Punto> bordes = anclas(p, caja);
     const std::size_t mitad = r.size() + (cuantas - std::min(cuantas, r.size())) / 2;
     const std::size_t intentos = cuantas * 20;
+    // A projection looks at the areas a few times over: those draws are counted apart.
+    std::size_t proyectadas = 0;
     for (std::size_t t = 0; t < intentos && r.size() < cuantas; ++t) {
         const bool enBordes = r.size() >= mitad && !bordes.empty();
+        if (enBordes && ++proyectadas > 2 * cuantas) break;
         const Caja& c = (t % 2) ? cerca : caja;
         std::vector<double> v(dim);
         for (int i = 0; i < n; ++i) {
@@ -133,6 +136,36 @@ std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k)
         // A draw in a forbidden place costs no evaluation.
         if (!o.admite(v)) continue;
         prueba(std::move(v));
+    }
+    return r;
+}
+
+std::vector<Diseno> variantes(Objetivo& o, const std::vector<Diseno>& disenos, std::size_t k)
+{
+    const double medio = o.caja().xMin + o.caja().xMax;
+    const std::size_t coords = 2 * std::size_t(o.conductores());
+    // The conductors' new order: the mirror keeps it.
+    std::vector<std::vector<std::size_t>> ordenes;
+    if (o.conductores() == 3) ordenes = {{1, 0, 2}, {0, 2, 1}};
+    if (o.conductores() == 4) ordenes = {{0, 2, 1, 3}, {0, 3, 1, 2}};
+    std::vector<Diseno> r;
+    const auto prueba = [&](std::vector<double> v) {
+        Diseno d{o.proyecta(std::move(v))};
+        d.f = o.evalua(d.v, k);
+        if (std::isfinite(d.f)) r.push_back(std::move(d));
+    };
+    for (const Diseno& s : disenos) {
+        std::vector<double> v = s.v;
+        for (std::size_t i = 0; i < coords; i += 2) v[i] = medio - v[i];
+        prueba(std::move(v));
+        for (const std::vector<std::size_t>& orden : ordenes) {
+            std::vector<double> w = s.v;
+            for (std::size_t i = 0; i < orden.size(); ++i) {
+                w[2 * i] = s.v[2 * orden[i]];
+                w[2 * i + 1] = s.v[2 * orden[i] + 1];
+            }
+            prueba(std::move(w));
+        }
     }
     return r;
 }

@@ -15,6 +15,13 @@ namespace zk::optimo {
 // ends), where the best loops lie.
 std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k);
 
+// Other layouts of the same places, moved onto free ground and judged with conductor k: each
+// design mirrored across the middle of the line (a corridor nearly symmetric has its best loop
+// on either side), and its conductors joined otherwise into meshes (for 3, another one shared by
+// both meshes; for 4, the other two pairings). A search that settled on one layout may miss a
+// better one a relabelling away.
+std::vector<Diseno> variantes(Objetivo& o, const std::vector<Diseno>& disenos, std::size_t k);
+
 // The best of `disenos`, no two within a metre of each other in every coordinate, at most
 // `cuantos`; ordered by field.
 std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos);

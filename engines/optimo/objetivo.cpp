@@ -14,11 +14,6 @@ using campo::ErrorEntrada;
 // Wire-point products of one evaluation beyond which the search would not end in reasonable
 // time (a few thousand evaluations are needed).
 constexpr double costeMaximo = 4e6;
-// How far beyond an edge a conductor is moved out of an area, so that it stays out once rounded
-// to the centimetre: half a centimetre across a straight edge, its diagonal round a circle.
-constexpr double margenSalida = 0.0072; // m
-// A conductor moved away from another ends this far beyond the separation, for the same reason.
-constexpr double margenSeparacion = 0.008; // m
 
 double redondea(double v, double paso) { return std::round(v / paso) * paso; }
 
@@ -102,18 +97,31 @@ Solucion Objetivo::solucion(const std::vector<double>& v, std::size_t k) const
 
 bool Objetivo::admite(const std::vector<double>& v) const { return comun_->zonas.admite(solucion(v, 0)); }
 
-double Objetivo::evalua(const std::vector<double>& v, std::size_t k)
+Solucion Objetivo::continua(const std::vector<double>& v, std::size_t k) const
 {
-    ++trabajo_.evaluaciones;
-    const Solucion s = solucion(v, k);
-    if (!comun_->zonas.admite(s)) return infinito;
+    Solucion s;
+    s.conductores = conductores();
+    for (int i = 0; i < s.conductores; ++i) s.c[i] = {v[2 * i], v[2 * i + 1]};
+    const std::vector<int>& comps = compensaciones();
+    for (std::size_t j = 0; j < comps.size(); ++j) s.factores[comps[j]] = std::clamp(v[2 * s.conductores + j], 0.0, 1.0);
+    s.candidato = k;
+    return s;
+}
+
+void Objetivo::carga(const Solucion& s)
+{
     campo::LazoPasivo& l = e_.pasivos[0];
     l.g.conductores = s.conductores;
     l.g.c = s.c;
-    l.resistencia = problema().candidatos[k].resistenciaPorMetro;
-    l.rgm = problema().candidatos[k].radio;
+    l.resistencia = problema().candidatos[s.candidato].resistenciaPorMetro;
+    l.rgm = problema().candidatos[s.candidato].radio;
     l.compensacion = s.factores;
     l.porFactor = true;
+}
+
+double Objetivo::maximoDe(const Solucion& s)
+{
+    carga(s);
     double m;
     try {
         m = maximo_.maximo(campo::fuentes(e_).lazos);
@@ -122,6 +130,56 @@ double Objetivo::evalua(const std::vector<double>& v, std::size_t k)
     }
     trabajo_.puntos += maximo_.puntosCalculados();
     return std::isfinite(m) ? m : infinito;
+}
+
+double Objetivo::evalua(const std::vector<double>& v, std::size_t k)
+{
+    ++trabajo_.evaluaciones;
+    const Solucion s = solucion(v, k);
+    if (!comun_->zonas.admite(s)) return infinito;
+    return maximoDe(s);
+}
+
+bool Objetivo::admiteContinuo(const std::vector<double>& v) const { return comun_->zonas.admite(continua(v, 0)); }
+
+double Objetivo::evaluaContinuo(const std::vector<double>& v, std::size_t k)
+{
+    ++trabajo_.evaluaciones;
+    const Solucion s = continua(v, k);
+    if (!comun_->zonas.admite(s)) return infinito;
+    return maximoDe(s);
+}
+
+bool Objetivo::campos(const std::vector<double>& v, std::size_t k, const std::vector<std::size_t>& indices,
+                      std::vector<double>& salida)
+{
+    ++trabajo_.evaluaciones;
+    carga(continua(v, k));
+    campo::Fuentes f;
+    try {
+        f = campo::fuentes(e_);
+    } catch (const campo::ErrorEntrada&) {
+        return false;
+    }
+    const campo::Datos& d = datos();
+    if (indices.empty()) {
+        perfil_.resize(campo::numeroPuntos(d));
+        campo::perfil(f, d, perfil_);
+        trabajo_.puntos += perfil_.size();
+        salida.resize(perfil_.size());
+        for (std::size_t i = 0; i < perfil_.size(); ++i) salida[i] = perfil_[i].bTotal;
+    } else {
+        salida.resize(indices.size());
+        trabajo_.puntos += indices.size();
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            const Punto p{d.primero + double(indices[i]) * d.paso, d.altura};
+            const campo::VectorB a = campo::campoEn(f.linea, p), b = campo::campoEn(f.lazos, p);
+            salida[i] = campo::modulo({a.x + b.x, a.y + b.y});
+        }
+    }
+    for (double x : salida)
+        if (!std::isfinite(x)) return false;
+    return true;
 }
 
 std::vector<double> Objetivo::proyecta(std::vector<double> v) const
@@ -134,7 +192,7 @@ std::vector<double> Objetivo::proyecta(std::vector<double> v) const
     const auto libre = [&](Punto p) {
         p = enCaja(p);
         for (int paso = 0; paso < 6; ++paso) {
-            const std::optional<Punto> q = comun_->zonas.salida(p, recinto, margenSalida);
+            const std::optional<Punto> q = comun_->zonas.salida(p, recinto, margenBorde);
             if (!q) break;
             p = enCaja(*q);
         }
@@ -150,7 +208,7 @@ std::vector<double> Objetivo::proyecta(std::vector<double> v) const
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < i; ++j) {
                 const double dx = v[2 * i] - v[2 * j], dy = v[2 * i + 1] - v[2 * j + 1], d = std::hypot(dx, dy);
-                if (d >= separacionMinima + margenSalida) continue;
+                if (d >= separacionMinima + margenBorde) continue;
                 juntos = true;
                 // Each half the way; two at one point part sideways.
                 const double ux = d > 0 ? dx / d : 1, uy = d > 0 ? dy / d : 0;

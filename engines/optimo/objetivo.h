@@ -13,6 +13,10 @@
 namespace zk::optimo {
 
 inline constexpr double infinito = std::numeric_limits<double>::infinity();
+// How far beyond an edge a conductor is moved or kept, so that it stays out once rounded to the
+// centimetre: the diagonal of half a centimetre; and beyond the separation from another.
+inline constexpr double margenBorde = 0.0072;      // m
+inline constexpr double margenSeparacion = 0.008;  // m
 
 // One design as the strategies move it: the conductors' x and y, then the compensation
 // factors, and its largest field (infinite where it breaks a bound).
@@ -50,8 +54,12 @@ public:
     const std::vector<int>& compensaciones() const { return comun_->comps; }
     const Caja& caja() const { return comun_->caja; }
     const campo::Datos& datos() const { return comun_->d; }
-    // Wire-point products of one evaluation at most.
-    double coste() const { return comun_->coste; }
+    // Wire-point products of one evaluation at most, and with them the checks of the areas that
+    // its draws and their projection look at, where areas crowd the map.
+    double coste() const
+    {
+        return comun_->coste + double(porVisita * std::size_t(conductores()) * comun_->zonas.mayorVisita());
+    }
     // The line's largest field, at the scale searched with.
     double campoLinea() const { return maximo_.maximoLinea(); }
     // The phase currents searched with are 2^escala times the problem's.
@@ -68,6 +76,14 @@ public:
     std::vector<double> proyecta(std::vector<double> v) const;
     Solucion solucion(const std::vector<double>& v, std::size_t k) const;
 
+    // The same for the design as it stands, off the grid: for methods that move it continuously.
+    double evaluaContinuo(const std::vector<double>& v, std::size_t k);
+    bool admiteContinuo(const std::vector<double>& v) const;
+    // The total field at the points `indices` of the calculation line (every point when empty)
+    // for the design off the grid; false where the loop cannot be solved. Counts an evaluation.
+    bool campos(const std::vector<double>& v, std::size_t k, const std::vector<std::size_t>& indices,
+                std::vector<double>& salida);
+
     const Trabajo& trabajo() const { return trabajo_; }
 
 private:
@@ -81,12 +97,19 @@ private:
         double coste;
         std::vector<campo::Fase> fases; // at the scale searched with
     };
+    // What one area looked at costs against a wire-point product, projections included.
+    static constexpr std::size_t porVisita = 64;
     static std::shared_ptr<const Comun> comun(const Problema& p);
+    Solucion continua(const std::vector<double>& v, std::size_t k) const;
+    // The loop of `s` into the input the field is computed from.
+    void carga(const Solucion& s);
+    double maximoDe(const Solucion& s);
 
     std::shared_ptr<const Comun> comun_;
     MaximoCorredor maximo_;
     campo::Entrada e_;
     Trabajo trabajo_;
+    std::vector<campo::PuntoPerfil> perfil_;
 };
 
 } // namespace zk::optimo

@@ -6,9 +6,8 @@ namespace zk::optimo {
 
 namespace {
 
-// A line far from any bound rounds back to the same design: it takes no more than this many
-// doublings of its step.
-constexpr int maxDoblados = 12;
+// Steps doubled up to a thousand kilometres: the widest corridor and the tallest tower.
+constexpr int maxDoblados = 37;
 
 std::vector<double> enRejilla(const Objetivo& o, const std::vector<double>& v, std::size_t k)
 {
@@ -25,12 +24,14 @@ std::vector<double> enRejilla(const Objetivo& o, const std::vector<double>& v, s
 
 } // namespace
 
-Diseno rejilla(Objetivo& o, Diseno s, std::size_t k)
+Diseno rejilla(Objetivo& o, Diseno s, std::size_t k, std::size_t evaluaciones)
 {
     if (!std::isfinite(s.f)) return s;
+    const std::size_t inicio = o.trabajo().evaluaciones;
+    const auto agotado = [&] { return o.trabajo().evaluaciones - inicio >= evaluaciones; };
     s.v = enRejilla(o, s.v, k);
     const std::size_t coords = 2 * std::size_t(o.conductores());
-    for (bool mejora = true; mejora;) {
+    for (bool mejora = true; mejora && !agotado();) {
         mejora = false;
         for (std::size_t i = 0; i < s.v.size(); ++i)
             for (double signo : {1.0, -1.0}) {
@@ -39,7 +40,7 @@ Diseno rejilla(Objetivo& o, Diseno s, std::size_t k)
                 // slope costs a few evaluations, not one a centimetre.
                 for (int doble = 0; doble <= maxDoblados; ++doble) {
                     std::vector<double> v = s.v;
-                    v[i] += unidad * double(1 << doble);
+                    v[i] += unidad * std::ldexp(1.0, doble);
                     v = enRejilla(o, v, k);
                     if (v == s.v) break;
                     const double f = o.evalua(v, k);

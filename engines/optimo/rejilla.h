@@ -9,7 +9,8 @@
 
 namespace zk::optimo {
 
-// `s` must be on the grid (as Objetivo::solucion rounds it) and free.
-Diseno rejilla(Objetivo& o, Diseno s, std::size_t k);
+// `s` must be on the grid (as Objetivo::solucion rounds it) and free. Within `evaluaciones`,
+// which only a design far from any minimum, on a corridor at the model's bounds, spends.
+Diseno rejilla(Objetivo& o, Diseno s, std::size_t k, std::size_t evaluaciones);
 
 } // namespace zk::optimo

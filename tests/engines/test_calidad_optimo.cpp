@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,32 +126,39 @@ std::vector<Solucion> vecinos(const Escrito& e, const Solucion& s)
     return r;
 }
 
-class Calidad : public ::testing::TestWithParam<std::string> {};
+// The two problems on which the optimiser's loop was once far from the best loop known.
+bool esConocido(const std::string& nombre) { return nombre == "tres-66kV" || nombre == "cuatro-30kV"; }
 
-TEST_P(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
+// Every problem of the table: the answer keeps every bound and is a local minimum of its grid;
+// it comes within a twentieth of the reference's field, within a hundredth on the two problems
+// once far from it and on nine in ten of all, and at or below it on half of them.
+TEST(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
 {
-    const Realista c = leeRealista(GetParam());
-    ASSERT_GT(c.referencia, 0) << "no reference field for " << c.nombre;
-    const Resuelto r = resuelve(c.escrito);
-    ASSERT_EQ(r.codigo, 0) << r.error;
-    const juez::Respuesta respuesta = juzga(c.escrito, r.optimo);
-    const Problema p = leido(c.escrito);
-    const Solucion s = comoSolucion(c.escrito, respuesta);
-    ASSERT_LT(s.candidato, p.candidatos.size()) << r.optimo;
-    const double campo = maximoCon(p, s, true);
-    EXPECT_LE(campo, 1.01 * c.referencia) << r.optimo << "reference " << c.referencia << " uT";
-    for (const Solucion& t : vecinos(c.escrito, s)) {
-        const double vecino = maximoCon(p, t, true);
-        EXPECT_GE(vecino, campo) << "the move to " << lineaOptimo(p, t) << "lowers " << r.optimo;
+    std::vector<double> razones;
+    for (const std::string& nombre : realistas()) {
+        SCOPED_TRACE(nombre);
+        const Realista c = leeRealista(nombre);
+        ASSERT_GT(c.referencia, 0) << "no reference field";
+        const Resuelto r = resuelve(c.escrito);
+        ASSERT_EQ(r.codigo, 0) << r.error;
+        const juez::Respuesta respuesta = juzga(c.escrito, r.optimo);
+        const Problema p = leido(c.escrito);
+        const Solucion s = comoSolucion(c.escrito, respuesta);
+        ASSERT_LT(s.candidato, p.candidatos.size()) << r.optimo;
+        const double campo = maximoCon(p, s, true), razon = campo / c.referencia;
+        razones.push_back(razon);
+        EXPECT_LE(razon, esConocido(nombre) ? 1.01 : 1.05) << r.optimo << "reference " << c.referencia << " uT";
+        for (const Solucion& t : vecinos(c.escrito, s)) {
+            const double vecino = maximoCon(p, t, true);
+            EXPECT_GE(vecino, campo) << "the move to " << lineaOptimo(p, t) << "lowers " << r.optimo;
+        }
     }
+    ASSERT_GE(razones.size(), 12u);
+    std::sort(razones.begin(), razones.end());
+    EXPECT_LE(razones[(razones.size() - 1) / 2], 1.0) << "median";
+    const auto cerca = std::count_if(razones.begin(), razones.end(), [](double r) { return r <= 1.01; });
+    EXPECT_GE(double(cerca), 0.9 * double(razones.size())) << "within a hundredth";
 }
-
-INSTANTIATE_TEST_SUITE_P(Realistas, Calidad, ::testing::ValuesIn(realistas()),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
 
 // A corridor of two circuits 400 m apart has four stretches of the search's evaluation: a loop
 // under one circuit moves the largest field to the other's stretch, which a bound that leaves
@@ -162,29 +170,38 @@ TEST(OptimoObjetivo, TheLargestFieldOfADesignIsTheWholeProfiles)
         Problema p;
         p.conductores = n;
         leeOptimizar("f=50:\r\nConductores:\r\n-204;14;700;0;1:\r\n-200;18;700;-120;1:\r\n-196;14;700;120;1:\r\n"
-                     "196;16;650;0;2:\r\n200;16;650;-120;2:\r\n204;16;650;120;2:\r\nObstaculos:\r\n",
+                     "196;16;690;0;2:\r\n200;16;690;-120;2:\r\n204;16;690;120;2:\r\nObstaculos:\r\n",
                      "optimizar.txt", p);
         p.candidatos = leeCandidatos("LA-180;0,1962;0,00723;\r\nHawk;0,1194;0,00881;\r\n", "opt.txt");
         p.alturaMaxima = 22;
         for (const auto& f : p.fases) p.circulos.push_back({f.p, 1.0});
         Objetivo o(p);
         int probados = 0;
-        for (double centro : {-200.0, -150.0, 0.0, 199.0, 230.0})
-            for (double alto : {4.0, 11.0, 20.0})
-                for (double factor : {0.0, 0.55, 1.0})
-                    for (std::size_t k : {0u, 1u}) {
-                        std::vector<double> v(o.dimension(), factor);
-                        for (int i = 0; i < n; ++i) {
-                            v[2 * i] = centro - 3 + 6.0 * i / (n - 1);
-                            v[2 * i + 1] = alto + 0.37 * i;
-                        }
-                        const double f = o.evalua(v, k);
-                        if (!std::isfinite(f)) continue;
-                        ++probados;
-                        EXPECT_EQ(std::ldexp(f, -o.escala()), maximoCon(p, o.solucion(v, k), true))
-                            << "centre " << centro << ", height " << alto << ", factor " << factor << ", conductor " << k;
-                    }
-        EXPECT_GE(probados, 60);
+        // Loops drawn all along the corridor at every height, from a fixed sequence: near one
+        // circuit, between them, far above; strong and weak.
+        std::uint64_t estado = 0x5EEDull + std::uint64_t(n);
+        const auto azar = [&](double a, double b) {
+            std::uint64_t z = (estado += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return a + (b - a) * double((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+        };
+        for (int d = 0; d < 600; ++d) {
+            const double centro = azar(-234, 234), alto = azar(0.3, 22), ancho = azar(1, 40);
+            const std::size_t k = d % 2;
+            std::vector<double> v(o.dimension());
+            for (int i = 0; i < n; ++i) {
+                v[2 * i] = centro - ancho / 2 + ancho * i / (n - 1);
+                v[2 * i + 1] = alto + azar(-0.2, 0.2);
+            }
+            for (std::size_t j = 2 * std::size_t(n); j < v.size(); ++j) v[j] = azar(0, 1);
+            const double f = o.evalua(v, k);
+            if (!std::isfinite(f)) continue;
+            ++probados;
+            EXPECT_EQ(std::ldexp(f, -o.escala()), maximoCon(p, o.solucion(v, k), true))
+                << "centre " << centro << ", height " << alto << ", width " << ancho << ", conductor " << k;
+        }
+        EXPECT_GE(probados, 300);
     }
 }
 

@@ -57,23 +57,26 @@ std::vector<Fila> filas()
     const auto rect = [](int n, const char* altura, const char* obstaculo, const char* suelto, const char* poste) {
         return std::pair{escrito(n, linea(altura, obstaculo), poste), std::optional(escrito(n, linea(altura, suelto), poste))};
     };
-    // Rectangles beside or above the line, none holding a phase.
+    // Rectangles beside or above the line, none holding a phase. The line is nearly symmetric
+    // about its middle, and so is its best loop: where the loop could step round the rectangle
+    // to the other side, a second one there keeps it from doing so, and the first one's edge,
+    // alone loosened, still decides.
     tres(f, "izquierda", Cota::izquierda,
          {rect(2, "30", "12;40;0;40:\r\n", "13;40;0;40:\r\n", "T1;40;1000;\r\n"),
           rect(3, "20", "6;40;0;40:\r\n", "7;40;0;40:\r\n", "T1;40;1000;\r\n"),
           rect(4, "20", "6;40;0;40:\r\n", "7;40;0;40:\r\n", "T1;20;1000;\r\n")});
     tres(f, "derecha", Cota::derecha,
-         {rect(2, "20", "-40;-10;0;40:\r\n", "-40;-11;0;40:\r\n", "T1;20;1000;\r\n"),
+         {rect(2, "20", "-40;-10;0;40:\r\n6;40;0;40:\r\n", "-40;-11;0;40:\r\n6;40;0;40:\r\n", "T1;20;1000;\r\n"),
           rect(3, "20", "-40;-10;0;25:\r\n", "-40;-11;0;25:\r\n", "T1;40;1000;\r\n"),
-          rect(4, "20", "-40;-6;0;40:\r\n", "-40;-7;0;40:\r\n", "T1;20;1000;\r\n")});
+          rect(4, "20", "-40;-8;0;40:\r\n8;40;0;40:\r\n", "-40;-9;0;40:\r\n8;40;0;40:\r\n", "T1;20;1000;\r\n")});
     tres(f, "abajo", Cota::abajo,
-         {rect(2, "20", "-40;-8;10;40:\r\n", "-40;-8;11;40:\r\n", "T1;30;1000;\r\n"),
-          rect(3, "20", "6;40;12;40:\r\n", "6;40;13;40:\r\n", "T1;20;1000;\r\n"),
-          rect(4, "20", "6;40;8;40:\r\n", "6;40;9;40:\r\n", "T1;30;1000;\r\n")});
+         {rect(2, "20", "-40;-8;10;40:\r\n8;40;10;40:\r\n", "-40;-8;11;40:\r\n8;40;10;40:\r\n", "T1;30;1000;\r\n"),
+          rect(3, "20", "6;40;12;40:\r\n-40;-6;12;40:\r\n", "6;40;13;40:\r\n-40;-6;12;40:\r\n", "T1;20;1000;\r\n"),
+          rect(4, "20", "6;40;10;40:\r\n-40;-6;10;40:\r\n", "6;40;11;40:\r\n-40;-6;10;40:\r\n", "T1;30;1000;\r\n")});
     tres(f, "arriba", Cota::arriba,
          {rect(2, "30", "-40;40;0;25:\r\n", "-40;40;0;24:\r\n", "T1;35;1000;\r\n"),
           rect(3, "30", "-40;40;0;28:\r\n", "-40;40;0;27:\r\n", "T1;35;1000;\r\n"),
-          rect(4, "30", "-40;40;0;24:\r\n", "-40;40;0;23:\r\n", "T1;50;1000;\r\n")});
+          rect(4, "30", "-40;40;0;27:\r\n", "-40;40;0;26:\r\n", "T1;50;1000;\r\n")});
     // Rectangles that hold the phases: an obstacle under them, a forbidden area round them.
     tres(f, "izquierda_sobre_fases", Cota::izquierda,
          {rect(2, "20", "3;40;0;40:\r\n", "4;40;0;40:\r\n", "T1;20;1000;\r\n"),
