@@ -61,7 +61,7 @@ public:
         // them further: three tenths of the work. The more the problem allows, the more starts;
         // loops of more conductors have more layouts to tell apart.
         const std::size_t tope = o_.conductores() == 2 ? 32 : 64;
-        std::vector<Diseno> semillas = distintos(inicios, coords, std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope));
+        std::vector<Diseno> semillas = variados(inicios, coords, std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope));
         std::vector<Pieza> refinados;
         for (const Diseno& s : semillas) refinados.push_back({s, referencia_, {}});
         for (const double paso : {2.0, 1.0}) {
@@ -89,7 +89,7 @@ public:
         }
         // Independent evolutions from the best distinct starts, each one's best refined by the
         // simplex: another third of the work.
-        const std::size_t evoluciones = 2;
+        const std::size_t evoluciones = o_.conductores() == 4 ? 4 : 2;
         // Their populations start from what the refinement found, then from the best starts.
         semillas.clear();
         for (const Pieza& r : refinados) semillas.push_back(r.s);

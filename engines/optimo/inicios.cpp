@@ -186,4 +186,15 @@ std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenad
     return r;
 }
 
+std::vector<Diseno> variados(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos)
+{
+    std::stable_sort(disenos.begin(), disenos.end(), [](const Diseno& a, const Diseno& b) { return a.f < b.f; });
+    std::vector<Diseno> r = distintos(disenos, coordenadas, (cuantos + 1) / 2);
+    const std::size_t decimo = std::max<std::size_t>(disenos.size() / 10, 1), resto = cuantos - r.size();
+    std::vector<Diseno> repartidos;
+    for (std::size_t i = 0; i < resto && decimo > resto; ++i) repartidos.push_back(disenos[resto + i * (decimo - resto) / resto]);
+    for (Diseno& s : distintos(std::move(repartidos), coordenadas, resto)) r.push_back(std::move(s));
+    return r;
+}
+
 } // namespace zk::optimo

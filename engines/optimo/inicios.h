@@ -26,4 +26,9 @@ std::vector<Diseno> variantes(Objetivo& o, const std::vector<Diseno>& disenos, s
 // `cuantos`; ordered by field.
 std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos);
 
+// Half of them the best distinct of `disenos`, the other half distinct ones spread evenly over
+// the best tenth: a layout that starts worse may end better, and the best alone are often one
+// layout many times over.
+std::vector<Diseno> variados(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos);
+
 } // namespace zk::optimo
