@@ -52,18 +52,37 @@ public:
 
     Solucion busca()
     {
-        const std::size_t coords = 2 * std::size_t(o_.conductores());
-        // Starts: a seventh of the work.
+        std::vector<Diseno> inicios = arranques();
+        std::vector<Pieza> refinados = refinaInicios(inicios);
+        const std::vector<Pieza> evolucionados = evoluciones(std::move(inicios), refinados);
+        refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
+        std::stable_sort(refinados.begin(), refinados.end(), menor);
+        const Pieza mejor = termina(criba(refinados));
+        if (!std::isfinite(mejor.s.f)) throw ErrorEntrada("no candidate conductor gives a loop that can be solved");
+        return respuesta(mejor);
+    }
+
+private:
+    std::size_t coordenadas() const { return 2 * std::size_t(o_.conductores()); }
+
+    // Starts: a seventh of the work.
+    std::vector<Diseno> arranques()
+    {
         std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 7, referencia_);
-        trabajo_ += o_.trabajo();
+        cuentaDesde({});
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
-        // Many starts refined briefly with the reference conductor, then the best quarter of
-        // them further: three tenths of the work. The more the problem allows, the more starts;
-        // loops of more conductors have more layouts to tell apart.
+        return inicios;
+    }
+
+    // Many starts refined briefly with the reference conductor, then the best quarter of them,
+    // with other layouts of the best few, further: three tenths of the work. The more the
+    // problem allows, the more starts; loops of more conductors have more layouts to tell apart.
+    std::vector<Pieza> refinaInicios(const std::vector<Diseno>& inicios)
+    {
         const std::size_t tope = o_.conductores() == 2 ? 32 : 64;
-        std::vector<Diseno> semillas = variados(inicios, coords, std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope));
         std::vector<Pieza> refinados;
-        for (const Diseno& s : semillas) refinados.push_back({s, referencia_, {}});
+        for (Diseno& s : variados(inicios, coordenadas(), std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope)))
+            refinados.push_back({std::move(s), referencia_, {}});
         for (const double paso : {2.0, 1.0}) {
             const std::size_t porInicio = presupuesto_ * 3 / 20 / refinados.size();
             refinados = reparte(o_, refinados.size(), [&](Objetivo& o, std::size_t i) {
@@ -72,52 +91,48 @@ public:
                 return Pieza{minimax(o, s, referencia_, porInicio / 2), referencia_, {}};
             });
             suma(refinados);
-            std::vector<Diseno> mejores;
-            for (const Pieza& r : refinados) mejores.push_back(r.s);
             const std::size_t quedan = paso == 2.0 ? std::max<std::size_t>(2, refinados.size() / 4) : refinados.size();
-            mejores = distintos(std::move(mejores), coords, quedan);
-            refinados.clear();
+            std::vector<Diseno> mejores = distintos(disenosDe(refinados), coordenadas(), quedan);
             if (paso == 2.0) {
-                // Other layouts of the best few join them.
-                const std::vector<Diseno> mejoresVariados(mejores.begin(), mejores.begin() + std::min<std::size_t>(4, mejores.size()));
+                const std::vector<Diseno> primeros(mejores.begin(), mejores.begin() + std::min<std::size_t>(4, mejores.size()));
                 const Trabajo antes = o_.trabajo();
-                for (Diseno& s : variantes(o_, mejoresVariados, referencia_)) mejores.push_back(std::move(s));
-                trabajo_.evaluaciones += o_.trabajo().evaluaciones - antes.evaluaciones;
-                trabajo_.puntos += o_.trabajo().puntos - antes.puntos;
+                for (Diseno& s : variantes(o_, primeros, referencia_)) mejores.push_back(std::move(s));
+                cuentaDesde(antes);
             }
+            refinados.clear();
             for (Diseno& s : mejores) refinados.push_back({std::move(s), referencia_, {}});
         }
-        // Independent evolutions from the best distinct starts, each one's best refined by the
-        // simplex: another third of the work.
-        const std::size_t evoluciones = o_.conductores() == 4 ? 4 : 2;
-        // Their populations start from what the refinement found, then from the best starts.
-        semillas.clear();
-        for (const Pieza& r : refinados) semillas.push_back(r.s);
-        for (Diseno& s : distintos(std::move(inicios), coords, evoluciones * 3 * o_.dimension())) semillas.push_back(std::move(s));
-        const std::size_t porEvolucion = presupuesto_ * 3 / 10 / evoluciones;
-        std::vector<Pieza> evolucionados = reparte(o_, evoluciones, [&](Objetivo& o, std::size_t r) {
+        return refinados;
+    }
+
+    // Independent evolutions, their populations grown from what the refinement found and then
+    // from the best starts, each one's best refined by the simplex: another third of the work.
+    std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
+    {
+        const std::size_t cuantas = o_.conductores() == 4 ? 4 : 2;
+        std::vector<Diseno> semillas = disenosDe(refinados);
+        for (Diseno& s : distintos(std::move(inicios), coordenadas(), cuantas * 3 * o_.dimension()))
+            semillas.push_back(std::move(s));
+        const std::size_t porEvolucion = presupuesto_ * 3 / 10 / cuantas;
+        std::vector<Pieza> r = reparte(o_, cuantas, [&](Objetivo& o, std::size_t e) {
             std::vector<Diseno> propias;
-            for (std::size_t i = r; i < semillas.size(); i += evoluciones) propias.push_back(semillas[i]);
-            const std::vector<Diseno> pob = evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + r);
-            return Pieza{simplex(o, pob.front(), referencia_, 0.5, presupuesto_ / 30 / evoluciones), referencia_, {}};
+            for (std::size_t i = e; i < semillas.size(); i += cuantas) propias.push_back(semillas[i]);
+            const std::vector<Diseno> pob = evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + e);
+            return Pieza{simplex(o, pob.front(), referencia_, 0.5, presupuesto_ / 30 / cuantas), referencia_, {}};
         });
-        suma(evolucionados);
-        refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
-        std::stable_sort(refinados.begin(), refinados.end(), menor);
+        suma(r);
+        return r;
+    }
 
-        std::vector<Pieza> pares = criba(refinados);
+    // The four best pairs and the best one's other layouts, with its conductor, refined by the
+    // simplex and the minimax step and ended on the grid: the rest of the work.
+    Pieza termina(std::vector<Pieza> pares)
+    {
         pares.resize(std::min<std::size_t>(4, pares.size()));
-        // The best pair's other layouts too, with its conductor.
-        {
-            const Trabajo antes = o_.trabajo();
-            for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
-            trabajo_.evaluaciones += o_.trabajo().evaluaciones - antes.evaluaciones;
-            trabajo_.puntos += o_.trabajo().puntos - antes.puntos;
-        }
-
-        // The best few refined again, each ended on the grid: the rest of the work.
-        const std::size_t hondos = pares.size();
-        const std::size_t gastadas = trabajo_.evaluaciones;
+        const Trabajo antes = o_.trabajo();
+        for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
+        cuentaDesde(antes);
+        const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones;
         const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
             Diseno s = simplex(o, pares[i].s, pares[i].k, 0.5, resto / hondos / 2);
@@ -125,20 +140,14 @@ public:
             return Pieza{rejilla(o, s, pares[i].k, presupuesto_ / 10), pares[i].k, {}};
         });
         suma(finales);
-        const Pieza mejor = *std::min_element(finales.begin(), finales.end(), menor);
-        if (!std::isfinite(mejor.s.f)) throw ErrorEntrada("no candidate conductor gives a loop that can be solved");
-        return respuesta(mejor);
+        return *std::min_element(finales.begin(), finales.end(), menor);
     }
 
-private:
     // Every candidate conductor on the best designs: the best design of each candidate, the
     // few best candidates refined briefly, and every pair ordered by field.
     std::vector<Pieza> criba(const std::vector<Pieza>& refinados)
     {
-        const std::size_t coords = 2 * std::size_t(o_.conductores());
-        std::vector<Diseno> mejores;
-        for (const Pieza& r : refinados) mejores.push_back(r.s);
-        mejores = distintos(std::move(mejores), coords, 4);
+        const std::vector<Diseno> mejores = distintos(disenosDe(refinados), coordenadas(), 4);
         const std::size_t candidatos = o_.problema().candidatos.size();
         std::vector<Pieza> porCandidato(candidatos);
         // Within a tenth of the work however many candidates there are.
@@ -152,23 +161,34 @@ private:
                 if (s.f < porCandidato[k].s.f) porCandidato[k].s = std::move(s);
             }
         }
-        trabajo_.evaluaciones += o_.trabajo().evaluaciones - antes.evaluaciones;
-        trabajo_.puntos += o_.trabajo().puntos - antes.puntos;
+        cuentaDesde(antes);
         std::stable_sort(porCandidato.begin(), porCandidato.end(), menor);
 
         // The reference's own designs stay among the pairs, so that the screen never loses
         // what the first refinement found.
-        std::vector<Pieza> pares;
         const std::size_t breves = std::min<std::size_t>(4, porCandidato.size());
         const std::size_t porPar = presupuesto_ / 10 / breves;
-        std::vector<Pieza> cribados = reparte(o_, breves, [&](Objetivo& o, std::size_t i) {
+        std::vector<Pieza> pares = reparte(o_, breves, [&](Objetivo& o, std::size_t i) {
             return Pieza{simplex(o, porCandidato[i].s, porCandidato[i].k, 1.0, porPar), porCandidato[i].k, {}};
         });
-        suma(cribados);
-        pares = cribados;
+        suma(pares);
         for (std::size_t i = 0; i < std::min<std::size_t>(2, refinados.size()); ++i) pares.push_back(refinados[i]);
         std::stable_sort(pares.begin(), pares.end(), menor);
         return pares;
+    }
+
+    static std::vector<Diseno> disenosDe(const std::vector<Pieza>& piezas)
+    {
+        std::vector<Diseno> r;
+        for (const Pieza& p : piezas) r.push_back(p.s);
+        return r;
+    }
+
+    // The work done on the search's own objective since `antes`.
+    void cuentaDesde(const Trabajo& antes)
+    {
+        trabajo_.evaluaciones += o_.trabajo().evaluaciones - antes.evaluaciones;
+        trabajo_.puntos += o_.trabajo().puntos - antes.puntos;
     }
 
     void suma(const std::vector<Pieza>& piezas)
