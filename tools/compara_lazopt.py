@@ -398,20 +398,20 @@ def mide(a):
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="orden", required=True)
-    r = sub.add_parser("realistas")
-    r.add_argument("viejo")
-    r.add_argument("nuevo")
-    r.add_argument("--problemas", type=int, default=300)
-    r.add_argument("--semilla", type=int, default=1)
-    r.add_argument("--trabajos", type=int, default=4)
+    def generados(nombre, posicionales, problemas, trabajos):
+        """A mode on generated realistic problems."""
+        g = sub.add_parser(nombre)
+        for n in posicionales:
+            g.add_argument(n)
+        g.add_argument("--problemas", type=int, default=problemas)
+        g.add_argument("--semilla", type=int, default=1)
+        g.add_argument("--trabajos", type=int, default=trabajos)
+        return g
+
+    r = generados("realistas", ("viejo", "nuevo"), 300, 4)
     r.add_argument("--ref", help="the reference program, whose --evalua gives each answer's field")
     r.add_argument("--bytes", action="store_true", help="compare the answer bytes instead of the fields")
-    c = sub.add_parser("referencia")
-    c.add_argument("exe")
-    c.add_argument("ref")
-    c.add_argument("--problemas", type=int, default=60)
-    c.add_argument("--semilla", type=int, default=1)
-    c.add_argument("--trabajos", type=int, default=2)
+    generados("referencia", ("exe", "ref"), 60, 2)
     f = sub.add_parser("formas")
     f.add_argument("exes", nargs="+")
     f.add_argument("--veces", type=int, default=3)
