@@ -21,6 +21,9 @@ constexpr double paso = 1e-5;
 constexpr double regionInicial = 0.5, regionMaxima = 4, regionMinima = 1e-3;
 constexpr double factorPorMetro = 0.2;
 constexpr std::size_t maxPasos = 300;
+// The bounds nearest each conductor that a step linearises: where thousands of areas crowd one
+// place, the others are only checked, and a step into one of them is refused as any other.
+constexpr std::size_t maxCotasPorConductor = 8;
 
 struct Fila {
     std::vector<double> a; // on the step d, `dim` wide
@@ -39,6 +42,7 @@ public:
         const std::size_t n = std::size_t(o_.conductores()), dim = v_.size();
         const double alcance = 1.5 * region_ + 0.02;
         for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t desde = r.size();
             const Punto q{v_[2 * i], v_[2 * i + 1]};
             for (const Circulo& c : p.circulos) {
                 const double radio = c.radio + holgura + margenBorde;
@@ -59,6 +63,10 @@ public:
                 Fila f{std::vector<double>(dim, 0.0), std::max(0.0, holguras[lado])};
                 f.a[2 * i + (lado >= 2)] = (lado % 2 == 0) ? 1 : -1;
                 r.push_back(std::move(f));
+            }
+            if (r.size() - desde > maxCotasPorConductor) {
+                std::stable_sort(r.begin() + std::ptrdiff_t(desde), r.end(), [](const Fila& a, const Fila& b) { return a.b < b.b; });
+                r.resize(desde + maxCotasPorConductor);
             }
             for (std::size_t j = 0; j < i; ++j) {
                 const double dx = v_[2 * i] - v_[2 * j], dy = v_[2 * i + 1] - v_[2 * j + 1], dist = std::hypot(dx, dy);
