@@ -124,14 +124,13 @@ void BM_OptimizaRealista(benchmark::State& st)
     e.postes = lee(d / "optimiza" / "optpostes.txt");
     if (std::filesystem::exists(d / "optimiza" / "circulos.txt")) e.circulos = lee(d / "optimiza" / "circulos.txt");
     const Problema p = leido(e);
-    double campo = 0, evaluaciones = 0;
+    Solucion s;
     for (auto _ : st) {
-        const Solucion s = optimiza(p);
-        campo = s.campoMaximo;
-        evaluaciones = double(s.evaluaciones);
-        benchmark::DoNotOptimize(campo);
+        s = optimiza(p);
+        benchmark::DoNotOptimize(s);
     }
-    st.counters["B/B_referencia"] = campo / campoReferencia;
+    st.counters["B/B_referencia"] = s.campoMaximo / campoReferencia;
+    const double evaluaciones = double(s.evaluaciones);
     st.counters["evaluaciones"] = evaluaciones;
 }
 BENCHMARK(BM_OptimizaRealista)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
