@@ -2,7 +2,7 @@
 // What every strategy of the search minimises: a design's largest field along the corridor,
 // judged on the answer's grid against every bound. One objective per thread: it keeps the
 // line's field sums and the scratch of its evaluations.
-#include "optimo/busqueda.h"
+#include "optimo/zonas.h"
 #include "optimo/maximo.h"
 
 #include <cstddef>
