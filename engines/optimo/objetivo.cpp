@@ -85,13 +85,9 @@ Objetivo::Objetivo(const Problema& p)
 
 Solucion Objetivo::solucion(const std::vector<double>& v, std::size_t k) const
 {
-    Solucion s;
-    s.conductores = conductores();
-    for (int i = 0; i < s.conductores; ++i) s.c[i] = {redondea(v[2 * i], 0.01), redondea(v[2 * i + 1], 0.01)};
-    const std::vector<int>& comps = compensaciones();
-    for (std::size_t j = 0; j < comps.size(); ++j)
-        s.factores[comps[j]] = redondea(std::clamp(v[2 * s.conductores + j], 0.0, 1.0), 0.001);
-    s.candidato = k;
+    Solucion s = continua(v, k);
+    for (int i = 0; i < s.conductores; ++i) s.c[i] = {redondea(s.c[i].x, 0.01), redondea(s.c[i].y, 0.01)};
+    for (int j : compensaciones()) s.factores[j] = redondea(s.factores[j], 0.001);
     return s;
 }
 
@@ -132,23 +128,18 @@ double Objetivo::maximoDe(const Solucion& s)
     return std::isfinite(m) ? m : infinito;
 }
 
-double Objetivo::evalua(const std::vector<double>& v, std::size_t k)
+double Objetivo::juzga(const Solucion& s)
 {
     ++trabajo_.evaluaciones;
-    const Solucion s = solucion(v, k);
     if (!comun_->zonas.admite(s)) return infinito;
     return maximoDe(s);
 }
+
+double Objetivo::evalua(const std::vector<double>& v, std::size_t k) { return juzga(solucion(v, k)); }
 
 bool Objetivo::admiteContinuo(const std::vector<double>& v) const { return comun_->zonas.admite(continua(v, 0)); }
 
-double Objetivo::evaluaContinuo(const std::vector<double>& v, std::size_t k)
-{
-    ++trabajo_.evaluaciones;
-    const Solucion s = continua(v, k);
-    if (!comun_->zonas.admite(s)) return infinito;
-    return maximoDe(s);
-}
+double Objetivo::evaluaContinuo(const std::vector<double>& v, std::size_t k) { return juzga(continua(v, k)); }
 
 bool Objetivo::campos(const std::vector<double>& v, std::size_t k, const std::vector<std::size_t>& indices,
                       std::vector<double>& salida)
@@ -198,12 +189,15 @@ std::vector<double> Objetivo::proyecta(std::vector<double> v) const
         }
         return p;
     };
-    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+    const auto liberaTodos = [&] {
         for (std::size_t i = 0; i < n; ++i) {
             const Punto p = libre({v[2 * i], v[2 * i + 1]});
             v[2 * i] = p.x;
             v[2 * i + 1] = p.y;
         }
+    };
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        liberaTodos();
         bool juntos = false;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < i; ++j) {
@@ -219,12 +213,7 @@ std::vector<double> Objetivo::proyecta(std::vector<double> v) const
                 v[2 * j + 1] -= uy * mitad;
             }
         if (!juntos) break;
-        if (vuelta == 3)
-            for (std::size_t i = 0; i < n; ++i) {
-                const Punto p = libre({v[2 * i], v[2 * i + 1]});
-                v[2 * i] = p.x;
-                v[2 * i + 1] = p.y;
-            }
+        if (vuelta == 3) liberaTodos();
     }
     for (std::size_t j = 2 * n; j < v.size(); ++j) v[j] = std::clamp(v[j], 0.0, 1.0);
     return v;

@@ -104,6 +104,8 @@ private:
     // The loop of `s` into the input the field is computed from.
     void carga(const Solucion& s);
     double maximoDe(const Solucion& s);
+    // One evaluation of a design as it is given: infinite where it breaks a bound.
+    double juzga(const Solucion& s);
 
     std::shared_ptr<const Comun> comun_;
     MaximoCorredor maximo_;
