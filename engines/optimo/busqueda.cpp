@@ -1,6 +1,7 @@
 #include "optimo/busqueda.h"
 
 #include "optimo/evolucion.h"
+#include "optimo/frugal.h"
 #include "optimo/inicios.h"
 #include "optimo/minimax.h"
 #include "optimo/objetivo.h"
@@ -22,6 +23,9 @@ using campo::ErrorEntrada;
 constexpr double presupuestoTotal = 6e9;
 constexpr std::size_t evaluacionesMinimas = 1500;
 constexpr std::size_t evaluacionesMaximas = 600000;
+// Below this many times the frugal search's work, the other methods would have too little to
+// pay for themselves: the frugal search's answer is only ended as the others' are.
+constexpr std::size_t vecesFrugal = 4;
 
 // The conductor with the least resistance carries the largest induced current: the geometry
 // is sought with it, every candidate is screened afterwards.
@@ -50,12 +54,25 @@ public:
 
     Solucion busca()
     {
-        std::vector<Diseno> inicios = arranques();
-        std::vector<Pieza> refinados = refinaInicios(inicios);
-        const std::vector<Pieza> evolucionados = evoluciones(std::move(inicios), refinados);
-        refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
-        std::stable_sort(refinados.begin(), refinados.end(), menor);
-        const Pieza mejor = termina(criba(refinados));
+        // What the frugal search reaches is the least any answer reaches, on every problem.
+        const Pieza base = frugal(o_, referencia_);
+        trabajo_ += base.trabajo;
+        Pieza mejor;
+        if (std::isfinite(base.s.f) && presupuesto_ < vecesFrugal * evaluacionesFrugales(o_)) {
+            mejor = termina({base});
+        } else {
+            std::vector<Diseno> inicios = arranques();
+            std::vector<Pieza> refinados = refinaInicios(inicios);
+            const std::vector<Pieza> evolucionados = evoluciones(std::move(inicios), refinados);
+            refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
+            std::stable_sort(refinados.begin(), refinados.end(), menor);
+            std::vector<Pieza> pares = criba(refinados);
+            if (std::isfinite(base.s.f)) {
+                pares.push_back(base);
+                std::stable_sort(pares.begin(), pares.end(), menor);
+            }
+            mejor = termina(conSaltos(std::move(pares)));
+        }
         if (!std::isfinite(mejor.s.f)) throw ErrorEntrada("no candidate conductor gives a loop that can be solved");
         return respuesta(mejor);
     }
@@ -120,6 +137,27 @@ private:
         });
         suma(r);
         return r;
+    }
+
+    // The best pair's design with each conductor in turn at a corner of the box, each refined
+    // briefly by the simplex and the minimax step: the best two follow the best pair. A mesh
+    // out to the corridor's end, under the tallest tower, can lower the field where every
+    // design between lies higher. A few hundredths of the work.
+    std::vector<Pieza> conSaltos(std::vector<Pieza> pares)
+    {
+        const std::size_t k = pares.front().k;
+        const Trabajo antes = o_.trabajo();
+        const std::vector<Diseno> lejos = saltos(o_, {pares.front().s}, k);
+        cuentaDesde(antes);
+        const std::size_t porSalto = presupuesto_ / 600;
+        std::vector<Pieza> r = reparte(o_, lejos.size(), [&](Objetivo& o, std::size_t i) {
+            return Pieza{minimax(o, simplex(o, lejos[i], k, 1.0, porSalto), k, porSalto / 2), k, {}};
+        });
+        suma(r);
+        std::stable_sort(r.begin(), r.end(), menor);
+        r.resize(std::min<std::size_t>(2, r.size()));
+        pares.insert(pares.begin() + 1, r.begin(), r.end());
+        return pares;
     }
 
     // The four best pairs and the best one's other layouts, with its conductor, refined by the

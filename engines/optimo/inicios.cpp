@@ -61,7 +61,7 @@ std::vector<Punto> anclas(const Problema& p, const Caja& c)
 
 } // namespace
 
-std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k)
+std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k, Siembra siembra)
 {
     const Problema& p = o.problema();
     const int n = o.conductores();
@@ -95,14 +95,13 @@ std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k)
     const Caja cerca{std::max(caja.xMin, fases.front().x - 10), std::min(caja.xMax, fases.back().x + 10), caja.yMin,
                      caja.yMax};
     // A grid of flat loops: the conductors evenly spread over a width, at one height, for
-    // every centre, height and width of the grid within the line's reach. Up to a fifth of
-    // the draws.
+    // every centre, height and width of the grid within the line's reach.
     const double ancho = cerca.xMax - cerca.xMin, alto = cerca.yMax - cerca.yMin;
     const double pasoX = std::max(1.0, ancho / 16), pasoY = std::max(0.5, alto / 10);
-    const std::size_t quinto = cuantas / 5;
-    for (double y = cerca.yMin; y <= cerca.yMax + 1e-9 && r.size() < quinto; y += pasoY)
-        for (double cx = cerca.xMin; cx <= cerca.xMax + 1e-9 && r.size() < quinto; cx += pasoX)
-            for (double w = std::max(1.0, pasoX); w <= ancho / 2 + 1e-9 && r.size() < quinto; w += pasoX) {
+    const std::size_t planas = cuantas / siembra.rejilla;
+    for (double y = cerca.yMin; y <= cerca.yMax + 1e-9 && r.size() < planas; y += pasoY)
+        for (double cx = cerca.xMin; cx <= cerca.xMax + 1e-9 && r.size() < planas; cx += pasoX)
+            for (double w = std::max(1.0, pasoX); w <= ancho / 2 + 1e-9 && r.size() < planas; w += pasoX) {
                 std::vector<double> v(dim, 1.0);
                 for (int i = 0; i < n; ++i) {
                     v[2 * i] = cx - w + 2 * w * i / (n - 1);
@@ -114,7 +113,7 @@ std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k)
     // Places drawn evenly over the whole space, half of them within the line's reach, then
     // conductors on the bounds, each moved onto free ground where it is not.
     Azar azar(0x5A1C0DE5ull + std::uint64_t(n));
-    const std::vector<Punto> bordes = anclas(p, caja);
+    const std::vector<Punto> bordes = siembra.bordes ? anclas(p, caja) : std::vector<Punto>{};
     const std::size_t mitad = r.size() + (cuantas - std::min(cuantas, r.size())) / 2;
     const std::size_t intentos = cuantas * 20;
     // A projection looks at the areas a few times over: those draws are counted apart.
@@ -167,6 +166,23 @@ std::vector<Diseno> variantes(Objetivo& o, const std::vector<Diseno>& disenos, s
             prueba(std::move(w));
         }
     }
+    return r;
+}
+
+std::vector<Diseno> saltos(Objetivo& o, const std::vector<Diseno>& disenos, std::size_t k)
+{
+    const Caja& c = o.caja();
+    std::vector<Diseno> r;
+    for (const Diseno& s : disenos)
+        for (std::size_t i = 0; i < std::size_t(o.conductores()); ++i)
+            for (Punto q : {Punto{c.xMin, c.yMax}, Punto{c.xMax, c.yMax}, Punto{c.xMin, c.yMin}, Punto{c.xMax, c.yMin}}) {
+                std::vector<double> v = s.v;
+                v[2 * i] = q.x;
+                v[2 * i + 1] = q.y;
+                Diseno d{o.proyecta(std::move(v))};
+                d.f = o.evalua(d.v, k);
+                if (std::isfinite(d.f)) r.push_back(std::move(d));
+            }
     return r;
 }
 

@@ -8,12 +8,21 @@
 
 namespace zk::optimo {
 
+// How the draws are shared out: flat loops up to a `rejilla`-th of them, and, with `bordes`, half
+// of those drawn afterwards leaning on the bounds.
+struct Siembra {
+    std::size_t rejilla = 5;
+    bool bordes = true;
+};
+// The starts of the frugal search (frugal.h): a third flat loops, none on the bounds.
+inline constexpr Siembra siembraFrugal{3, false};
+
 // About `cuantas` evaluated designs with conductor k, every one keeping every bound: each
 // conductor just below, above or beside the phases, a grid of flat loops, then places drawn
 // evenly over the space, and last conductors placed on the bounds themselves (the edges of the
 // forbidden circles and rectangles, the lowest height allowed, the tallest tower, the line's
 // ends), where the best loops lie.
-std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k);
+std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k, Siembra siembra = {});
 
 // Other layouts of the same places, moved onto free ground and judged with conductor k: each
 // design mirrored across the middle of the line (a corridor nearly symmetric has its best loop
@@ -21,6 +30,11 @@ std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k);
 // both meshes; for 4, the other two pairings). A search that settled on one layout may miss a
 // better one a relabelling away.
 std::vector<Diseno> variantes(Objetivo& o, const std::vector<Diseno>& disenos, std::size_t k);
+
+// Each design with one conductor moved to a corner of the box, onto free ground, judged with
+// conductor k: a mesh that spans the corridor to its end, under the tallest tower, lies far from
+// any design a local method moves from.
+std::vector<Diseno> saltos(Objetivo& o, const std::vector<Diseno>& disenos, std::size_t k);
 
 // The best of `disenos`, no two within a metre of each other in every coordinate, at most
 // `cuantos`; ordered by field.

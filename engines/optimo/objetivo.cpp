@@ -21,12 +21,12 @@ double redondea(double v, double paso) { return std::round(v / paso) * paso; }
 double centimetroDesde(double a)
 {
     double v = redondea(a, 0.01);
-    return v < a ? v + 0.01 : v;
+    return v < a - toleranciaCota ? v + 0.01 : v;
 }
 double centimetroHasta(double b)
 {
     double v = redondea(b, 0.01);
-    return v > b ? v - 0.01 : v;
+    return v > b + toleranciaCota ? v - 0.01 : v;
 }
 
 // Every field, the loop's induced currents with it, is linear in the phase currents, so a common

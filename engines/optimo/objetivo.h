@@ -60,6 +60,8 @@ public:
     {
         return comun_->coste + double(porVisita * std::size_t(conductores()) * comun_->zonas.mayorVisita());
     }
+    // Wire-point products of one evaluation's field alone.
+    double costeCampo() const { return comun_->coste; }
     // The line's largest field, at the scale searched with.
     double campoLinea() const { return maximo_.maximoLinea(); }
     // The phase currents searched with are 2^escala times the problem's.

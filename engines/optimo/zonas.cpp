@@ -58,8 +58,9 @@ Zonas::Zonas(const Problema& p)
 
 bool Zonas::libre(Punto c) const
 {
-    if (!(c.x >= d_.primero && c.x <= d_.ultimo)) return false;
-    if (!(c.y >= suelo_ && c.y <= techo_)) return false;
+    const double e = toleranciaCota;
+    if (!(c.x >= d_.primero - e && c.x <= d_.ultimo + e)) return false;
+    if (!(c.y >= suelo_ - e && c.y <= techo_ + e)) return false;
     return !mapa_.prohibido(c);
 }
 

@@ -15,6 +15,10 @@ namespace zk::optimo {
 inline constexpr double holgura = 0.3; // m
 // Loop conductors closer than this to each other are no design.
 inline constexpr double separacionMinima = 0.5; // m
+// A coordinate on the centimetre grid is a few ulps off its decimal (42.3 m is 4230 · 0.01 =
+// 42.300000000000004): the line's ends and the heights allowed are judged with this room, the
+// room the answer's readers give, so the grid's last centimetre is not lost.
+inline constexpr double toleranciaCota = 1e-9; // m
 
 struct Solucion {
     int conductores = 2;
