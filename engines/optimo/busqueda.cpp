@@ -23,9 +23,6 @@ using campo::ErrorEntrada;
 constexpr double presupuestoTotal = 6e9;
 constexpr std::size_t evaluacionesMinimas = 1500;
 constexpr std::size_t evaluacionesMaximas = 600000;
-// Below this many times the frugal search's work, the other methods would have too little to
-// pay for themselves: the frugal search's answer is only ended as the others' are.
-constexpr std::size_t vecesFrugal = 4;
 
 // The conductor with the least resistance carries the largest induced current: the geometry
 // is sought with it, every candidate is screened afterwards.
@@ -54,14 +51,17 @@ public:
 
     Solucion busca()
     {
-        // What the frugal search reaches is the least any answer reaches, on every problem.
+        // The frugal search runs beside the others, on a work of its own: where the work buys
+        // few evaluations it often goes further, and on every problem what it reaches is the
+        // least the answer reaches.
         const Pieza base = frugal(o_, referencia_);
         trabajo_ += base.trabajo;
+        frugales_ = base.trabajo.evaluaciones;
         Pieza mejor;
-        if (std::isfinite(base.s.f) && presupuesto_ < vecesFrugal * evaluacionesFrugales(o_)) {
+        std::vector<Diseno> inicios = arranques(std::isfinite(base.s.f));
+        if (inicios.empty()) {
             mejor = termina({base});
         } else {
-            std::vector<Diseno> inicios = arranques();
             std::vector<Pieza> refinados = refinaInicios(inicios);
             const std::vector<Pieza> evolucionados = evoluciones(std::move(inicios), refinados);
             refinados.insert(refinados.end(), evolucionados.begin(), evolucionados.end());
@@ -80,12 +80,14 @@ public:
 private:
     std::size_t coordenadas() const { return 2 * std::size_t(o_.conductores()); }
 
-    // Starts: a seventh of the work.
-    std::vector<Diseno> arranques()
+    // Starts: a seventh of the work. None, where the frugal search found no place either, is no
+    // loop at all.
+    std::vector<Diseno> arranques(bool hayOtro)
     {
         std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 7, referencia_);
         cuentaDesde({});
-        if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
+        if (inicios.empty() && !hayOtro)
+            throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
         return inicios;
     }
 
@@ -168,7 +170,7 @@ private:
         const Trabajo antes = o_.trabajo();
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
         cuentaDesde(antes);
-        const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones;
+        const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones - frugales_;
         const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
             Diseno s = simplex(o, pares[i].s, pares[i].k, 0.5, resto / hondos / 2);
@@ -246,6 +248,7 @@ private:
     std::size_t referencia_ = 0;
     std::size_t presupuesto_ = 0;
     Trabajo trabajo_;
+    std::size_t frugales_ = 0; // evaluations of the frugal search, outside the others' work
 };
 
 } // namespace
