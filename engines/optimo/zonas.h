@@ -16,6 +16,9 @@ inline constexpr double holgura = 0.3; // m
 // Loop conductors closer than this to each other are no design.
 inline constexpr double separacionMinima = 0.5; // m
 
+// How far from a forbidden circle's centre a loop conductor keeps.
+inline double radioGuardado(const Circulo& c) { return c.sinHolgura ? c.radio : c.radio + holgura; }
+
 struct Solucion {
     int conductores = 2;
     std::array<Punto, 4> c{};            // rounded to the centimetre
