@@ -18,8 +18,9 @@ std::vector<Punto> fasesOrdenadas(const Problema& p)
     return r;
 }
 
-// The places on the bounds: round each forbidden circle and each rectangle, grown by the
-// clearance; the lowest height allowed and the tallest tower under each phase; the line's ends.
+// The places on the bounds: round each forbidden circle, at the distance kept from it, and each
+// rectangle, grown by the clearance; the lowest height allowed and the tallest tower under each
+// phase; the line's ends.
 std::vector<Punto> anclas(const Problema& p, const Caja& c)
 {
     std::vector<Punto> r;
@@ -28,7 +29,7 @@ std::vector<Punto> anclas(const Problema& p, const Caja& c)
     const std::size_t salto = std::max<std::size_t>(1, p.circulos.size() / 64);
     for (std::size_t i = 0; i < p.circulos.size(); i += salto) {
         const Circulo& k = p.circulos[i];
-        const double radio = k.radio + holgura + margen;
+        const double radio = radioGuardado(k) + margen;
         for (int a = 0; a < 8; ++a) {
             const double ang = campo::pi * a / 4;
             r.push_back({k.centro.x + radio * std::cos(ang), k.centro.y + radio * std::sin(ang)});
@@ -76,8 +77,8 @@ std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k, Si
 
     const std::vector<Punto> fases = fasesOrdenadas(p);
     double radio = 0;
-    for (const Circulo& c : p.circulos) radio = std::max(radio, c.radio);
-    const double aparte = radio + holgura + 0.2;
+    for (const Circulo& c : p.circulos) radio = std::max(radio, radioGuardado(c));
+    const double aparte = radio + 0.2;
     for (double dy : {-aparte, aparte, 0.0}) {
         for (double fc : {1.0, 0.7}) {
             // The outermost phases, then evenly spread ones, keep the line inside the loop.

@@ -45,7 +45,7 @@ public:
             const std::size_t desde = r.size();
             const Punto q{v_[2 * i], v_[2 * i + 1]};
             for (const Circulo& c : p.circulos) {
-                const double radio = c.radio + holgura + margenBorde;
+                const double radio = radioGuardado(c) + margenBorde;
                 const double dx = q.x - c.centro.x, dy = q.y - c.centro.y, dist = std::hypot(dx, dy);
                 if (!(dist > 0) || dist - radio > alcance) continue;
                 Fila f{std::vector<double>(dim, 0.0), std::max(0.0, dist - radio)};

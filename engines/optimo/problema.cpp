@@ -274,7 +274,7 @@ Problema leeProblema(const fs::path& carpeta, int conductores, const fs::path& c
     p.candidatos = leeCandidatos(leeTodo(rc, "the conductor candidate file"), conductoresLazo.filename().string());
     p.alturaMaxima = leeAlturaMaxima(leeTodo(rp, "the tower candidate file"), postes.filename().string());
     if (circulos.empty()) {
-        for (const campo::Fase& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+        for (const campo::Fase& f : p.fases) p.circulos.push_back(circuloFase(f.p));
     } else {
         p.circulos = leeCirculos(leeTodo(carpeta / circulos, "the forbidden circles file"), circulos.filename().string());
     }

@@ -20,6 +20,8 @@ struct Rectangulo {
 struct Circulo {
     Punto centro;
     double radio = 0;
+    // Kept at its radius alone, the clearance not added: the default distance round a phase.
+    bool sinHolgura = false;
 };
 
 // A candidate loop conductor. The texts go back into the answer exactly as they came (the
@@ -54,8 +56,10 @@ inline constexpr std::size_t maxRectangulos = 1000;
 // The calculation line runs this far beyond the outermost phases.
 inline constexpr double margenCorredor = 30; // m
 
-// Without a circles file every loop conductor keeps this far from every phase.
+// Without a circles file every loop conductor keeps this far from every phase, no farther: the
+// rule is the distance itself, judged as every bound is, with no clearance beyond it.
 inline constexpr double distanciaFaseDefecto = 1.0; // m
+inline Circulo circuloFase(Punto fase) { return {fase, distanciaFaseDefecto, true}; }
 
 // Parsers of each file's content; `nombre` is the file the messages name. Every refusal is a
 // campo::ErrorEntrada naming the file and the line.

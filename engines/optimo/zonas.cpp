@@ -29,7 +29,8 @@ campo::Datos corredor(const Problema& p)
 
 namespace {
 
-// The problem's areas grown by the clearance, over where a loop conductor may stand.
+// The problem's areas grown by the clearance (the default circles round the phases as they
+// are), over where a loop conductor may stand.
 MapaAreas mapa(const Problema& p, const campo::Datos& d, double suelo, double techo)
 {
     // No height is allowed (the search refuses the problem): nothing to map.
@@ -38,7 +39,7 @@ MapaAreas mapa(const Problema& p, const campo::Datos& d, double suelo, double te
     for (const Rectangulo& r : p.rectangulos)
         rectangulos.push_back({r.izquierda - holgura, r.derecha + holgura, r.abajo - holgura, r.arriba + holgura});
     std::vector<Circulo> circulos;
-    for (const Circulo& c : p.circulos) circulos.push_back({c.centro, c.radio + holgura});
+    for (const Circulo& c : p.circulos) circulos.push_back({c.centro, radioGuardado(c)});
     return MapaAreas({d.primero, d.ultimo, suelo, techo}, rectangulos, circulos);
 }
 

@@ -20,6 +20,9 @@ inline constexpr double separacionMinima = 0.5; // m
 // room the answer's readers give, so the grid's last centimetre is not lost.
 inline constexpr double toleranciaCota = 1e-9; // m
 
+// How far from a forbidden circle's centre a loop conductor keeps.
+inline double radioGuardado(const Circulo& c) { return c.sinHolgura ? c.radio : c.radio + holgura; }
+
 struct Solucion {
     int conductores = 2;
     std::array<Punto, 4> c{};            // rounded to the centimetre

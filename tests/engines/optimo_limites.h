@@ -30,7 +30,7 @@ inline Problema leido(const Escrito& e)
     p.alturaMaxima = leeAlturaMaxima(e.postes, "optpostes.txt");
     if (e.circulos) p.circulos = leeCirculos(*e.circulos, "circulos.txt");
     else
-        for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+        for (const auto& f : p.fases) p.circulos.push_back(circuloFase(f.p));
     return p;
 }
 
@@ -142,7 +142,7 @@ inline Problema problemaApinado(int caso)
     p.alturaMaxima = 18;
     if (caso == 0) {
         for (int k = 0; k < 1000; ++k) p.rectangulos.push_back({-38, 38, 8 + 1e-5 * k, 8.02 + 1e-5 * k});
-        for (const auto& f : p.fases) p.circulos.push_back({f.p, distanciaFaseDefecto});
+        for (const auto& f : p.fases) p.circulos.push_back(circuloFase(f.p));
     } else {
         for (int k = 0; k < 4000; ++k) {
             const double a = 2 * 3.14159265358979 * k / 4000;

@@ -5,8 +5,10 @@
 #include "campo/campo.h"
 #include "optimo/busqueda.h"
 #include "optimo/objetivo.h"
+#include "optimo/rejilla.h"
 #include "optimo/respuesta.h"
 #include "entorno_optimo.h"
+#include "realistas.h"
 
 #include <gtest/gtest.h>
 
@@ -26,106 +28,6 @@ using namespace zk::optimo;
 
 namespace {
 
-const fs::path kRealistas = fs::path(ZK_DATOS_PRUEBA) / "realistas";
-
-std::string leeArchivo(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// A realistic problem as the system leaves it for the optimiser, and the largest field of the
-// best loop the reference search found for it.
-struct Realista {
-    std::string nombre;
-    Escrito escrito;
-    double referencia = 0; // uT
-};
-
-Realista leeRealista(const std::string& nombre)
-{
-    const fs::path d = kRealistas / nombre;
-    Realista r{nombre, {}, 0};
-    std::istringstream referencia(leeArchivo(d / "referencia.txt"));
-    std::string clave;
-    referencia >> r.escrito.conductores >> clave >> r.referencia;
-    r.escrito.optimizar = leeArchivo(d / "optimizar.txt");
-    r.escrito.candidatos = leeArchivo(d / "optimiza" / "opt7.txt");
-    r.escrito.postes = leeArchivo(d / "optimiza" / "optpostes.txt");
-    if (fs::exists(d / "optimiza" / "circulos.txt")) r.escrito.circulos = leeArchivo(d / "optimiza" / "circulos.txt");
-    return r;
-}
-
-std::vector<std::string> realistas()
-{
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(kRealistas))
-        if (e.is_directory()) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-// The answer read back as a design of the problem: the judge's reading of its conductors and
-// factors, the candidate by its name, R' and radius as listed.
-Solucion comoSolucion(const Escrito& e, const juez::Respuesta& r)
-{
-    Solucion s;
-    s.conductores = r.conductores;
-    for (std::size_t i = 0; i < r.c.size(); ++i) s.c[i] = {r.c[i].x, r.c[i].y};
-    const std::vector<int> comps = r.conductores == 2 ? std::vector<int>{0}
-                                   : r.conductores == 3 ? std::vector<int>{0, 1, 2}
-                                                        : std::vector<int>{0, 2};
-    for (std::size_t j = 0; j < comps.size(); ++j) s.factores[comps[j]] = r.factores.at(j);
-    const std::vector<std::string> listados = juezDe(e).candidatos;
-    s.candidato = std::size_t(std::find(listados.begin(), listados.end(), r.conductor) - listados.begin());
-    return s;
-}
-
-// The judge's bounds a hair tighter, so that a move it takes is free for any exact reading.
-juez::Problema estricto(juez::Problema p)
-{
-    const double e = 2 * juez::kTolerancia;
-    p.suelo += e;
-    p.techo -= e;
-    p.desde += e;
-    p.hasta -= e;
-    for (juez::Caja& k : p.cajas) k = {k.izquierda - e, k.derecha + e, k.abajo - e, k.arriba + e};
-    for (juez::Aro& a : p.aros) a.radio += e;
-    return p;
-}
-
-// Every single move of the answer on its grid that the bounds allow: a coordinate by a
-// centimetre, a factor by 0.001, each way.
-std::vector<Solucion> vecinos(const Escrito& e, const Solucion& s)
-{
-    const juez::Problema limites = estricto(juezDe(e));
-    std::vector<Solucion> r;
-    const Problema p = leido(e);
-    const auto admite = [&](const Solucion& t) {
-        return juez::faltas(limites, juez::leeRespuesta(lineaOptimo(p, t))).empty();
-    };
-    for (int i = 0; i < s.conductores; ++i)
-        for (int eje = 0; eje < 2; ++eje)
-            for (double paso : {0.01, -0.01}) {
-                Solucion t = s;
-                double& v = eje == 0 ? t.c[i].x : t.c[i].y;
-                v = std::round((v + paso) * 100) / 100;
-                if (admite(t)) r.push_back(t);
-            }
-    for (std::size_t j = 0; j < 3; ++j) {
-        if (s.conductores == 2 && j > 0) break;
-        if (s.conductores == 4 && j == 1) continue;
-        for (double paso : {0.001, -0.001}) {
-            Solucion t = s;
-            t.factores[j] = std::round((t.factores[j] + paso) * 1000) / 1000;
-            if (t.factores[j] >= 0 && t.factores[j] <= 1) r.push_back(t);
-        }
-    }
-    return r;
-}
-
 // The two problems on which the optimiser's loop was once far from the best loop known.
 bool esConocido(const std::string& nombre) { return nombre == "tres-66kV" || nombre == "cuatro-30kV"; }
 
@@ -141,23 +43,68 @@ TEST(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
         ASSERT_GT(c.referencia, 0) << "no reference field";
         const Resuelto r = resuelve(c.escrito);
         ASSERT_EQ(r.codigo, 0) << r.error;
-        const juez::Respuesta respuesta = juzga(c.escrito, r.optimo);
-        const Problema p = leido(c.escrito);
-        const Solucion s = comoSolucion(c.escrito, respuesta);
-        ASSERT_LT(s.candidato, p.candidatos.size()) << r.optimo;
-        const double campo = maximoCon(p, s, true), razon = campo / c.referencia;
+        const double campo = juzgaEnSuRejilla(c.escrito, r.optimo), razon = campo / c.referencia;
         razones.push_back(razon);
         EXPECT_LE(razon, esConocido(nombre) ? 1.01 : 1.05) << r.optimo << "reference " << c.referencia << " uT";
-        for (const Solucion& t : vecinos(c.escrito, s)) {
-            const double vecino = maximoCon(p, t, true);
-            EXPECT_GE(vecino, campo) << "the move to " << lineaOptimo(p, t) << "lowers " << r.optimo;
-        }
     }
     ASSERT_GE(razones.size(), 12u);
     std::sort(razones.begin(), razones.end());
     EXPECT_LE(razones[(razones.size() - 1) / 2], 1.0) << "median";
     const auto cerca = std::count_if(razones.begin(), razones.end(), [](double r) { return r <= 1.01; });
     EXPECT_GE(double(cerca), 0.9 * double(razones.size())) << "within a hundredth";
+}
+
+// The realistic problems with a phase of a milliampere 20 or 30 km beyond the line: corridors of
+// 40,000 to 60,000 points, more than the minimax step takes, so that the simplex's answer is kept.
+std::vector<std::pair<std::string, Escrito>> anchos()
+{
+    std::vector<std::pair<std::string, Escrito>> r;
+    for (const char* lejos : {"20000", "30000"})
+        for (const std::string& nombre : realistas()) {
+            Escrito e = leeRealista(nombre).escrito;
+            e.optimizar.insert(e.optimizar.find("Obstaculos:"), std::string(lejos) + ";20;0,001;0;1:\r\n");
+            r.emplace_back(nombre + " and a phase at " + lejos + " m", std::move(e));
+        }
+    return r;
+}
+
+// On a corridor too wide for the minimax step the last pass alone must leave the answer a local
+// minimum of its grid.
+TEST(Calidad, OnACorridorTooWideForTheMinimaxStepNoSingleMoveOnItsGridLowersTheAnswer)
+{
+    for (const auto& [nombre, e] : anchos()) {
+        SCOPED_TRACE(nombre);
+        ASSERT_GT(campo::numeroPuntos(corredor(leido(e))), 20000u);
+        const Resuelto r = resuelve(e);
+        ASSERT_EQ(r.codigo, 0) << r.error;
+        juzgaEnSuRejilla(e, r.optimo);
+    }
+}
+
+// The last pass on its own, from the answer with its first factor moved off by a few steps of the
+// grid, whichever way: what it returns is again a local minimum of the grid.
+TEST(Calidad, TheLastPassEndsOnALocalMinimumOfTheGrid)
+{
+    for (const auto& [nombre, e] : anchos()) {
+        SCOPED_TRACE(nombre);
+        const Problema p = leido(e);
+        const Resuelto r = resuelve(e);
+        ASSERT_EQ(r.codigo, 0) << r.error;
+        const Solucion s = comoSolucion(e, juez::leeRespuesta(r.optimo));
+        ASSERT_LT(s.candidato, p.candidatos.size());
+        Objetivo o(p);
+        const std::size_t n = std::size_t(s.conductores);
+        for (double desvio : {0.005, -0.004}) {
+            std::vector<double> v;
+            for (std::size_t c = 0; c < n; ++c) v.insert(v.end(), {s.c[c].x, s.c[c].y});
+            for (int j : o.compensaciones()) v.push_back(s.factores[std::size_t(j)]);
+            v[2 * n] = std::clamp(v[2 * n] + desvio, 0.0, 1.0);
+            const Diseno d{v, o.evalua(v, s.candidato)};
+            ASSERT_TRUE(std::isfinite(d.f));
+            const Solucion t = o.solucion(rejilla(o, d, s.candidato, 1000000).v, s.candidato);
+            juzgaEnSuRejilla(e, lineaOptimo(p, t));
+        }
+    }
 }
 
 // A corridor of two circuits 400 m apart has four stretches of the search's evaluation: a loop

@@ -54,9 +54,14 @@ void tres(std::vector<Fila>& filas, const std::string& nombre, Cota cota,
 std::vector<Fila> filas()
 {
     std::vector<Fila> f;
-    const auto rect = [](int n, const char* altura, const char* obstaculo, const char* suelto, const char* poste) {
-        return std::pair{escrito(n, linea(altura, obstaculo), poste), std::optional(escrito(n, linea(altura, suelto), poste))};
+    const auto rect = [](int n, const char* altura, const char* obstaculo, const char* suelto, const char* poste,
+                         std::optional<std::string> circulos = std::nullopt) {
+        return std::pair{escrito(n, linea(altura, obstaculo), poste, circulos),
+                         std::optional(escrito(n, linea(altura, suelto), poste, circulos))};
     };
+    // Circles of 1.3 m round the phases at 20 and 30 m, where a loop leaning on a phase 1 m away
+    // would do better than on the rectangle's edge.
+    const std::string fases20 = "-5;20;2;\r\n0;20;2;\r\n5;20;2;\r\n", fases30 = "-5;30;2;\r\n0;30;2;\r\n5;30;2;\r\n";
     // Rectangles beside or above the line, none holding a phase. The line is nearly symmetric
     // about its middle, and so is its best loop: where the loop could step round the rectangle
     // to the other side, a second one there keeps it from doing so, and the first one's edge,
@@ -70,13 +75,13 @@ std::vector<Fila> filas()
           rect(3, "20", "-40;-10;0;25:\r\n", "-40;-11;0;25:\r\n", "T1;40;1000;\r\n"),
           rect(4, "20", "-40;-8;0;40:\r\n8;40;0;40:\r\n", "-40;-9;0;40:\r\n8;40;0;40:\r\n", "T1;20;1000;\r\n")});
     tres(f, "abajo", Cota::abajo,
-         {rect(2, "20", "-40;-8;10;40:\r\n8;40;10;40:\r\n", "-40;-8;11;40:\r\n8;40;10;40:\r\n", "T1;30;1000;\r\n"),
+         {rect(2, "20", "-40;-8;10;40:\r\n8;40;10;40:\r\n", "-40;-8;11;40:\r\n8;40;10;40:\r\n", "T1;30;1000;\r\n", fases20),
           rect(3, "20", "6;40;12;40:\r\n-40;-6;12;40:\r\n", "6;40;13;40:\r\n-40;-6;12;40:\r\n", "T1;20;1000;\r\n"),
-          rect(4, "20", "6;40;10;40:\r\n-40;-6;10;40:\r\n", "6;40;11;40:\r\n-40;-6;10;40:\r\n", "T1;30;1000;\r\n")});
+          rect(4, "20", "6;40;10;40:\r\n-40;-6;10;40:\r\n", "6;40;11;40:\r\n-40;-6;10;40:\r\n", "T1;30;1000;\r\n", fases20)});
     tres(f, "arriba", Cota::arriba,
          {rect(2, "30", "-40;40;0;25:\r\n", "-40;40;0;24:\r\n", "T1;35;1000;\r\n"),
           rect(3, "30", "-40;40;0;28:\r\n", "-40;40;0;27:\r\n", "T1;35;1000;\r\n"),
-          rect(4, "30", "-40;40;0;27:\r\n", "-40;40;0;26:\r\n", "T1;50;1000;\r\n")});
+          rect(4, "30", "-40;40;0;27:\r\n", "-40;40;0;26:\r\n", "T1;50;1000;\r\n", fases30)});
     // Rectangles that hold the phases: an obstacle under them, a forbidden area round them.
     tres(f, "izquierda_sobre_fases", Cota::izquierda,
          {rect(2, "20", "3;40;0;40:\r\n", "4;40;0;40:\r\n", "T1;20;1000;\r\n"),
@@ -102,6 +107,21 @@ std::vector<Fila> filas()
     tres(f, "circulo", Cota::circulo,
          {circulo(2, "0;20;14;\r\n", "0;20;13;\r\n"), circulo(3, "0;20;20;\r\n", "0;20;19;\r\n"),
           circulo(4, "0;20;14;\r\n", "0;20;13;\r\n")});
+
+    // Without a circles file the loop keeps 1 m from each phase, the clearance not added: lines
+    // whose best loops lean on a phase, a flat one 1.2 m apart and a delta one over a road;
+    // loosened, circles of 0.7 m round the phases.
+    const auto fase = [](int n, const std::string& fases, const std::string& circulos, const std::string& obstaculos) {
+        const std::string optimizar = "f=50:\r\nConductores:\r\n" + fases + "Obstaculos:\r\n" + obstaculos;
+        const char* postes = "T1;12;1000;\r\nT2;14;1000;\r\n";
+        return std::pair{escrito(n, optimizar, postes), std::optional(escrito(n, optimizar, postes, circulos))};
+    };
+    const std::string plana = "-1,2;10;200;0;1:\r\n0;10;200;-120;1:\r\n1,2;10;200;120;1:\r\n";
+    const std::string delta = "-0,8;10;200;0;1:\r\n0,8;10;200;-120;1:\r\n0;11,3;200;120;1:\r\n";
+    const std::string junto = "-1,2;10;0,8;\r\n0;10;0,8;\r\n1,2;10;0,8;\r\n";
+    const std::string juntoDelta = "-0,8;10;0,8;\r\n0,8;10;0,8;\r\n0;11,3;0,8;\r\n";
+    tres(f, "fase_sin_circulos", Cota::circulo,
+         {fase(2, plana, junto, ""), fase(3, delta, juntoDelta, "-6;6;0;5:\r\n"), fase(4, delta, juntoDelta, "-6;6;0;5:\r\n")});
 
     // The highest restriction is neither the first nor the last.
     const auto suelo = [](int n) {
@@ -203,9 +223,12 @@ TEST(Juez, EachRuleNamesTheConductorThatBreaksIt)
         {true, -35, 10, nullptr, Cota::desde},     {true, -35.01, 10, "beyond the calculation line, -35 to 35 m"},
         {true, 35, 10, nullptr, Cota::hasta},      {true, 35.01, 10, "beyond the calculation line"},
         {true, 0.3, 10.4, nullptr, Cota::separacion}, {true, 0.49, 10, "closer than 0.5 m to conductor 1"},
-        // The phases stand clear without a circles file only; with one, only its circles count.
-        {true, -5, 19, nullptr, std::nullopt},     {false, -5, 19, "within 1.3 m of (-5, 20)"},
-        {false, -3.7, 20, nullptr, Cota::circulo},
+        // The phases stand clear without a circles file only, 1 m and no clearance beyond it;
+        // with one, only its circles count.
+        {true, -5, 19, nullptr, std::nullopt},     {false, -5, 19.01, "within 1 m of (-5, 20)"},
+        {false, -5, 19, nullptr, Cota::circulo},   {false, -4.01, 20, "within 1 m of (-5, 20)"},
+        {false, -4, 20, nullptr, Cota::circulo},   {false, -4.4, 19.2, nullptr, Cota::circulo},
+        {false, -4.41, 19.21, "within 1 m of (-5, 20)"},
     };
     const auto coma = [](double v) {
         std::string s = juez::detalle::texto(v);

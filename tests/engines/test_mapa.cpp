@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 using namespace zk::optimo;
@@ -158,6 +159,159 @@ INSTANTIATE_TEST_SUITE_P(Formas, MapaApinado,
                                            Apinada{laminas("laminas_juntas", 1e-5, 0.02), {-39, 39, 3.95, 4.08}},
                                            Apinada{anillo(), {-6.1, 6.1, 13.9, 26.1}}),
                          [](const auto& info) { return std::string(info.param.forma.nombre); });
+
+// From p to an area's edge: below 0 inside, the distance outside.
+double aBorde(const Rectangulo& r, Punto p)
+{
+    const double dx = std::max(r.izquierda - p.x, p.x - r.derecha), dy = std::max(r.abajo - p.y, p.y - r.arriba);
+    if (dx <= 0 && dy <= 0) return std::max(dx, dy);
+    return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0));
+}
+double aBorde(const Circulo& c, Punto p) { return std::hypot(p.x - c.centro.x, p.y - c.centro.y) - c.radio; }
+
+double aBorde(const Forma& f, Punto p)
+{
+    double m = INFINITY;
+    for (const Rectangulo& r : f.rectangulos) m = std::min(m, aBorde(r, p));
+    for (const Circulo& c : f.circulos) m = std::min(m, aBorde(c, p));
+    return m;
+}
+
+// Where a point in a forbidden area is led out of it: the way out of every area, repeated as a
+// caller repeats it where areas overlap, and how far it took the point. Nothing where p is free.
+struct Salido {
+    Punto p;
+    int pasos = 0;
+    bool libre = false;
+};
+template <class Mapa>
+Salido sale(const Mapa& m, Punto p, const Rectangulo& recinto, double margen)
+{
+    Salido s{p};
+    for (; s.pasos < 8; ++s.pasos) {
+        const std::optional<Punto> q = m.salida(s.p, recinto, margen);
+        if (!q) {
+            s.libre = true;
+            break;
+        }
+        s.p = *q;
+    }
+    return s;
+}
+
+struct CasoSalida {
+    Forma forma;
+    Punto p;
+    // How far it may move, margin aside: the shortest way out that stays in the box; where one
+    // way out leads into another area, each area's in turn.
+    double recorrido;
+    int pasos = 1; // the steps it takes
+};
+void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.forma.nombre; }
+
+constexpr Rectangulo kRecinto{-50, 50, 0.3, 40};
+const std::vector<Circulo> kCirculo{{{0, 10}, 2}};
+const std::vector<Rectangulo> kRectangulo{{-3, 5, 4, 8}};
+
+const CasoSalida kSalidas[] = {
+    {{"circulo", kRecinto, {}, kCirculo}, {0.5, 10.2}, 2 - std::hypot(0.5, 0.2)},
+    {{"circulo_su_centro", kRecinto, {}, kCirculo}, {0, 10}, 2},
+    {{"circulo_junto_al_borde", kRecinto, {}, kCirculo}, {0, 11.999}, 0.001},
+    {{"circulo_en_diagonal", kRecinto, {}, kCirculo}, {-1.4, 8.6}, 2 - std::hypot(1.4, 1.4)},
+    {{"circulo_pequeno", kRecinto, {}, {{{20, 20}, 0.05}}}, {20.01, 20.02}, 0.05 - std::hypot(0.01, 0.02)},
+    {{"rectangulo_por_dentro", kRecinto, kRectangulo, {}}, {1, 6.5}, 1.5},
+    {{"rectangulo_junto_a_la_izquierda", kRecinto, kRectangulo, {}}, {-2.9, 6}, 0.1},
+    {{"rectangulo_junto_a_la_derecha", kRecinto, kRectangulo, {}}, {4.95, 5.5}, 0.05},
+    {{"rectangulo_junto_al_fondo", kRecinto, kRectangulo, {}}, {0, 4.02}, 0.02},
+    {{"rectangulo_junto_a_lo_alto", kRecinto, kRectangulo, {}}, {1, 7.999}, 0.001},
+    {{"rectangulo_en_su_esquina", kRecinto, kRectangulo, {}}, {4.97, 7.98}, 0.02},
+    // The way out under the rectangle leaves the box: over it instead.
+    {{"rectangulo_sobre_el_suelo", kRecinto, {{-10, 10, 0, 1.5}}, {}}, {0, 0.5}, 1},
+    // Out of one area into another, then out of that one.
+    {{"circulo_en_un_rectangulo", kRecinto, {{-4, 4, 6, 14}}, kCirculo}, {0, 10.2}, 3.8, 2},
+    {{"rectangulos_en_ele", kRecinto, {{0, 10, 0, 2}, {8, 10, 0, 10}}, {}}, {9, 1.5}, 1.5, 2},
+    {{"circulos_de_un_haz", kRecinto, {}, {{{-0.2, 10}, 0.8}, {{0.2, 10}, 0.8}}}, {0.05, 10.1}, 0.95, 2},
+    {{"circulo_que_corta_un_rectangulo", kRecinto, {{1, 6, 9, 11}}, kCirculo}, {1.5, 10.3}, 1.9, 3},
+};
+
+class Salida : public ::testing::TestWithParam<CasoSalida> {};
+
+// The point comes out just beyond the edge, by the margin asked and no more than a couple of
+// centimetres beyond it, having moved no farther than the way out and that margin; out of every
+// area, within the box.
+TEST_P(Salida, APointInAnAreaComesOutJustBeyondItsEdge)
+{
+    const CasoSalida& c = GetParam();
+    const Forma& f = c.forma;
+    const MapaAreas m(f.recinto, f.rectangulos, f.circulos);
+    ASSERT_TRUE(enAlguna(f, c.p));
+    for (double margen : {0.0072, 0.05}) {
+        SCOPED_TRACE(margen);
+        const Salido s = sale(m, c.p, f.recinto, margen);
+        ASSERT_TRUE(s.libre) << "still in an area at " << s.p.x << ", " << s.p.y;
+        EXPECT_LE(s.pasos, c.pasos);
+        EXPECT_FALSE(enAlguna(f, s.p)) << s.p.x << ", " << s.p.y;
+        const double fuera = aBorde(f, s.p);
+        EXPECT_GT(fuera, 0) << s.p.x << ", " << s.p.y;
+        EXPECT_LE(fuera, margen + 0.02) << s.p.x << ", " << s.p.y;
+        EXPECT_LE(std::hypot(s.p.x - c.p.x, s.p.y - c.p.y), c.recorrido + s.pasos * margen + 1e-9)
+            << s.p.x << ", " << s.p.y;
+        EXPECT_TRUE(s.p.x >= f.recinto.izquierda && s.p.x <= f.recinto.derecha && s.p.y >= f.recinto.abajo &&
+                    s.p.y <= f.recinto.arriba)
+            << s.p.x << ", " << s.p.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, Salida, ::testing::ValuesIn(kSalidas),
+                         [](const auto& info) { return std::string(info.param.forma.nombre); });
+
+// A free point, on an edge included, has no way out to take.
+TEST(Salida, AFreePointHasNone)
+{
+    const Forma f{"", kRecinto, kRectangulo, kCirculo};
+    const MapaAreas m(f.recinto, f.rectangulos, f.circulos);
+    for (Punto p : {Punto{0, 20}, Punto{-3, 6}, Punto{5, 4}, Punto{1, 8}, Punto{2, 10}, Punto{0, 12}, Punto{-2.01, 10}})
+        EXPECT_FALSE(m.salida(p, kRecinto, 0.0072)) << p.x << ", " << p.y;
+}
+
+// The optimiser's areas are those of its problem grown by the clearance, but for the distance
+// kept from each phase without a circles file: a point inside one comes out just beyond it.
+TEST(Salida, OutOfTheAreasAsTheSearchKeepsClearOfThem)
+{
+    Problema p;
+    leeOptimizar("f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n0;20;500;-120;1:\r\n5;20;500;120;1:\r\nObstaculos:\r\n"
+                 "10;14;5;9:\r\n",
+                 "optimizar.txt", p);
+    p.alturaMaxima = 30;
+    Problema conArchivo = p;
+    for (const auto& f : p.fases) p.circulos.push_back(circuloFase(f.p));
+    conArchivo.circulos = leeCirculos("-5;20;2;\r\n0;20;2;\r\n5;20;2;\r\n", "circulos.txt");
+    const struct {
+        const char* nombre;
+        const Problema& problema;
+        Punto p;
+        Punto centro;      // of the circle left, or none
+        double distancia;  // from its centre, or from the rectangle's edge, kept
+    } casos[] = {
+        {"fase_sin_archivo", p, {-5, 19.2}, {-5, 20}, 1.0},
+        {"fase_sin_archivo_junto_al_borde", p, {0.7, 19.4}, {0, 20}, 1.0},
+        {"circulo_del_archivo", conArchivo, {5, 18.95}, {5, 20}, 1.3},
+        {"rectangulo", p, {12, 4.8}, {NAN, NAN}, 0.3},
+        {"rectangulo_dentro", p, {13.9, 7}, {NAN, NAN}, 0.3},
+    };
+    const Rectangulo rectangulo = p.rectangulos.front();
+    const Rectangulo recinto{-35, 35, 0.3, 30};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Zonas z(c.problema);
+        const Salido s = sale(z, c.p, recinto, 0.0072);
+        ASSERT_TRUE(s.libre);
+        EXPECT_EQ(s.pasos, 1);
+        const double d = std::isnan(c.centro.x) ? aBorde(rectangulo, s.p) : std::hypot(s.p.x - c.centro.x, s.p.y - c.centro.y);
+        EXPECT_GT(d, c.distancia) << s.p.x << ", " << s.p.y;
+        EXPECT_LE(d, c.distancia + 0.02) << s.p.x << ", " << s.p.y;
+    }
+}
 
 // The optimiser's inputs at the bounds: however wide or crowded, a check of one conductor
 // looks at a handful of areas, not at every one a search by position would meet.

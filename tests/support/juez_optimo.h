@@ -6,10 +6,10 @@
 //
 // The rules, as the optimiser promises them: every loop conductor keeps 0.3 m clear of the ground
 // and of the highest horizontal restriction (above them), of every forbidden rectangle (each edge
-// grown by 0.3 m) and of every forbidden circle (its radius grown by 0.3 m; without a circles
-// file a circle of 1 m round each phase); it stands no higher than the tallest tower, within the
-// calculation line (the phases' X span and 30 m beyond each end), and 0.5 m or more from every
-// other loop conductor. An edge itself is allowed.
+// grown by 0.3 m) and of every forbidden circle (its radius grown by 0.3 m); without a circles
+// file it keeps 1 m from each phase, the clearance not added; it stands no higher than the
+// tallest tower, within the calculation line (the phases' X span and 30 m beyond each end), and
+// 0.5 m or more from every other loop conductor. An edge itself is allowed.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,7 +28,7 @@ namespace zk::juez {
 inline constexpr double kHolgura = 0.3;    // m, from every forbidden edge
 inline constexpr double kSeparacion = 0.5; // m, between two loop conductors
 inline constexpr double kMargen = 30;      // m, the calculation line beyond the outer phases
-inline constexpr double kRadioFase = 1;    // m, round each phase without a circles file
+inline constexpr double kRadioFase = 1;    // m, from each phase without a circles file, no more
 // The answer's centimetres, read back from their decimals: an edge touched is not crossed.
 inline constexpr double kTolerancia = 1e-9; // m
 
@@ -168,7 +168,7 @@ inline Problema leeProblema(std::string_view optimizar, std::string_view postes,
             p.aros.push_back({{numero(c.at(0)), numero(c.at(1))}, numero(c.at(2)) / 2 + kHolgura});
         }
     } else {
-        for (const Punto& f : p.fases) p.aros.push_back({f, kRadioFase + kHolgura});
+        for (const Punto& f : p.fases) p.aros.push_back({f, kRadioFase});
     }
     for (std::string_view l : lineas(candidatos)) {
         const auto c = campos(l);
