@@ -16,13 +16,13 @@
       (equivalent phases, a circle round each sub-conductor), buildings and roads (forbidden
       rectangles from the ground up), raised obstacles, and a third of them without circles.
   compara_lazopt.py referencia EXE REF [--problemas N] [--semilla S] [--generador G] [--trabajos J]
-                                       [--peores K] [--guarda DIR]
+                                       [--peores K] [--guarda DIR] [--esfuerzo E]
       The same problems, each solved by EXE and by the reference search REF, EXE's answer
       judged and its field computed by REF --evalua: by loop conductors, the ratio of the
       optimiser's field to the reference's (best, median, 90th percentile, worst, how many within
       1 % and 5 %), the K (5) worst cases, and EXE's times. --guarda: each worst case's problem,
       both answers and its kind kept in a folder of DIR, laid out like the tests' realistic
-      problems.
+      problems. --esfuerzo: passed on to REF, which is otherwise run at its own default.
   compara_lazopt.py formas EXE [EXE ...] [--veces K]
       The widest and most crowded inputs accepted: median time of K runs of each, whole
       process, and the first line of the answer or of the reason.
@@ -125,8 +125,9 @@ def problema(azar):
             elevados += 1
         else:
             lineas.append(f"{coma(izquierda, 2)};{coma(izquierda + ancho, 2)};0;{coma(alto, 2)}:")
-    if obstaculos:
-        clase.append(f"{obstaculos - elevados} on the ground, {elevados} raised")
+    for n, nombre in ((obstaculos - elevados, "on the ground"), (elevados, "raised")):
+        if n:
+            clase.append(f"{n} {nombre}")
     optimizar = "\r\n".join(lineas) + "\r\n"
 
     opt, optpostes = candidatos(azar)
@@ -142,7 +143,7 @@ def problema(azar):
                 dy = 0 if n < 4 else (-0.2, 0.2)[s // 2]
                 filas.append(f"{coma(x + dx, 2)};{coma(y + dy, 2)};{coma(diametro * azar.uniform(0.9, 1.1), 2)};")
         circulos = "\r\n".join(filas) + "\r\n"
-        clase.append(f"circles of {n} sub-conductors")
+        clase.append(f"circles of {('simplex', 'duplex', 'triplex', 'quadruplex')[n - 1]} phases")
     else:
         clase.append("no circles")
     tipo = str(azar.choice((2, 3, 4)))
@@ -490,14 +491,14 @@ def por_campos(a):
 
 
 def contra_referencia(args):
-    indice, fuente, exe, ref, hilos = args
+    indice, fuente, exe, ref, ajuste = args
     optimizar, opt, optpostes, circulos, tipo, _clase = generado(*fuente, indice)
     con_circulos = circulos is not None
     with tempfile.TemporaryDirectory() as tmp:
         prepara(tmp, exe, optimizar, opt, optpostes, circulos)
         codigo, respuesta, error, _salida, segundos = ejecuta(tmp, tipo, con_circulos)
         campo, faltas = evalua(ref, tmp, tipo, con_circulos)
-        r = subprocess.run([ref] + argumentos(tipo, con_circulos) + ["--hilos", str(hilos)], cwd=tmp,
+        r = subprocess.run([ref] + argumentos(tipo, con_circulos) + ajuste, cwd=tmp,
                            capture_output=True, text=True, errors="replace")
     lineas = r.stdout.splitlines()
     referencia = float(lineas[0].split()[1]) if r.returncode == 0 and lineas else None
@@ -507,8 +508,10 @@ def contra_referencia(args):
 
 
 def referencia(a):
-    hilos = max(1, (os.cpu_count() or 1) // a.trabajos)
-    trabajos = [(i, (a.generador, a.semilla), a.exe, a.ref, hilos) for i in range(a.problemas)]
+    ajuste = ["--hilos", str(max(1, (os.cpu_count() or 1) // a.trabajos))]
+    if a.esfuerzo:
+        ajuste += ["--esfuerzo", a.esfuerzo]
+    trabajos = [(i, (a.generador, a.semilla), a.exe, a.ref, ajuste) for i in range(a.problemas)]
     casos, tiempos, fallos, respuestas = [], [], [], {}
     with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
         for (indice, n, codigo, campo, faltas, ref, segundos, motivo, respuesta,
@@ -666,6 +669,7 @@ def main():
     r.add_argument("--bytes", action="store_true", help="compare the answer bytes instead of the fields")
     g = generados("referencia", ("exe", "ref"), 60, 2)
     g.add_argument("--guarda", help="a folder to keep the worst cases' problems and answers in")
+    g.add_argument("--esfuerzo", help="the reference's --esfuerzo (its own default when not given)")
     f = sub.add_parser("formas")
     f.add_argument("exes", nargs="+")
     f.add_argument("--veces", type=int, default=3)
