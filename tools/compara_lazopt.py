@@ -1,30 +1,41 @@
 #!/usr/bin/env python3
 """Runs two builds of lazopt.exe on the same inputs and compares what they leave.
 
-  compara_lazopt.py realistas OLD NEW [--problemas N] [--semilla S] [--trabajos J] [--ref REF] [--bytes]
+  compara_lazopt.py realistas OLD NEW [--problemas N] [--semilla S] [--generador G] [--trabajos J]
+                                       [--peores K] [--ref REF] [--bytes]
       Generated realistic problems (30-400 kV, one or two circuits, bundles, 2-4 loop
       conductors, catalogue towers and conductors from database/, most with forbidden
       circles), compared by the largest field of each build's loop: how many are better,
-      worse or equal (within 1e-9 relative) in NEW, and the worst and median ratio NEW/OLD.
+      worse or equal (within 1e-9 relative) in NEW, the K (5) worst and the median ratio NEW/OLD.
       The fields are those REF --evalua (build/tools/referencia/referencia_lazo) computes
       from each answer when --ref is given, else those lazopt.exe prints. --bytes: the answer
       bytes, the exit code and the reason must be the same instead.
-  compara_lazopt.py referencia EXE REF [--problemas N] [--semilla S] [--trabajos J]
+      --generador 2: problems of another generator, of what the first leaves out: 20-400 kV
+      with unbalanced phase currents, two lines of different voltages side by side, flat, delta
+      and vertical layouts, duplex to quadruplex bundles written as the system writes them
+      (equivalent phases, a circle round each sub-conductor), buildings and roads (forbidden
+      rectangles from the ground up), raised obstacles, and a third of them without circles.
+  compara_lazopt.py referencia EXE REF [--problemas N] [--semilla S] [--generador G] [--trabajos J]
+                                       [--peores K] [--guarda DIR] [--esfuerzo E]
       The same problems, each solved by EXE and by the reference search REF, EXE's answer
       judged and its field computed by REF --evalua: by loop conductors, the ratio of the
       optimiser's field to the reference's (best, median, 90th percentile, worst, how many within
-      1 % and 5 %), the worst cases, and EXE's times.
+      1 % and 5 %), the K (5) worst cases, and EXE's times. --guarda: each worst case's problem,
+      both answers and its kind kept in a folder of DIR, laid out like the tests' realistic
+      problems. --esfuerzo: passed on to REF, which is otherwise run at its own default.
   compara_lazopt.py formas EXE [EXE ...] [--veces K]
       The widest and most crowded inputs accepted: median time of K runs of each, whole
       process, and the first line of the answer or of the reason.
 """
 import argparse
+import collections
 import math
 import concurrent.futures
 import os
 import random
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
@@ -60,8 +71,21 @@ TENSIONES = {
 }
 
 
+# A generated problem: the files' contents, the optimiser's first argument and what kind it is.
+Problema = collections.namedtuple("Problema", "optimizar opt optpostes circulos tipo clase")
+
+DISPOSICIONES = {"plana": "flat", "triangulo": "delta", "vertical": "vertical"}
+
+
+def candidatos(azar):
+    """The catalogue conductors and towers the user ticked: opt7.txt and optpostes.txt."""
+    elegidos = azar.sample(CONDUCTORES, azar.randint(2, 6))
+    postes = azar.sample(POSTES, azar.randint(2, 4))
+    return "".join(f"{n};{r};{g};\r\n" for n, r, g in elegidos), "".join(f"{t};{h};{p};\r\n" for t, h, p in postes)
+
+
 def problema(azar):
-    """One realistic problem: the files' contents and the command line."""
+    """One realistic problem: balanced circuits of one voltage, single phases, circles round bundles."""
     kv = azar.choice(list(TENSIONES))
     espacio, bajo, corriente, haces, diametro = TENSIONES[kv]
     circuitos = azar.choice((1, 1, 2))
@@ -86,22 +110,27 @@ def problema(azar):
     lineas += [f"{coma(x)};{coma(y)};{coma(a, 1)};{coma(g)};{c}:" for x, y, a, g, c in fases]
     lineas.append("Obstaculos:")
     xs = [f[0] for f in fases]
+    clase = [f"{kv} kV {('single', 'double')[circuitos - 1]} {DISPOSICIONES[disposicion]}"]
     if azar.random() < 0.4:
         lineas.append("Horizontal;" + coma(azar.uniform(1, 5), 2) + ":")
-    for _ in range(azar.choice((0, 0, 1, 2, 3))):
+        clase.append("restriction")
+    elevados = 0
+    obstaculos = azar.choice((0, 0, 1, 2, 3))
+    for _ in range(obstaculos):
         izquierda = azar.uniform(min(xs) - 25, max(xs) + 15)
         ancho, alto = azar.uniform(3, 12), azar.uniform(3, 10)
         if azar.random() < 0.3:
             abajo = azar.uniform(2, 6)
             lineas.append(f"{coma(izquierda, 2)};{coma(izquierda + ancho, 2)};{coma(abajo, 2)};{coma(abajo + alto, 2)}:")
+            elevados += 1
         else:
             lineas.append(f"{coma(izquierda, 2)};{coma(izquierda + ancho, 2)};0;{coma(alto, 2)}:")
+    for n, nombre in ((obstaculos - elevados, "on the ground"), (elevados, "raised")):
+        if n:
+            clase.append(f"{n} {nombre}")
     optimizar = "\r\n".join(lineas) + "\r\n"
 
-    candidatos = azar.sample(CONDUCTORES, azar.randint(2, 6))
-    opt = "".join(f"{n};{r};{g};\r\n" for n, r, g in candidatos)
-    postes = azar.sample(POSTES, azar.randint(2, 4))
-    optpostes = "".join(f"{t};{h};{p};\r\n" for t, h, p in postes)
+    opt, optpostes = candidatos(azar)
 
     circulos = None
     if azar.random() < 0.8:
@@ -114,8 +143,199 @@ def problema(azar):
                 dy = 0 if n < 4 else (-0.2, 0.2)[s // 2]
                 filas.append(f"{coma(x + dx, 2)};{coma(y + dy, 2)};{coma(diametro * azar.uniform(0.9, 1.1), 2)};")
         circulos = "\r\n".join(filas) + "\r\n"
+        clase.append(f"circles of {('simplex', 'duplex', 'triplex', 'quadruplex')[n - 1]} phases")
+    else:
+        clase.append("no circles")
     tipo = str(azar.choice((2, 3, 4)))
-    return optimizar, opt, optpostes, circulos, tipo
+    return Problema(optimizar, opt, optpostes, circulos, tipo, ", ".join(clase))
+
+
+def f32(v):
+    """v as the system keeps it: a 32-bit float."""
+    return struct.unpack("<f", struct.pack("<f", v))[0]
+
+
+def suma32(*valores):
+    """A sum of record fields as the system makes it: 32-bit floats, left to right."""
+    total = f32(valores[0])
+    for v in valores[1:]:
+        total = f32(total + f32(v))
+    return total
+
+
+def texto32(v):
+    """A 32-bit float as the system writes optimizar.txt and the circles file on a Spanish system."""
+    v = f32(v)
+    if v == 0:
+        return "0"
+    mantisa, _, exponente = f"{v:.7g}".partition("e")
+    if "." in mantisa:
+        mantisa = mantisa.rstrip("0").rstrip(".")
+    mantisa = "0" if mantisa == "-0" else mantisa.replace(".", ",")
+    if exponente:
+        exponente = "E" + exponente[0] + exponente[1:].lstrip("0").rjust(2, "0")
+    return mantisa + exponente
+
+
+def cm(v):
+    """A length typed into a dialog to the centimetre."""
+    return f32(round(v, 2))
+
+
+# The phase kinds in the order the system lists the equivalent phases and the circles.
+HACES = ("simplex", "duplex", "triplex", "cuadruplex")
+
+
+def haz(tipo, cx, cy, azar):
+    """A phase of that kind entered round (cx, cy): its equivalent phase and its sub-conductors,
+    as the system computes them from the fields the dialog keeps."""
+    if tipo == "simplex":
+        x, y = cm(cx), cm(cy)
+        return (x, y), [(x, y)]
+    d = f32(azar.choice((0.4, 0.45)))
+    if tipo == "duplex":
+        if azar.random() < 0.75:
+            x, y = cm(cx - d / 2), cm(cy)
+            return (f32(x + d / 2), y), [(x, y), (suma32(x, d), y)]
+        x, y = cm(cx), cm(cy - d / 2)
+        return (x, f32(y + d / 2)), [(x, y), (x, suma32(y, d))]
+    if tipo == "triplex":
+        h = cm(d * 0.866)
+        if azar.random() < 0.5:  # type II: two sub-conductors at the base
+            x, y = cm(cx - d / 2), cm(cy - h / 3)
+            return (f32(x + d / 2), f32(y + h / 3)), [(x, y), (suma32(x, d), y), (suma32(x, d / 2), suma32(y, h))]
+        x, y = cm(cx), cm(cy - 2 * h / 3)
+        return (x, f32(y + 2 * h / 3)), [(x, y), (suma32(x, -d / 2), suma32(y, h)), (suma32(x, d / 2), suma32(y, h))]
+    h = d
+    x, y = cm(cx - d / 2), cm(cy - h / 2)
+    return (f32(x + d / 2), f32(y + h / 2)), [(x, y), (suma32(x, d), y), (x, suma32(y, h)), (suma32(x, d), suma32(y, h))]
+
+
+# kV: (phase-to-phase spacing m, lowest phase height m, current A, phase kinds, forbidden diameter m)
+TENSIONES_2 = {
+    20: (1.2, 7, (60, 250), ("simplex",), 0.8),
+    30: (1.5, 8, (100, 350), ("simplex",), 1.0),
+    45: (2.0, 9, (150, 450), ("simplex",), 1.3),
+    66: (2.5, 10, (200, 600), ("simplex", "duplex"), 1.6),
+    132: (4.0, 12, (300, 900), ("simplex", "duplex"), 2.4),
+    220: (5.5, 14, (500, 1400), ("duplex", "triplex"), 3.2),
+    400: (8.0, 16, (800, 2200), ("duplex", "triplex", "cuadruplex", "cuadruplex"), 4.6),
+}
+
+
+def circuito(disposicion, d, bajo, lado, azar):
+    """The centres of one circuit's three phases round x = 0; lado -1 or 1 for a side of a
+    double-circuit tower, 0 for a circuit of its own."""
+    if disposicion == "plana":
+        if lado:
+            return [(lado * (0.5 + k) * d, bajo) for k in range(3)]
+        return [((k - 1) * d, bajo) for k in range(3)]
+    if disposicion == "triangulo":
+        if lado:  # two phases on the lower arm, one on the upper
+            return [(lado * 0.7 * d, bajo), (lado * 1.7 * d, bajo), (lado * 1.1 * d, bajo + 0.9 * d)]
+        if azar.random() < 0.3:  # one below, two above
+            return [(0, bajo), (-d / 2, bajo + 0.87 * d), (d / 2, bajo + 0.87 * d)]
+        return [(-d / 2, bajo), (d / 2, bajo), (0, bajo + 0.87 * d)]
+    if lado:
+        anchos = azar.choice(((1, 1, 1), (1, 1.4, 1), (1.3, 1, 0.8)))
+        return [(lado * 0.7 * d * anchos[k], bajo + k * 0.9 * d) for k in range(3)]
+    lados = azar.choice(((1, 1, 1), (1, -1, 1)))
+    return [(0.7 * d * lados[k], bajo + k * 0.9 * d) for k in range(3)]
+
+
+def problema_2(azar):
+    """One realistic problem of what the first generator leaves out: unbalanced currents, two lines
+    of different voltages side by side, bundles entered as bundles, buildings, roads, raised
+    obstacles and problems without circles."""
+    plan = azar.choice(("simple", "doble", "paralelas"))
+    if plan == "paralelas":
+        kvs = azar.sample(list(TENSIONES_2), 2)
+    else:
+        kvs = [azar.choice(list(TENSIONES_2))] * (2 if plan == "doble" else 1)
+    desequilibrio = azar.choice((0.03, 0.1, 0.2, 0.35))
+    disposicion_doble = azar.choice(("vertical", "vertical", "triangulo", "plana"))
+    fases, descripcion = [], []  # (kind, line, current, angle, equivalent point, sub-conductors, diameter)
+    desplazamiento = 0
+    for linea, kv in enumerate(kvs, 1):
+        d, bajo, corriente, tipos, diametro = TENSIONES_2[kv]
+        lado = 0 if plan != "doble" else (-1, 1)[linea - 1]
+        disposicion = disposicion_doble if lado else azar.choice(("plana", "triangulo", "vertical"))
+        tipo = fases[-1][0] if lado and linea == 2 else azar.choice(tipos)
+        centros = circuito(disposicion, d, bajo + azar.uniform(0, 3), lado, azar)
+        if plan == "paralelas" and linea == 2:
+            primera = [f[4][0] for f in fases]
+            ancho = max(x for x, _ in centros) - min(x for x, _ in centros)
+            hueco = azar.uniform(8, 25)
+            if azar.random() < 0.5:
+                desplazamiento = max(primera) + hueco - min(x for x, _ in centros)
+            else:
+                desplazamiento = min(primera) - hueco - ancho - min(x for x, _ in centros)
+        orden = [0, -120, 120] if linea == 1 else azar.choice(
+            ([0, -120, 120], [0, 120, -120], [120, -120, 0], [-120, 0, 120], [120, 0, -120], [-120, 120, 0]))
+        giro = azar.choice((0, 0, 30, -30)) if plan == "paralelas" and linea == 2 else 0
+        i = azar.uniform(*corriente)
+        circulo = f32(round(diametro * azar.uniform(0.9, 1.15), 1))
+        for k, (cx, cy) in enumerate(centros):
+            punto, subs = haz(tipo, cx + desplazamiento + azar.uniform(-0.1, 0.1), cy, azar)
+            fases.append((tipo, linea, f32(round(i * (1 + azar.uniform(-desequilibrio, desequilibrio)), 1)),
+                          f32(round(orden[k] + giro + azar.uniform(-15, 15) * desequilibrio, 1)), punto, subs, circulo))
+        descripcion.append(f"{kv} kV {DISPOSICIONES[disposicion]} {tipo}")
+    fases.sort(key=lambda f: HACES.index(f[0]))  # stable: in each kind, the order they were entered
+    clase = [" + ".join(descripcion) if plan == "paralelas" else
+             f"{kvs[0]} kV {('single', 'double')[len(kvs) - 1]} " + descripcion[0].split(" ", 2)[2],
+             f"unbalance {round(desequilibrio * 100)} %"]
+
+    lineas = ["f=" + str(azar.choice((50, 50, 50, 60))) + ":", "Conductores:"]
+    lineas += [f"{texto32(x)};{texto32(y)};{texto32(i)};{texto32(g)};{linea}:"
+               for _t, linea, i, g, (x, y), _s, _c in fases]
+    lineas.append("Obstaculos:")
+    if azar.random() < 0.25:
+        lineas.append("Horizontal;" + texto32(round(azar.uniform(1, 5), 1)) + ":")
+        clase.append("restriction")
+    xs = [f[4][0] for f in fases]
+    normales = []
+    edificios = azar.choice((0, 0, 1, 1, 2, 3))
+    for _ in range(edificios):  # beside the line, its forbidden zone from the ground up
+        anchura, altura = cm(azar.uniform(6, 18)), f32(round(azar.uniform(3, 12), 1))
+        if azar.random() < 0.5:
+            x = cm(max(xs) + azar.uniform(2, 20))
+        else:
+            x = cm(min(xs) - azar.uniform(2, 20) - anchura)
+        normales.append((x, anchura, altura, f32(azar.choice((1, 2, 3))),
+                         f32(azar.choice((0, 1, 2, 3))), f32(azar.choice((0, 1, 2, 3)))))
+    carreteras = azar.choice((0, 0, 1, 1, 2))
+    for _ in range(carreteras):  # anywhere, under the line too: the carriageway and the vehicles' clearance
+        anchura = cm(azar.uniform(6, 14))
+        x = cm(azar.uniform(min(xs) - 20, max(xs) + 20) - anchura / 2)
+        margen = f32(round(azar.uniform(0.5, 2), 1))
+        normales.append((x, anchura, f32(0), f32(round(azar.uniform(4.5, 7), 1)), margen, margen))
+    azar.shuffle(normales)
+    for x, anchura, altura, prohibida, izda, dcha in normales:
+        lineas.append(f"{texto32(suma32(x, -izda))};{texto32(suma32(x, anchura, dcha))};0;"
+                      f"{texto32(suma32(altura, prohibida))}:")
+    elevados = azar.choice((0, 0, 0, 1, 1, 2))
+    for _ in range(elevados):
+        x, anchura = cm(azar.uniform(min(xs) - 25, max(xs) + 20)), cm(azar.uniform(1, 10))
+        suelo = f32(0) if azar.random() < 0.25 else f32(round(azar.uniform(2, 8), 1))
+        inferior, altura = f32(round(azar.uniform(0, 2), 1)), f32(round(azar.uniform(0.5, 4), 1))
+        prohibida, izda, dcha = (f32(azar.choice((0, 1, 2, 3))) for _ in range(3))
+        lineas.append(f"{texto32(suma32(x, -izda))};{texto32(suma32(x, anchura, dcha))};{texto32(suelo)};"
+                      f"{texto32(suma32(suelo, inferior, altura, prohibida))}:")
+    for n, nombre in ((edificios, "building"), (carreteras, "road"), (elevados, "raised")):
+        if n:
+            clase.append(f"{n} {nombre}" + ("s" if n > 1 and nombre != "raised" else ""))
+    optimizar = "\r\n".join(lineas) + "\r\n"
+
+    opt, optpostes = candidatos(azar)
+    circulos = None
+    if azar.random() < 0.65:
+        circulos = "".join(f"{texto32(x)};{texto32(y)};{texto32(c)};\r\n" for *_r, subs, c in fases for x, y in subs)
+    else:
+        clase.append("no circles")
+    return Problema(optimizar, opt, optpostes, circulos, str(azar.choice((2, 3, 4))), ", ".join(clase))
+
+
+GENERADORES = {"1": problema, "2": problema_2}
 
 
 def prepara(carpeta, exe, optimizar, opt, optpostes, circulos):
@@ -145,9 +365,9 @@ def ejecuta(carpeta, tipo, con_circulos):
     return r.returncode, respuesta, r.stderr, r.stdout, segundos
 
 
-def generado(semilla, indice):
+def generado(generador, semilla, indice):
     """The problem of that index: the same seeds in every mode."""
-    return problema(random.Random(semilla * 100003 + indice))
+    return GENERADORES[generador](random.Random(semilla * 100003 + indice))
 
 
 def argumentos(tipo, con_circulos):
@@ -180,8 +400,8 @@ def campo_impreso(salida):
 
 
 def uno(args):
-    indice, semilla, viejo, nuevo, ref = args
-    optimizar, opt, optpostes, circulos, tipo = generado(semilla, indice)
+    indice, fuente, viejo, nuevo, ref = args
+    optimizar, opt, optpostes, circulos, tipo, _clase = generado(*fuente, indice)
     salidas = []
     with tempfile.TemporaryDirectory() as tmp:
         for n, exe in enumerate((viejo, nuevo)):
@@ -199,7 +419,7 @@ def realistas(a):
 
 
 def por_bytes(a):
-    trabajos = [(i, a.semilla, a.viejo, a.nuevo, None) for i in range(a.problemas)]
+    trabajos = [(i, (a.generador, a.semilla), a.viejo, a.nuevo, None) for i in range(a.problemas)]
     iguales, tiempos, distintos, codigos = 0, ([], []), [], {}
     # Processes, not threads: a copy open for writing in one thread would be inherited by the
     # child another thread starts, and the program could not be run ("text file busy").
@@ -234,7 +454,7 @@ def cociente(a, b):
 
 
 def por_campos(a):
-    trabajos = [(i, a.semilla, a.viejo, a.nuevo, a.ref) for i in range(a.problemas)]
+    trabajos = [(i, (a.generador, a.semilla), a.viejo, a.nuevo, a.ref) for i in range(a.problemas)]
     mejores = peores = iguales = 0
     cocientes, sin_campo, peor_lista = [], [], []
     with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
@@ -259,7 +479,7 @@ def por_campos(a):
                 peor_lista.append((r, indice, viejo, nuevo))
     for indice, cv, cn in sin_campo:
         print(f"problem {indice}: no field (old exit {cv}, new exit {cn})")
-    for r, indice, viejo, nuevo in sorted(peor_lista, reverse=True)[:5]:
+    for r, indice, viejo, nuevo in sorted(peor_lista, reverse=True)[:a.peores]:
         print(f"problem {indice}: worse, old {viejo:.6g} uT, new {nuevo:.6g} uT (x{r:.4f})")
     fuente = "REF --evalua" if a.ref else "lazopt.exe's output"
     print(f"{len(cocientes)} of {a.problemas} problems with both fields ({fuente}): new better in {mejores}, "
@@ -271,27 +491,32 @@ def por_campos(a):
 
 
 def contra_referencia(args):
-    indice, semilla, exe, ref, hilos = args
-    optimizar, opt, optpostes, circulos, tipo = generado(semilla, indice)
+    indice, fuente, exe, ref, ajuste = args
+    optimizar, opt, optpostes, circulos, tipo, _clase = generado(*fuente, indice)
     con_circulos = circulos is not None
     with tempfile.TemporaryDirectory() as tmp:
         prepara(tmp, exe, optimizar, opt, optpostes, circulos)
-        codigo, _respuesta, error, _salida, segundos = ejecuta(tmp, tipo, con_circulos)
+        codigo, respuesta, error, _salida, segundos = ejecuta(tmp, tipo, con_circulos)
         campo, faltas = evalua(ref, tmp, tipo, con_circulos)
-        r = subprocess.run([ref] + argumentos(tipo, con_circulos) + ["--hilos", str(hilos)], cwd=tmp,
+        r = subprocess.run([ref] + argumentos(tipo, con_circulos) + ajuste, cwd=tmp,
                            capture_output=True, text=True, errors="replace")
     lineas = r.stdout.splitlines()
     referencia = float(lineas[0].split()[1]) if r.returncode == 0 and lineas else None
     motivo = error.decode("cp1252", "replace").strip() if codigo else r.stderr.strip()
-    return indice, int(tipo), codigo, campo, faltas, referencia, segundos, motivo
+    linea_ref = lineas[1] if referencia is not None and len(lineas) > 1 else None
+    return indice, int(tipo), codigo, campo, faltas, referencia, segundos, motivo, respuesta, linea_ref
 
 
 def referencia(a):
-    hilos = max(1, (os.cpu_count() or 1) // a.trabajos)
-    trabajos = [(i, a.semilla, a.exe, a.ref, hilos) for i in range(a.problemas)]
-    casos, tiempos, fallos = [], [], []
+    ajuste = ["--hilos", str(max(1, (os.cpu_count() or 1) // a.trabajos))]
+    if a.esfuerzo:
+        ajuste += ["--esfuerzo", a.esfuerzo]
+    trabajos = [(i, (a.generador, a.semilla), a.exe, a.ref, ajuste) for i in range(a.problemas)]
+    casos, tiempos, fallos, respuestas = [], [], [], {}
     with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
-        for indice, n, codigo, campo, faltas, ref, segundos, motivo in ex.map(contra_referencia, trabajos):
+        for (indice, n, codigo, campo, faltas, ref, segundos, motivo, respuesta,
+             linea_ref) in ex.map(contra_referencia, trabajos):
+            respuestas[indice] = respuesta, linea_ref
             tiempos.append(segundos)
             for f in faltas:
                 print(f"problem {indice}: the optimiser's answer breaks a bound: {f}")
@@ -311,10 +536,37 @@ def referencia(a):
         print(f"  {n}  {len(rs):5d}  {min(rs):.4f}  {statistics.median(rs):.4f}  {percentil(rs, 90):.4f}  {max(rs):.4f}"
               f"  {sum(r <= 1.01 for r in rs):10d}  {sum(r <= 1.05 for r in rs):10d}")
     print("worst cases:")
-    for r, indice, n, campo, ref in sorted(casos, reverse=True)[:5]:
+    peores = sorted(casos, reverse=True)[:a.peores]
+    for r, indice, n, campo, ref in peores:
         print(f"  problem {indice}, {n} conductors: optimiser {campo:.6g} uT, reference {ref:.6g} uT (x{r:.3f})")
     print(f"optimiser time: median {statistics.median(tiempos):.3f} s, longest {max(tiempos):.3f} s")
+    if a.guarda:
+        for r, indice, n, campo, ref in peores:
+            guarda(a, indice, campo, ref, *respuestas[indice])
     return 0
+
+
+def guarda(a, indice, campo, ref, respuesta, linea_ref):
+    """A worst case's folder as the tests' realistic problems keep theirs, with the optimiser's answer
+    (optimo-medido.txt: lazopt.exe removes an optimo.txt when it starts) and what it is (clase.txt)
+    beside it, to be run again."""
+    p = generado(a.generador, a.semilla, indice)
+    carpeta = os.path.join(a.guarda, f"generador{a.generador}-semilla{a.semilla}-{indice:03d}")
+    os.makedirs(os.path.join(carpeta, "optimiza"), exist_ok=True)
+    for nombre, texto in (("optimizar.txt", p.optimizar), ("optimiza/opt7.txt", p.opt),
+                          ("optimiza/optpostes.txt", p.optpostes), ("optimiza/circulos.txt", p.circulos)):
+        if texto is not None:
+            with open(os.path.join(carpeta, nombre), "wb") as f:
+                f.write(texto.encode("cp1252"))
+    with open(os.path.join(carpeta, "optimo-medido.txt"), "wb") as f:
+        f.write(respuesta)
+    with open(os.path.join(carpeta, "referencia.txt"), "w", encoding="cp1252", newline="\n") as f:
+        f.write(f"{p.tipo}\ncampo {ref:.9g}\n{linea_ref}\n")
+    orden = " ".join(argumentos(p.tipo, p.circulos is not None))
+    with open(os.path.join(carpeta, "clase.txt"), "w", encoding="utf-8") as f:
+        f.write(f"{p.clase}\noptimiser {campo:.9g} uT, reference {ref:.9g} uT (x{campo / ref:.4f})\n"
+                f"run in this folder: calculos/lazopt.exe {orden}\n")
+    print(f"  problem {indice} ({p.clase}) kept in {carpeta}")
 
 
 def ancha(extra=""):
@@ -405,13 +657,19 @@ def main():
             g.add_argument(n)
         g.add_argument("--problemas", type=int, default=problemas)
         g.add_argument("--semilla", type=int, default=1)
+        g.add_argument("--generador", choices=sorted(GENERADORES), default="1",
+                       help="1: balanced circuits of one voltage; 2: what 1 leaves out (unbalanced currents, "
+                            "lines of two voltages, bundles, buildings, roads, raised obstacles, no circles)")
+        g.add_argument("--peores", type=int, default=5, help="how many of the worst cases to list")
         g.add_argument("--trabajos", type=int, default=trabajos)
         return g
 
     r = generados("realistas", ("viejo", "nuevo"), 300, 4)
     r.add_argument("--ref", help="the reference program, whose --evalua gives each answer's field")
     r.add_argument("--bytes", action="store_true", help="compare the answer bytes instead of the fields")
-    generados("referencia", ("exe", "ref"), 60, 2)
+    g = generados("referencia", ("exe", "ref"), 60, 2)
+    g.add_argument("--guarda", help="a folder to keep the worst cases' problems and answers in")
+    g.add_argument("--esfuerzo", help="the reference's --esfuerzo (its own default when not given)")
     f = sub.add_parser("formas")
     f.add_argument("exes", nargs="+")
     f.add_argument("--veces", type=int, default=3)
@@ -420,7 +678,7 @@ def main():
     a.nuevo = os.path.abspath(a.nuevo) if hasattr(a, "nuevo") else None
     if hasattr(a, "exes"):
         a.exes = [os.path.abspath(e) for e in a.exes]
-    for campo in ("exe", "ref"):
+    for campo in ("exe", "ref", "guarda"):
         if getattr(a, campo, None):
             setattr(a, campo, os.path.abspath(getattr(a, campo)))
     return {"realistas": realistas, "referencia": referencia, "formas": mide}[a.orden](a)
