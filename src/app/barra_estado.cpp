@@ -24,6 +24,7 @@ BarraEstado::BarraEstado(QWidget* padre)
     panel(8)->setToolTip(QStringLiteral("Fecha actual del sistema"));
     panel(9)->setToolTip(QStringLiteral("Hora actual del sistema"));
     panel(5)->setMinimumWidth(180);
+    // Twice a second, so that a minute turned or a lock key pressed shows within half a second.
     connect(&reloj_, &QTimer::timeout, this, &BarraEstado::actualiza);
     reloj_.start(500);
     actualiza();

@@ -5,6 +5,11 @@
 #include "app/barra_estado.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
 
 using namespace zk;
 using namespace zk::prueba;
@@ -20,6 +25,19 @@ protected:
     }
     BarraEstado& barra() { return *principal->StatusBar1; }
 };
+
+// Lets the event loop run, and nothing else, until `hecho` holds or 1.5 s have passed.
+bool esperaHasta(const std::function<bool()>& hecho)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < 1500) {
+        QEventLoop bucle;
+        QTimer::singleShot(20, &bucle, &QEventLoop::quit);
+        bucle.exec();
+    }
+    return hecho();
+}
 
 struct Panel {
     const char* texto; // nullptr: not this test's (the mouse position, the clock)
@@ -117,6 +135,32 @@ TEST_P(BarraDeEstado, EachLockIndicatorIsLitByItsOwnKeyOnly)
             barra().actualiza();
         }
     }
+}
+
+// The bar reads the clock and the keys again by itself, at least once a second: a clock and keys
+// that change while the test only lets the event loop run show on the panels within 1.5 s.
+TEST_P(BarraDeEstado, ClockAndLockIndicatorsCatchUpByThemselvesWithinASecond)
+{
+    QDateTime ahora{{2026, 3, 7}, {23, 59, 59}};
+    bool encendidas = false;
+    barra().setReloj([&] { return ahora; });
+    barra().setFuenteBloqueos([&](EstadoBloqueos& e) {
+        e.mayusculas = e.numerico = encendidas;
+        return true;
+    });
+    ASSERT_EQ(barra().panelTexto(9), QStringLiteral("23:59"));
+    ASSERT_FALSE(barra().panel(1)->isEnabled());
+    ahora = QDateTime{{2026, 3, 8}, {0, 0}};
+    encendidas = true;
+    const auto alDia = [&] {
+        return barra().panelTexto(8) == QStringLiteral("08/03/2026") && barra().panelTexto(9) == QStringLiteral("00:00") &&
+               barra().panel(1)->isEnabled() && barra().panel(2)->isEnabled();
+    };
+    EXPECT_TRUE(esperaHasta(alDia)) << barra().panelTexto(8).toStdString() << " " << barra().panelTexto(9).toStdString();
+    // The keys turned off show as soon.
+    encendidas = false;
+    EXPECT_TRUE(esperaHasta([&] { return !barra().panel(1)->isEnabled(); }));
+    EXPECT_FALSE(barra().panel(2)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, BarraDeEstado, ::testing::Bool(),
