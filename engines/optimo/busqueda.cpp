@@ -1,5 +1,6 @@
 #include "optimo/busqueda.h"
 
+#include "optimo/colocacion.h"
 #include "optimo/evolucion.h"
 #include "optimo/frugal.h"
 #include "optimo/inicios.h"
@@ -172,10 +173,13 @@ private:
         cuentaDesde(antes);
         const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones - frugales_;
         const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
+        // The minimax step twice, the second from the grid's answer with a fresh trust region:
+        // the first often stops short of the kink.
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
-            Diseno s = simplex(o, pares[i].s, pares[i].k, 0.5, resto / hondos / 2);
-            s = minimax(o, s, pares[i].k, resto / hondos / 2);
-            return Pieza{rejilla(o, s, pares[i].k, presupuesto_ / 10), pares[i].k, {}};
+            const std::size_t k = pares[i].k;
+            Diseno s = simplex(o, pares[i].s, k, 0.5, resto / hondos / 2);
+            s = rejilla(o, minimax(o, s, k, resto / hondos / 4), k, presupuesto_ / 20);
+            return Pieza{rejilla(o, minimax(o, s, k, resto / hondos / 4), k, presupuesto_ / 20), k, {}};
         });
         suma(finales);
         return *std::min_element(finales.begin(), finales.end(), menor);
@@ -255,8 +259,12 @@ private:
 
 Solucion optimiza(const Problema& p)
 {
-    Busqueda b(p);
-    return b.busca();
+    const Colocacion c = colocacion(p);
+    const Problema colocadoAsi = colocado(p, c);
+    Solucion s = devuelta(Busqueda(colocadoAsi).busca(), c);
+    // A conductor on an edge to the bit may fall a rounding inside it back in its own place:
+    // the problem is then searched where it stands.
+    return admisible(p, s) ? s : Busqueda(p).busca();
 }
 
 } // namespace zk::optimo
