@@ -42,10 +42,14 @@ bool menor(const Pieza& a, const Pieza& b) { return a.s.f < b.s.f; }
 
 class Busqueda {
 public:
-    explicit Busqueda(const Problema& p) : o_(p), referencia_(conductorReferencia(p))
+    Busqueda(const Problema& p, Progreso* progreso) : o_(p), referencia_(conductorReferencia(p))
     {
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / o_.coste()), evaluacionesMinimas,
                                                evaluacionesMaximas);
+        if (progreso) {
+            progreso->previstas = presupuesto_;
+            o_.cuentaEn(progreso);
+        }
     }
 
     Solucion busca()
@@ -212,9 +216,9 @@ private:
 
 } // namespace
 
-Solucion optimiza(const Problema& p)
+Solucion optimiza(const Problema& p, Progreso* progreso)
 {
-    Busqueda b(p);
+    Busqueda b(p, progreso);
     return b.busca();
 }
 

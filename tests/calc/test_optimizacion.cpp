@@ -1,11 +1,14 @@
 #include "entorno_intercambio.h"
 
+#include "barra_espera.h"
 #include "juez_optimo.h"
 
 #include "loops/candidatos.h"
+#include "platform/espera.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace zk::prueba {
@@ -222,6 +225,63 @@ TEST_F(Optimizacion, AnythingButALoopIsToldAndAddsNothing)
         mensajes.compruebaAgotado();
         EXPECT_EQ(modelo.numLazos(), 0);
         EXPECT_EQ(modelo.ultimoId, id);
+    }
+}
+
+// The wait's bar, seen at each poll and in every value it takes: the share the optimiser tells
+// in optimo.avance, busy until it first tells, full when the answer comes; busy throughout for
+// an optimiser that tells nothing, whatever an earlier run left. The optimiser of the test goes
+// on only once the bar has shown what it told.
+TEST_F(Optimizacion, TheWaitsBarShowsTheShareTheOptimiserTells)
+{
+    struct {
+        const char* nombre;
+        QByteArray guion;
+        std::vector<int> vistos;  // what the bar shows, poll by poll, repeats left out; -1 busy
+        std::vector<int> valores; // every value it takes
+    } casos[] = {
+        {"informa",
+         "avanza() { printf '%s\\r\\n' \"$1\" > optimo.avance.tmp; mv optimo.avance.tmp optimo.avance;\n"
+         "  while [ ! -e \"visto$2\" ]; do sleep 0.02; done; }\n"
+         "sleep 0.3; avanza 0 0; avanza 0.25 250; avanza 0.5 500; avanza 0.999 999\n",
+         {-1, 0, 250, 500, 999},
+         {250, 500, 999, kPasosAvance}},
+        {"no_informa", "sleep 0.6\n", {-1}, {kPasosAvance}},
+    };
+    linea();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        candidatos();
+        instalaMotor("lazopt.exe", c.guion + "printf '%s\\r\\n' '2;-3;5;3;5;1;1;:LA;0,1;0,01;' > optimo.txt; : > lazocond.txt\n");
+        // An earlier run's progress.
+        ASSERT_TRUE(texto::escribeLineas(ruta(QStringLiteral("optimo.avance")), {QStringLiteral("0.9")}));
+        std::vector<int> vistos, valores;
+        QPointer<QProgressBar> barra;
+        v.limiteEsperaMs = 15000;
+        v.cancelaEspera = [&] {
+            QProgressDialog* d = ventanaEspera();
+            if (!d) {
+                ADD_FAILURE() << "no wait window";
+                return true;
+            }
+            if (!barra) {
+                barra = d->findChild<QProgressBar*>();
+                QObject::connect(barra, &QProgressBar::valueChanged, [&](int x) { valores.push_back(x); });
+            }
+            const int visto = muestraBarra(*d);
+            if (vistos.empty() || vistos.back() != visto) vistos.push_back(visto);
+            // Told the optimiser, which waits for it.
+            if (visto >= 0) QFile(ruta(QStringLiteral("visto%1").arg(visto))).open(QIODevice::WriteOnly);
+            return false;
+        };
+        mensajes.espera(kHecho, Respuesta::Aceptar, Icono::Informacion);
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(modelo.numLazos(), 1);
+        modelo.lazos.clear();
+        EXPECT_EQ(vistos, c.vistos);
+        EXPECT_EQ(valores, c.valores);
+        for (const QString& f : QDir(carpeta()).entryList({QStringLiteral("visto*")})) QFile::remove(ruta(f));
     }
 }
 

@@ -1,0 +1,46 @@
+#include "optimo/avance.h"
+
+#include "campo/escritura.h"
+
+#include <system_error>
+
+namespace zk::optimo {
+
+std::string lineaAvance(double parte) { return campo::fijo(parte, 3) + "\r\n"; }
+
+InformeAvance::InformeAvance(const Progreso& progreso, std::filesystem::path archivo, std::chrono::milliseconds paso)
+    : progreso_(progreso), archivo_(std::move(archivo)), paso_(paso)
+{
+    // Without a thread of its own the search runs untold.
+    try {
+        hilo_ = std::thread([this] { trabaja(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+InformeAvance::~InformeAvance()
+{
+    {
+        const std::lock_guard<std::mutex> l(cerrojo_);
+        fin_ = true;
+    }
+    aviso_.notify_all();
+    if (hilo_.joinable()) hilo_.join();
+}
+
+void InformeAvance::trabaja()
+{
+    std::string escrita;
+    std::unique_lock<std::mutex> l(cerrojo_);
+    while (!fin_) {
+        const std::string linea = lineaAvance(progreso_.parte());
+        if (linea != escrita) try {
+                campo::escribeAtomico(archivo_, linea);
+                escrita = linea;
+            } catch (const std::exception&) {
+            }
+        aviso_.wait_for(l, paso_, [this] { return fin_; });
+    }
+}
+
+} // namespace zk::optimo
