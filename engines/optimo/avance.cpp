@@ -6,7 +6,7 @@
 
 namespace zk::optimo {
 
-std::string lineaAvance(double parte) { return campo::fijo(parte, 3) + "\r\n"; }
+std::string lineaAvance(unsigned milesimas) { return campo::fijo(milesimas / 1000.0, 3) + "\r\n"; }
 
 InformeAvance::InformeAvance(const Progreso& progreso, std::filesystem::path archivo, std::chrono::milliseconds paso)
     : progreso_(progreso), archivo_(std::move(archivo)), paso_(paso)
@@ -33,7 +33,7 @@ void InformeAvance::trabaja()
     std::string escrita;
     std::unique_lock<std::mutex> l(cerrojo_);
     while (!fin_) {
-        const std::string linea = lineaAvance(progreso_.parte());
+        const std::string linea = lineaAvance(progreso_.milesimas());
         if (linea != escrita) try {
                 campo::escribeAtomico(archivo_, linea);
                 escrita = linea;

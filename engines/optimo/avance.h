@@ -15,8 +15,8 @@ namespace zk::optimo {
 // Often enough for a bar that moves smoothly, seldom enough to cost the search nothing.
 inline constexpr std::chrono::milliseconds pasoAvance{200};
 
-// "0.437\r\n": the share, "." decimal mark, at most three decimals.
-std::string lineaAvance(double parte);
+// "0.437\r\n": the share of `milesimas` thousandths, "." decimal mark, at most three decimals.
+std::string lineaAvance(unsigned milesimas);
 
 // While it lives, writes the share of `progreso` to `archivo` (under "<name>.tmp", renamed into
 // place) at once and then every `paso` when it has changed. A write that fails is tried again

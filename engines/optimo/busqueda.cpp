@@ -42,13 +42,13 @@ bool menor(const Pieza& a, const Pieza& b) { return a.s.f < b.s.f; }
 
 class Busqueda {
 public:
-    Busqueda(const Problema& p, Progreso* progreso) : o_(p), referencia_(conductorReferencia(p))
+    Busqueda(const Problema& p, Progreso* progreso) : o_(p), referencia_(conductorReferencia(p)), progreso_(progreso)
     {
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / o_.coste()), evaluacionesMinimas,
                                                evaluacionesMaximas);
-        if (progreso) {
-            progreso->previstas = presupuesto_;
-            o_.cuentaEn(progreso);
+        if (progreso_) {
+            progreso_->planea(presupuesto_);
+            o_.cuentaEn(progreso_);
         }
     }
 
@@ -70,6 +70,7 @@ private:
     // Starts: a seventh of the work.
     std::vector<Diseno> arranques()
     {
+        etapa(presupuesto_ / 7);
         std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 7, referencia_);
         cuentaDesde({});
         if (inicios.empty()) throw ErrorEntrada("no place for the loop keeps every forbidden area, restriction and tower height");
@@ -81,6 +82,7 @@ private:
     // problem allows, the more starts; loops of more conductors have more layouts to tell apart.
     std::vector<Pieza> refinaInicios(const std::vector<Diseno>& inicios)
     {
+        etapa(presupuesto_ * 3 / 10);
         const std::size_t tope = o_.conductores() == 2 ? 32 : 64;
         std::vector<Pieza> refinados;
         for (Diseno& s : variados(inicios, coordenadas(), std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope)))
@@ -111,6 +113,7 @@ private:
     // from the best starts, each one's best refined by the simplex: another third of the work.
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
+        etapa(presupuesto_ / 3);
         const std::size_t cuantas = o_.conductores() == 4 ? 4 : 2;
         std::vector<Diseno> semillas = disenosDe(refinados);
         for (Diseno& s : distintos(std::move(inicios), coordenadas(), cuantas * 3 * o_.dimension()))
@@ -130,6 +133,7 @@ private:
     // simplex and the minimax step and ended on the grid: the rest of the work.
     Pieza termina(std::vector<Pieza> pares)
     {
+        etapa(presupuesto_);
         pares.resize(std::min<std::size_t>(4, pares.size()));
         const Trabajo antes = o_.trabajo();
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
@@ -149,6 +153,7 @@ private:
     // few best candidates refined briefly, and every pair ordered by field.
     std::vector<Pieza> criba(const std::vector<Pieza>& refinados)
     {
+        etapa(presupuesto_ / 5);
         const std::vector<Diseno> mejores = distintos(disenosDe(refinados), coordenadas(), 4);
         const std::size_t candidatos = o_.problema().candidatos.size();
         std::vector<Pieza> porCandidato(candidatos);
@@ -177,6 +182,13 @@ private:
         for (std::size_t i = 0; i < std::min<std::size_t>(2, refinados.size()); ++i) pares.push_back(refinados[i]);
         std::stable_sort(pares.begin(), pares.end(), menor);
         return pares;
+    }
+
+    // What a watcher is told: a stage of the search planned at `evaluaciones`, whatever it
+    // ends up spending.
+    void etapa(std::size_t evaluaciones)
+    {
+        if (progreso_) progreso_->etapa(evaluaciones);
     }
 
     static std::vector<Diseno> disenosDe(const std::vector<Pieza>& piezas)
@@ -212,6 +224,7 @@ private:
     std::size_t referencia_ = 0;
     std::size_t presupuesto_ = 0;
     Trabajo trabajo_;
+    Progreso* progreso_;
 };
 
 } // namespace

@@ -131,7 +131,7 @@ double Objetivo::maximoDe(const Solucion& s)
 void Objetivo::cuentaEvaluacion()
 {
     ++trabajo_.evaluaciones;
-    if (progreso_) progreso_->hechas.fetch_add(1, std::memory_order_relaxed);
+    if (progreso_) progreso_->cuenta();
 }
 
 double Objetivo::juzga(const Solucion& s)

@@ -42,6 +42,14 @@ std::unique_ptr<QProgressDialog> ventanaProgreso(const PeticionEspera& p)
     return d;
 }
 
+// One poll's time with the interface painted.
+void pausa()
+{
+    QEventLoop bucle;
+    QTimer::singleShot(kPasoEsperaMs, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
 // The bar of one wait: busy until the program says how far it is, then its share, never
 // going back, held short of the end until the results are there.
 class Barra {
@@ -63,6 +71,8 @@ public:
         if (!ventana_ || !p_.avance) return;
         ventana_->setRange(0, kPasosAvance);
         ventana_->setValue(kPasosAvance);
+        // Shown full for one poll, so that the user sees the work end.
+        if (ventana_->isVisible()) pausa();
     }
 
 private:
@@ -103,9 +113,7 @@ FinEsperaMotor esperaMotor(const PeticionEspera& p)
             return {T::Agotado, {}};
         }
         barra.actualiza();
-        QEventLoop bucle;
-        QTimer::singleShot(kPasoEsperaMs, &bucle, &QEventLoop::quit);
-        bucle.exec();
+        pausa();
     }
 }
 

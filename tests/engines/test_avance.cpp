@@ -46,28 +46,45 @@ private:
     std::optional<std::string> antes_;
 };
 
-TEST(OptimoAvance, TheShareOnOneLineHeldShortOfTheEnd)
+// The share, step by step: the evaluations of the plan, each stage ended counted whole whatever
+// it spent, the current one up to its plan; held short of the end; on one line.
+TEST(OptimoAvance, TheShareCountsTheStagesEndedAndThePlanSpent)
 {
+    enum Paso { Planea, Etapa, Cuenta };
     const struct {
-        std::size_t hechas, previstas;
-        double parte;
+        Paso paso;
+        std::size_t n;
+        unsigned milesimas;
         const char* linea;
-    } casos[] = {
-        {0, 0, 0, "0\r\n"},          // not sized yet
-        {5, 0, 0, "0\r\n"},
-        {0, 1000, 0, "0\r\n"},
-        {437, 1000, 0.437, "0.437\r\n"},
-        {1, 3, 1.0 / 3, "0.333\r\n"},
-        {1000, 1000, 0.999, "0.999\r\n"}, // only the answer says it is over
-        {1500, 1000, 0.999, "0.999\r\n"}, // the last pass may spend past the plan
+    } pasos[] = {
+        {Cuenta, 5, 0, "0\r\n"}, // not sized yet
+        {Planea, 1000, 0, "0\r\n"},
+        {Cuenta, 437, 437, "0.437\r\n"},
+        {Cuenta, 563, 999, "0.999\r\n"}, // only the answer says it is over
+        {Cuenta, 500, 999, "0.999\r\n"}, // past the plan
+        {Planea, 3, 0, "0\r\n"},
+        {Cuenta, 1, 333, "0.333\r\n"},
+        {Cuenta, 1, 666, "0.666\r\n"}, // never more than was done
+        {Planea, 10000, 0, "0\r\n"},
+        {Cuenta, 600, 60, "0.06\r\n"},
+        {Etapa, 2000, 0, "0\r\n"}, // what came before the first stage is none of it
+        {Cuenta, 1000, 100, "0.1\r\n"},
+        {Etapa, 3000, 200, "0.2\r\n"}, // the first ended with half its plan unspent
+        {Cuenta, 500, 250, "0.25\r\n"},
+        {Cuenta, 4000, 500, "0.5\r\n"}, // a stage past its plan
+        {Etapa, 10000, 500, "0.5\r\n"}, // the rest: 5000
+        {Cuenta, 4990, 999, "0.999\r\n"},
+        {Etapa, 10000, 999, "0.999\r\n"}, // nothing left to plan
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::to_string(c.hechas) + " of " + std::to_string(c.previstas));
-        Progreso p;
-        p.hechas = c.hechas;
-        p.previstas = c.previstas;
-        EXPECT_EQ(p.parte(), c.parte);
-        EXPECT_EQ(lineaAvance(p.parte()), c.linea);
+    Progreso p;
+    for (const auto& c : pasos) {
+        SCOPED_TRACE(std::to_string(int(c.paso)) + " " + std::to_string(c.n));
+        if (c.paso == Planea) p.planea(c.n);
+        else if (c.paso == Etapa) p.etapa(c.n);
+        else
+            for (std::size_t i = 0; i < c.n; ++i) p.cuenta();
+        EXPECT_EQ(p.milesimas(), c.milesimas);
+        EXPECT_EQ(lineaAvance(p.milesimas()), c.linea);
     }
 }
 
@@ -85,21 +102,21 @@ TEST(OptimoAvance, TheReportFollowsTheCountUntilItEnds)
     {
         const InformeAvance informe(p, archivo, std::chrono::milliseconds(5));
         EXPECT_EQ(llega("0\r\n"), "0\r\n");
-        p.previstas = 800;
-        p.hechas = 200;
+        p.planea(800);
+        for (int i = 0; i < 200; ++i) p.cuenta();
         EXPECT_EQ(llega("0.25\r\n"), "0.25\r\n");
-        p.hechas = 799;
+        for (int i = 0; i < 599; ++i) p.cuenta();
         EXPECT_EQ(llega("0.998\r\n"), "0.998\r\n");
     }
     EXPECT_FALSE(fs::exists(archivo.string() + ".tmp"));
     fs::remove(archivo);
-    p.hechas = 100;
+    p.cuenta();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(fs::exists(archivo));
 }
 
-// The count is the search's work, every evaluation on every thread, and watching it changes
-// no byte of the answer nor any count of the work, on one thread or several.
+// The count is the search's work, every evaluation on every thread, its stages the whole plan;
+// watching it changes no byte of the answer nor any count of the work, on one thread or several.
 TEST(OptimoAvance, CountingChangesNothingOfTheSearch)
 {
     const Escrito e{3,
@@ -119,10 +136,9 @@ TEST(OptimoAvance, CountingChangesNothingOfTheSearch)
         EXPECT_EQ(contada.campoMaximo, solo.campoMaximo);
         EXPECT_EQ(contada.evaluaciones, solo.evaluaciones);
         EXPECT_EQ(contada.puntos, solo.puntos);
-        EXPECT_EQ(progreso.hechas, contada.evaluaciones);
-        // The plan is the work, give or take the last pass.
-        EXPECT_GT(double(progreso.hechas), 0.9 * double(progreso.previstas));
-        EXPECT_LT(double(progreso.hechas), 1.2 * double(progreso.previstas));
+        EXPECT_EQ(progreso.hechas(), contada.evaluaciones);
+        // Its stages name the whole plan: when the answer comes the bar is nearly full.
+        EXPECT_GE(progreso.milesimas(), 950u);
         if (primera.empty()) primera = lineaOptimo(p, contada);
         EXPECT_EQ(lineaOptimo(p, contada), primera);
     }
