@@ -26,6 +26,10 @@ InformeAvance::~InformeAvance()
     }
     aviso_.notify_all();
     if (hilo_.joinable()) hilo_.join();
+    // The search is over: what it was told to have done is no longer so.
+    std::error_code ec;
+    std::filesystem::remove(archivo_, ec);
+    std::filesystem::remove(archivo_.string() + ".tmp", ec);
 }
 
 void InformeAvance::trabaja()

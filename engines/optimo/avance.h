@@ -20,7 +20,8 @@ std::string lineaAvance(unsigned milesimas);
 
 // While it lives, writes the share of `progreso` to `archivo` (under "<name>.tmp", renamed into
 // place) at once and then every `paso` when it has changed. A write that fails is tried again
-// at the next step: the answer matters, not its progress. Stops when destroyed.
+// at the next step: the answer matters, not its progress. Destroyed, it stops and removes the
+// file, so a run leaves the same files whatever its timing.
 class InformeAvance {
 public:
     InformeAvance(const Progreso& progreso, std::filesystem::path archivo, std::chrono::milliseconds paso = pasoAvance);

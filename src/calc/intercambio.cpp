@@ -20,9 +20,9 @@ QString mayuscula(QString s)
 std::optional<double> leeAvance(const QString& ruta)
 {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    // A line of a few characters: anything longer is not one.
-    const QString linea = QString::fromLatin1(f.read(64)).section(QLatin1Char('\n'), 0, 0).trimmed();
+    // A line of a few characters: a longer file is not one.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 64) return std::nullopt;
+    const QString linea = QString::fromLatin1(f.readAll()).section(QLatin1Char('\n'), 0, 0).trimmed();
     const std::optional<double> v = num::aDouble(linea, num::Punto::Acepta);
     if (!v || !(*v >= 0 && *v <= 1)) return std::nullopt;
     return v;

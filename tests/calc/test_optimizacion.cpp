@@ -3,12 +3,14 @@
 #include "barra_espera.h"
 #include "juez_optimo.h"
 
+#include "calc/intercambio.h"
 #include "loops/candidatos.h"
 #include "platform/espera.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zk::prueba {
@@ -297,6 +299,31 @@ TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
         mensajes.compruebaAgotado();
         EXPECT_TRUE(motores.inicios.empty());
         EXPECT_EQ(modelo.numLazos(), 0);
+    }
+}
+
+// What the wait reads of the optimiser's progress file: a share from 0 to 1 on its first line;
+// anything else, or no file, says nothing.
+TEST(LeeAvance, AShareOnTheFirstLineOrNothing)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("optimo.avance"));
+    EXPECT_EQ(leeAvance(ruta), std::nullopt);
+    const struct {
+        QByteArray contenido;
+        std::optional<double> avance;
+    } casos[] = {
+        {"0.437\r\n", 0.437}, {"0\r\n", 0.0},   {"1", 1.0},          {" 0,5 \n0.9\r\n", 0.5},
+        {"", std::nullopt},    {"\r\n", std::nullopt}, {"1.5\r\n", std::nullopt}, {"-0.1\r\n", std::nullopt},
+        {"nan\r\n", std::nullopt}, {"0.4x\r\n", std::nullopt}, {QByteArray(100, '0') + "1", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contenido.toStdString());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.contenido);
+        f.close();
+        EXPECT_EQ(leeAvance(ruta), c.avance);
     }
 }
 

@@ -88,8 +88,8 @@ TEST(OptimoAvance, TheShareCountsTheStagesEndedAndThePlanSpent)
     }
 }
 
-// Written at once, rewritten as the share changes, whole (never its temporary left), and not
-// after the report ends.
+// Written at once, rewritten as the share changes, whole, and gone with its temporary when the
+// report ends, never written after.
 TEST(OptimoAvance, TheReportFollowsTheCountUntilItEnds)
 {
     QTemporaryDir dir;
@@ -108,8 +108,8 @@ TEST(OptimoAvance, TheReportFollowsTheCountUntilItEnds)
         for (int i = 0; i < 599; ++i) p.cuenta();
         EXPECT_EQ(llega("0.998\r\n"), "0.998\r\n");
     }
+    EXPECT_FALSE(fs::exists(archivo));
     EXPECT_FALSE(fs::exists(archivo.string() + ".tmp"));
-    fs::remove(archivo);
     p.cuenta();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(fs::exists(archivo));

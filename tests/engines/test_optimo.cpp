@@ -273,7 +273,8 @@ TEST_F(Lazopt, SameInputSameAnswerThenTheMarker)
 }
 
 // While it searches the program tells the share of its work done in optimo.avance, a share
-// that only grows and stays below 1; the answer is then the library's, watched or not.
+// that only grows and stays below 1, and removes it at the end; the answer is then the
+// library's, watched or not.
 TEST_F(Lazopt, TellsHowFarItIsWhileItSearches)
 {
     QProcess p;
@@ -286,9 +287,10 @@ TEST_F(Lazopt, TellsHowFarItIsWhileItSearches)
         if (!l.empty() && (dichas.empty() || dichas.back() != l)) dichas.push_back(l);
     };
     while (!p.waitForFinished(20)) mira();
-    mira();
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     ASSERT_TRUE(existe("lazocond.txt"));
+    // Gone before the answer came: the answer alone says the search is over.
+    EXPECT_FALSE(existe("optimo.avance"));
     EXPECT_FALSE(existe("optimo.avance.tmp"));
     double antes = -1;
     for (const std::string& l : dichas) {
@@ -334,8 +336,7 @@ TEST_P(LazoptMalo, WritesNeitherAnswerAndGivesItsReason)
     EXPECT_EQ(ejecuta(c.args), 1);
     EXPECT_FALSE(existe("optimo.txt"));
     EXPECT_FALSE(existe("lazocond.txt"));
-    // Gone, or the share of the search that found no loop.
-    EXPECT_NE(lee("optimo.avance"), "0.9\r\n");
+    EXPECT_FALSE(existe("optimo.avance"));
     EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
     EXPECT_EQ(lee("calculos/engine-error.txt"), error.substr(0, error.size() - 1) + "\r\n");
 }
