@@ -44,10 +44,14 @@ bool menor(const Pieza& a, const Pieza& b) { return a.s.f < b.s.f; }
 
 class Busqueda {
 public:
-    explicit Busqueda(const Problema& p) : o_(p), referencia_(conductorReferencia(p))
+    Busqueda(const Problema& p, Progreso* progreso) : o_(p), referencia_(conductorReferencia(p)), progreso_(progreso)
     {
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / o_.coste()), evaluacionesMinimas,
                                                evaluacionesMaximas);
+        if (progreso_) {
+            progreso_->planea(evaluacionesFrugales(o_) + presupuesto_);
+            o_.cuentaEn(progreso_);
+        }
     }
 
     Solucion busca()
@@ -55,6 +59,7 @@ public:
         // The frugal search runs beside the others, on a work of its own: where the work buys
         // few evaluations it often goes further, and on every problem what it reaches is the
         // least the answer reaches.
+        etapa(evaluacionesFrugales(o_));
         const Pieza base = frugal(o_, referencia_);
         trabajo_ += base.trabajo;
         frugales_ = base.trabajo.evaluaciones;
@@ -85,6 +90,7 @@ private:
     // loop at all.
     std::vector<Diseno> arranques(bool hayOtro)
     {
+        etapa(presupuesto_ / 7);
         std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 7, referencia_);
         cuentaDesde({});
         if (inicios.empty() && !hayOtro)
@@ -97,6 +103,7 @@ private:
     // problem allows, the more starts; loops of more conductors have more layouts to tell apart.
     std::vector<Pieza> refinaInicios(const std::vector<Diseno>& inicios)
     {
+        etapa(presupuesto_ * 3 / 10);
         const std::size_t tope = o_.conductores() == 2 ? 32 : 64;
         std::vector<Pieza> refinados;
         for (Diseno& s : variados(inicios, coordenadas(), std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope)))
@@ -127,6 +134,7 @@ private:
     // from the best starts, each one's best refined by the simplex: another third of the work.
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
+        etapa(presupuesto_ / 3);
         const std::size_t cuantas = o_.conductores() == 4 ? 4 : 2;
         std::vector<Diseno> semillas = disenosDe(refinados);
         for (Diseno& s : distintos(std::move(inicios), coordenadas(), cuantas * 3 * o_.dimension()))
@@ -167,6 +175,7 @@ private:
     // simplex and the minimax step and ended on the grid: the rest of the work.
     Pieza termina(std::vector<Pieza> pares)
     {
+        etapa(presupuesto_);
         pares.resize(std::min<std::size_t>(4, pares.size()));
         const Trabajo antes = o_.trabajo();
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
@@ -189,6 +198,7 @@ private:
     // few best candidates refined briefly, and every pair ordered by field.
     std::vector<Pieza> criba(const std::vector<Pieza>& refinados)
     {
+        etapa(presupuesto_ / 5);
         const std::vector<Diseno> mejores = distintos(disenosDe(refinados), coordenadas(), 4);
         const std::size_t candidatos = o_.problema().candidatos.size();
         std::vector<Pieza> porCandidato(candidatos);
@@ -217,6 +227,13 @@ private:
         for (std::size_t i = 0; i < std::min<std::size_t>(2, refinados.size()); ++i) pares.push_back(refinados[i]);
         std::stable_sort(pares.begin(), pares.end(), menor);
         return pares;
+    }
+
+    // What a watcher is told: a stage of the search planned at `evaluaciones`, whatever it
+    // ends up spending.
+    void etapa(std::size_t evaluaciones)
+    {
+        if (progreso_) progreso_->etapa(evaluaciones);
     }
 
     static std::vector<Diseno> disenosDe(const std::vector<Pieza>& piezas)
@@ -253,18 +270,19 @@ private:
     std::size_t presupuesto_ = 0;
     Trabajo trabajo_;
     std::size_t frugales_ = 0; // evaluations of the frugal search, outside the others' work
+    Progreso* progreso_;
 };
 
 } // namespace
 
-Solucion optimiza(const Problema& p)
+Solucion optimiza(const Problema& p, Progreso* progreso)
 {
     const Colocacion c = colocacion(p);
     const Problema colocadoAsi = colocado(p, c);
-    Solucion s = devuelta(Busqueda(colocadoAsi).busca(), c);
+    Solucion s = devuelta(Busqueda(colocadoAsi, progreso).busca(), c);
     // A conductor on an edge to the bit may fall a rounding inside it back in its own place:
     // the problem is then searched where it stands.
-    return admisible(p, s) ? s : Busqueda(p).busca();
+    return admisible(p, s) ? s : Busqueda(p, progreso).busca();
 }
 
 } // namespace zk::optimo

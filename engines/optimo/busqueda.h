@@ -1,6 +1,7 @@
 #pragma once
 // The search for the passive loop that makes the largest field along the corridor smallest.
 #include "optimo/problema.h"
+#include "optimo/progreso.h"
 #include "optimo/zonas.h"
 
 namespace zk::optimo {
@@ -9,7 +10,7 @@ namespace zk::optimo {
 // refined by a simplex, every candidate conductor screened on the best designs, the best few
 // refined again and ended on the answer's grid. Deterministic, on one core or many; its work is
 // bounded by the size of the problem, not by the clock. Throws campo::ErrorEntrada when no place
-// keeps every constraint.
-Solucion optimiza(const Problema& p);
+// keeps every constraint. `progreso`, when given, follows the work as it is done.
+Solucion optimiza(const Problema& p, Progreso* progreso = nullptr);
 
 } // namespace zk::optimo

@@ -128,9 +128,15 @@ double Objetivo::maximoDe(const Solucion& s)
     return std::isfinite(m) ? m : infinito;
 }
 
-double Objetivo::juzga(const Solucion& s)
+void Objetivo::cuentaEvaluacion()
 {
     ++trabajo_.evaluaciones;
+    if (progreso_) progreso_->cuenta();
+}
+
+double Objetivo::juzga(const Solucion& s)
+{
+    cuentaEvaluacion();
     if (!comun_->zonas.admite(s)) return infinito;
     return maximoDe(s);
 }
@@ -144,7 +150,7 @@ double Objetivo::evaluaContinuo(const std::vector<double>& v, std::size_t k) { r
 bool Objetivo::campos(const std::vector<double>& v, std::size_t k, const std::vector<std::size_t>& indices,
                       std::vector<double>& salida)
 {
-    ++trabajo_.evaluaciones;
+    cuentaEvaluacion();
     carga(continua(v, k));
     campo::Fuentes f;
     try {

@@ -4,6 +4,7 @@
 // line's field sums and the scratch of its evaluations.
 #include "optimo/zonas.h"
 #include "optimo/maximo.h"
+#include "optimo/progreso.h"
 
 #include <cstddef>
 #include <limits>
@@ -87,6 +88,9 @@ public:
                 std::vector<double>& salida);
 
     const Trabajo& trabajo() const { return trabajo_; }
+    // Every evaluation from now on, this objective's and its copies', also counted in `p`
+    // (none when null).
+    void cuentaEn(Progreso* p) { progreso_ = p; }
 
 private:
     struct Comun {
@@ -108,11 +112,13 @@ private:
     double maximoDe(const Solucion& s);
     // One evaluation of a design as it is given: infinite where it breaks a bound.
     double juzga(const Solucion& s);
+    void cuentaEvaluacion();
 
     std::shared_ptr<const Comun> comun_;
     MaximoCorredor maximo_;
     campo::Entrada e_;
     Trabajo trabajo_;
+    Progreso* progreso_ = nullptr;
     std::vector<campo::PuntoPerfil> perfil_;
 };
 

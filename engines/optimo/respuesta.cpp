@@ -1,5 +1,7 @@
 #include "optimo/respuesta.h"
 
+#include "optimo/avance.h"
+
 #include "campo/escritura.h"
 #include "campo/programa.h"
 
@@ -72,14 +74,20 @@ Argumentos leeArgumentos(const std::vector<std::string>& args)
 int ejecutaOptimizador(const std::vector<std::string>& args, const fs::path& carpeta, const fs::path& carpetaError,
                        std::string* error)
 {
-    const fs::path optimo = carpeta / "optimo.txt", marca = carpeta / "lazocond.txt";
+    const fs::path optimo = carpeta / "optimo.txt", marca = carpeta / "lazocond.txt", avance = carpeta / archivoAvance;
     borra(optimo);
     borra(marca);
+    borra(avance);
     borra(carpetaError / campo::archivoError);
     try {
         const Argumentos a = leeArgumentos(args);
         const Problema p = leeProblema(carpeta, a.conductores, a.conductoresLazo, a.postes, a.circulos);
-        const Solucion s = optimiza(p);
+        Progreso progreso;
+        const Solucion s = [&] {
+            // Told until the search ends, never after: the answer is what says it is over.
+            const InformeAvance informe(progreso, avance);
+            return optimiza(p, &progreso);
+        }();
         campo::escribeAtomico(optimo, lineaOptimo(p, s));
         try {
             campo::escribeAtomico(marca, "");

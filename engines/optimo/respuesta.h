@@ -23,9 +23,13 @@ struct Argumentos {
 // campo::ErrorEntrada naming what is wrong.
 Argumentos leeArgumentos(const std::vector<std::string>& args);
 
+// Where lazopt tells, beside its answer, how far its search is (lineaAvance).
+inline constexpr const char* archivoAvance = "optimo.avance";
+
 // lazopt: `carpeta` (the working folder, the program folder) holds optimizar.txt and gets
-// optimo.txt (written under a temporary name) then lazocond.txt; `carpetaError` gets
-// engine-error.txt on failure, when neither answer file is left. Returns the exit code.
+// optimo.txt (written under a temporary name) then lazocond.txt, and while it searches
+// optimo.avance; `carpetaError` gets engine-error.txt on failure, when neither answer file is
+// left. Returns the exit code.
 int ejecutaOptimizador(const std::vector<std::string>& args, const std::filesystem::path& carpeta,
                        const std::filesystem::path& carpetaError, std::string* error = nullptr);
 

@@ -1,5 +1,6 @@
 #include "intercambio.h"
 
+#include "platform/numeros.h"
 #include "platform/texto.h"
 
 #include <QDir>
@@ -15,6 +16,17 @@ QString mayuscula(QString s)
     return s;
 }
 } // namespace
+
+std::optional<double> leeAvance(const QString& ruta)
+{
+    QFile f(ruta);
+    // A line of a few characters: a longer file is not one.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 64) return std::nullopt;
+    const QString linea = QString::fromLatin1(f.readAll()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    const std::optional<double> v = num::aDouble(linea, num::Punto::Acepta);
+    if (!v || !(*v >= 0 && *v <= 1)) return std::nullopt;
+    return v;
+}
 
 Intercambio::Intercambio(Plataforma& p, const EstadoPrincipal& e, NombreMotor n, int limiteMs)
     : plataforma_(p), estado_(e), nombre_(std::move(n)), limiteMs_(limiteMs)
@@ -65,6 +77,7 @@ bool Intercambio::ejecuta(const QString& programa, const QStringList& argumentos
     p.limiteMs = limiteMs_;
     p.cancelado = cancelado;
     p.archivoMotivo = motivo;
+    if (!archivoAvance.isEmpty()) p.avance = [r = archivoAvance] { return leeAvance(r); };
     const FinEsperaMotor fin = esperaMotor(p);
     using T = FinEsperaMotor::Tipo;
     switch (fin.tipo) {

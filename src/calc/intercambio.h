@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zk {
 
@@ -19,6 +20,10 @@ struct NombreMotor {
     QString es, en;
     QString esperaEs, esperaEn;
 };
+
+// The share of its work an engine says it has done: the first line of its progress file, a
+// number from 0 to 1 with "." or "," as decimal mark; nothing while there is no such line.
+std::optional<double> leeAvance(const QString& ruta);
 
 class Intercambio {
 public:
@@ -36,6 +41,8 @@ public:
     void avisaRespuesta(const QString& ruta, const QString& linea);
 
     std::function<bool()> cancelado; // for tests: asked at every poll
+    // Where the engine tells how far it is (leeAvance); empty: it does not, the bar is busy.
+    QString archivoAvance;
 
 private:
     void critico(const QString& es, const QString& en);

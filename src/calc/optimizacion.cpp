@@ -171,13 +171,15 @@ void optimizaLazo(Calculo& calculo, VentanasLazos& v)
     x.cancelado = v.cancelaEspera;
     calculo.generaFases();
     const QString optimo = p.ruta(QStringLiteral("optimo.txt")), marca = p.ruta(QStringLiteral("lazocond.txt"));
+    x.archivoAvance = p.ruta(QStringLiteral("optimo.avance"));
     const QString circulos = QStringLiteral("optimiza/circulos.txt");
     if (!x.escribe(p.ruta(QStringLiteral("optimizar.txt")), lineasOptimizar(c.modelo, calculo.listaFases, c.estado.frecuencia)))
         return;
     if (!x.escribe(p.ruta(circulos), lineasCirculos(c.modelo))) return;
-    // A marker or an answer left by an earlier run would end this wait at once.
+    // A marker or an answer left by an earlier run would end this wait at once, its progress
+    // start the bar where that run left it.
     const QString motivo = calculo.rutaCalculos(QStringLiteral("engine-error.txt"));
-    if (!x.borra({optimo, marca, motivo})) return;
+    if (!x.borra({optimo, marca, motivo, x.archivoAvance})) return;
     const QStringList argumentos{QString::number(n), candidatos::relativaConductores(c.modelo),
                                  candidatos::relativaPostes(), circulos};
     if (!x.ejecuta(calculo.rutaCalculos(QStringLiteral("lazopt.exe")), argumentos, p.carpetaPrograma,

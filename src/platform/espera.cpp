@@ -8,6 +8,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zk {
 
 namespace {
@@ -26,17 +28,58 @@ QString motivoDe(const QString& archivo)
 std::unique_ptr<QProgressDialog> ventanaProgreso(const PeticionEspera& p)
 {
     if (p.titulo.isEmpty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
-    auto d = std::make_unique<QProgressDialog>(p.texto, p.textoCancelar, 0, p.limiteMs);
+    auto d = std::make_unique<QProgressDialog>(p.texto, p.textoCancelar, 0, kPasosAvance);
     d->setObjectName(QStringLiteral("Espera"));
     d->setWindowTitle(p.titulo);
     d->setWindowModality(Qt::ApplicationModal);
     d->setAutoReset(false);
     d->setAutoClose(false);
-    // A quick program leaves no window flashing.
+    // A quick program leaves no window flashing. The first value starts that clock, so it is
+    // set before the bar turns busy.
     d->setMinimumDuration(300);
     d->setValue(0);
+    d->setRange(0, 0);
     return d;
 }
+
+// One poll's time with the interface painted.
+void pausa()
+{
+    QEventLoop bucle;
+    QTimer::singleShot(kPasoEsperaMs, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+// The bar of one wait: busy until the program says how far it is, then its share, never
+// going back, held short of the end until the results are there.
+class Barra {
+public:
+    Barra(QProgressDialog* ventana, const PeticionEspera& p) : ventana_(ventana), p_(p) {}
+    void actualiza()
+    {
+        if (!ventana_ || !p_.avance) return;
+        const std::optional<double> a = p_.avance();
+        if (!a || !(*a >= 0)) return;
+        const int paso = std::min(int(std::min(*a, 1.0) * kPasosAvance), kPasosAvance - 1);
+        if (paso <= mostrado_) return;
+        if (mostrado_ < 0) ventana_->setRange(0, kPasosAvance);
+        mostrado_ = paso;
+        ventana_->setValue(paso);
+    }
+    void completa()
+    {
+        if (!ventana_ || !p_.avance) return;
+        ventana_->setRange(0, kPasosAvance);
+        ventana_->setValue(kPasosAvance);
+        // Shown full for one poll, so that the user sees the work end.
+        if (ventana_->isVisible()) pausa();
+    }
+
+private:
+    QProgressDialog* ventana_;
+    const PeticionEspera& p_;
+    int mostrado_ = -1; // busy
+};
 
 } // namespace
 
@@ -45,13 +88,19 @@ FinEsperaMotor esperaMotor(const PeticionEspera& p)
     using T = FinEsperaMotor::Tipo;
     if (!p.proceso) return {T::Fallido, {}};
     const auto ventana = ventanaProgreso(p);
+    Barra barra(ventana.get(), p);
+    const auto listo = [&] {
+        if (!p.listo()) return false;
+        barra.completa();
+        return true;
+    };
     QElapsedTimer reloj;
     reloj.start();
     for (;;) {
-        if (p.listo()) return {T::Listo, {}};
+        if (listo()) return {T::Listo, {}};
         if (p.proceso->terminado()) {
             // The results may have come just before the end.
-            if (p.listo()) return {T::Listo, {}};
+            if (listo()) return {T::Listo, {}};
             return {T::Fallido, motivoDe(p.archivoMotivo)};
         }
         // A program given up on must not leave its results for the next wait.
@@ -63,10 +112,8 @@ FinEsperaMotor esperaMotor(const PeticionEspera& p)
             p.proceso->detiene();
             return {T::Agotado, {}};
         }
-        if (ventana) ventana->setValue(int(std::min<qint64>(reloj.elapsed(), p.limiteMs - 1)));
-        QEventLoop bucle;
-        QTimer::singleShot(kPasoEsperaMs, &bucle, &QEventLoop::quit);
-        bucle.exec();
+        barra.actualiza();
+        pausa();
     }
 }
 

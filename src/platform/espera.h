@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zk {
 
@@ -22,6 +23,10 @@ struct PeticionEspera {
     std::function<bool()> cancelado;
     // The program's one-line reason for a failure, read when it ended without results.
     QString archivoMotivo;
+    // How far the program is, 0 to 1, asked at every poll; nothing while it has not said.
+    // The bar shows that share, and is full when the results come; without it, and until the
+    // program first says, the bar is busy: the time limit says nothing of the work.
+    std::function<std::optional<double>()> avance;
 };
 
 struct FinEsperaMotor {
@@ -33,5 +38,7 @@ struct FinEsperaMotor {
 FinEsperaMotor esperaMotor(const PeticionEspera& peticion);
 
 inline constexpr int kPasoEsperaMs = 100;
+// The bar's steps for a program that says how far it is.
+inline constexpr int kPasosAvance = 1000;
 
 } // namespace zk

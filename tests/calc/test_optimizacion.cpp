@@ -1,11 +1,16 @@
 #include "entorno_intercambio.h"
 
+#include "barra_espera.h"
 #include "juez_optimo.h"
 
+#include "calc/intercambio.h"
 #include "loops/candidatos.h"
+#include "platform/espera.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
+#include <QPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zk::prueba {
@@ -225,6 +230,63 @@ TEST_F(Optimizacion, AnythingButALoopIsToldAndAddsNothing)
     }
 }
 
+// The wait's bar, seen at each poll and in every value it takes: the share the optimiser tells
+// in optimo.avance, busy until it first tells, full when the answer comes; busy throughout for
+// an optimiser that tells nothing, whatever an earlier run left. The optimiser of the test goes
+// on only once the bar has shown what it told.
+TEST_F(Optimizacion, TheWaitsBarShowsTheShareTheOptimiserTells)
+{
+    struct {
+        const char* nombre;
+        QByteArray guion;
+        std::vector<int> vistos;  // what the bar shows, poll by poll, repeats left out; -1 busy
+        std::vector<int> valores; // every value it takes
+    } casos[] = {
+        {"informa",
+         "avanza() { printf '%s\\r\\n' \"$1\" > optimo.avance.tmp; mv optimo.avance.tmp optimo.avance;\n"
+         "  while [ ! -e \"visto$2\" ]; do sleep 0.02; done; }\n"
+         "sleep 0.3; avanza 0 0; avanza 0.25 250; avanza 0.5 500; avanza 0.999 999\n",
+         {-1, 0, 250, 500, 999},
+         {250, 500, 999, kPasosAvance}},
+        {"no_informa", "sleep 0.6\n", {-1}, {kPasosAvance}},
+    };
+    linea();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        candidatos();
+        instalaMotor("lazopt.exe", c.guion + "printf '%s\\r\\n' '2;-3;5;3;5;1;1;:LA;0,1;0,01;' > optimo.txt; : > lazocond.txt\n");
+        // An earlier run's progress.
+        ASSERT_TRUE(texto::escribeLineas(ruta(QStringLiteral("optimo.avance")), {QStringLiteral("0.9")}));
+        std::vector<int> vistos, valores;
+        QPointer<QProgressBar> barra;
+        v.limiteEsperaMs = 15000;
+        v.cancelaEspera = [&] {
+            QProgressDialog* d = ventanaEspera();
+            if (!d) {
+                ADD_FAILURE() << "no wait window";
+                return true;
+            }
+            if (!barra) {
+                barra = d->findChild<QProgressBar*>();
+                QObject::connect(barra, &QProgressBar::valueChanged, [&](int x) { valores.push_back(x); });
+            }
+            const int visto = muestraBarra(*d);
+            if (vistos.empty() || vistos.back() != visto) vistos.push_back(visto);
+            // Told the optimiser, which waits for it.
+            if (visto >= 0) QFile(ruta(QStringLiteral("visto%1").arg(visto))).open(QIODevice::WriteOnly);
+            return false;
+        };
+        mensajes.espera(kHecho, Respuesta::Aceptar, Icono::Informacion);
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(modelo.numLazos(), 1);
+        modelo.lazos.clear();
+        EXPECT_EQ(vistos, c.vistos);
+        EXPECT_EQ(valores, c.valores);
+        for (const QString& f : QDir(carpeta()).entryList({QStringLiteral("visto*")})) QFile::remove(ruta(f));
+    }
+}
+
 TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
 {
     linea();
@@ -237,6 +299,31 @@ TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
         mensajes.compruebaAgotado();
         EXPECT_TRUE(motores.inicios.empty());
         EXPECT_EQ(modelo.numLazos(), 0);
+    }
+}
+
+// What the wait reads of the optimiser's progress file: a share from 0 to 1 on its first line;
+// anything else, or no file, says nothing.
+TEST(LeeAvance, AShareOnTheFirstLineOrNothing)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("optimo.avance"));
+    EXPECT_EQ(leeAvance(ruta), std::nullopt);
+    const struct {
+        QByteArray contenido;
+        std::optional<double> avance;
+    } casos[] = {
+        {"0.437\r\n", 0.437}, {"0\r\n", 0.0},   {"1", 1.0},          {" 0,5 \n0.9\r\n", 0.5},
+        {"", std::nullopt},    {"\r\n", std::nullopt}, {"1.5\r\n", std::nullopt}, {"-0.1\r\n", std::nullopt},
+        {"nan\r\n", std::nullopt}, {"0.4x\r\n", std::nullopt}, {QByteArray(100, '0') + "1", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contenido.toStdString());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.contenido);
+        f.close();
+        EXPECT_EQ(leeAvance(ruta), c.avance);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "entorno_intercambio.h"
 
+#include "barra_espera.h"
+
 #include "campo/campo.h"
 #include "campo/lectura.h"
 #include "platform/numeros.h"
@@ -305,11 +307,19 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
         instalaMotor("dornel.exe", c.guion);
         escribe(QStringLiteral("Ioptima1.txt"), "9.0;1.0\r\n");
         v.limiteEsperaMs = c.limiteMs;
-        v.cancelaEspera = c.cancela ? std::function<bool()>([] { return true; }) : nullptr;
+        // The engine cannot say how far it is: the bar is busy, however much of the time passes.
+        std::vector<int> barras;
+        v.cancelaEspera = [&] {
+            if (const QProgressDialog* d = ventanaEspera()) barras.push_back(muestraBarra(*d));
+            return c.cancela;
+        };
         FormLazoActivo& f = activo(2);
         mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
         f.Command1->click();
         mensajes.compruebaAgotado();
+        // The wait that runs out polls through its whole time.
+        if (c.limiteMs < 60000) EXPECT_GE(barras.size(), 2u);
+        EXPECT_EQ(barras, std::vector<int>(barras.size(), -1));
         EXPECT_EQ(f.Text2->text(), kNA);
         EXPECT_TRUE(v.datosLazoActivo.moduloSugerido1.isEmpty());
     }

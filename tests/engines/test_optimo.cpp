@@ -272,6 +272,47 @@ TEST_F(Lazopt, SameInputSameAnswerThenTheMarker)
     EXPECT_EQ(lee("optimo.txt"), primera);
 }
 
+// While it searches the program tells the share of its work done in optimo.avance, a share
+// that only grows and stays below 1, and removes it at the end; the answer is then the
+// library's, watched or not.
+TEST_F(Lazopt, TellsHowFarItIsWhileItSearches)
+{
+    QProcess p;
+    p.setWorkingDirectory(carpeta());
+    p.start(carpeta() + "/calculos/lazopt.exe", {"4", "optimiza/opt1.txt", "optimiza/optpostes.txt"});
+    ASSERT_TRUE(p.waitForStarted());
+    std::vector<std::string> dichas;
+    const auto mira = [&] {
+        const std::string l = lee("optimo.avance");
+        if (!l.empty() && (dichas.empty() || dichas.back() != l)) dichas.push_back(l);
+    };
+    while (!p.waitForFinished(20)) mira();
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(existe("lazocond.txt"));
+    // Gone before the answer came: the answer alone says the search is over.
+    EXPECT_FALSE(existe("optimo.avance"));
+    EXPECT_FALSE(existe("optimo.avance.tmp"));
+    double antes = -1;
+    for (const std::string& l : dichas) {
+        SCOPED_TRACE(l);
+        ASSERT_GE(l.size(), 3u);
+        ASSERT_EQ(l.substr(l.size() - 2), "\r\n");
+        double v = -1;
+        const auto [fin, ec] = std::from_chars(l.data(), l.data() + l.size() - 2, v);
+        ASSERT_EQ(ec, std::errc());
+        ASSERT_EQ(fin, l.data() + l.size() - 2);
+        EXPECT_LE(l.size() - 2, 5u) << "at most three decimals";
+        EXPECT_GE(v, antes);
+        EXPECT_LT(v, 1);
+        antes = v;
+    }
+    // A search of a second or more, told every 200 ms.
+    EXPECT_GE(dichas.size(), 3u);
+    const Escrito e{4, kCasos[2].optimizar, kConductores, kPostes, std::nullopt};
+    const Problema problema = leido(e);
+    EXPECT_EQ(lee("optimo.txt"), lineaOptimo(problema, optimiza(problema)));
+}
+
 struct CasoMalo {
     const char* nombre;
     const char* optimizar; // nullptr: the fixture's
@@ -291,9 +332,11 @@ TEST_P(LazoptMalo, WritesNeitherAnswerAndGivesItsReason)
     // Left by an earlier run: they must not pass for this one's.
     escribe("optimo.txt", "2;0;1;1;1;1;1;:x;1;1;\r\n");
     escribe("lazocond.txt", "");
+    escribe("optimo.avance", "0.9\r\n");
     EXPECT_EQ(ejecuta(c.args), 1);
     EXPECT_FALSE(existe("optimo.txt"));
     EXPECT_FALSE(existe("lazocond.txt"));
+    EXPECT_FALSE(existe("optimo.avance"));
     EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
     EXPECT_EQ(lee("calculos/engine-error.txt"), error.substr(0, error.size() - 1) + "\r\n");
 }

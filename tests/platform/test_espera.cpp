@@ -1,11 +1,17 @@
 // The bounded wait for a program's results, with a process the test controls.
 #include "platform/espera.h"
 
+#include "barra_espera.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 using namespace zk;
+using namespace zk::prueba;
 
 namespace {
 
@@ -73,3 +79,84 @@ TEST(Espera, EachWayItEnds)
 }
 
 } // namespace
+
+namespace {
+
+// What the bar shows: -1 busy, else the value with the bar's maximum at kPasosAvance.
+int barra(const QProgressDialog& d)
+{
+    if (muestraBarra(d) >= 0) {
+        EXPECT_EQ(d.minimum(), 0);
+        EXPECT_EQ(d.maximum(), kPasosAvance);
+    }
+    return muestraBarra(d);
+}
+
+} // namespace
+
+// The bar, look by look, for a program that tells how far it is and for one that cannot: the
+// share it last told (never going back, nothing told keeping the last), busy until it first
+// tells, full once the results are there; busy throughout, however much of the time limit has
+// passed, for one that cannot say. The window shows after its 300 ms either way.
+TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
+{
+    using A = std::optional<double>;
+    const A nada;
+    struct Caso {
+        const char* nombre;
+        bool informa;         // the wait is given a way to read the program's progress
+        std::vector<A> dice;  // what the program tells at each look, from the first
+        std::vector<int> ve;  // what the bar shows at each look, from the second
+        int final;            // the last value the bar takes
+    };
+    const Caso casos[] = {
+        {"informa", true, {nada, 0.0, 0.25, 0.2, nada, 0.6, 1.0, 0.9999}, {-1, 0, 250, 250, 250, 600, 999}, kPasosAvance},
+        {"fuera_de_rango", true, {-0.5, nada, 2.0, 0.5, nada, nada}, {-1, -1, 999, 999, 999}, kPasosAvance},
+        {"nunca_informa", true, {nada, nada, nada, nada, nada, nada}, {-1, -1, -1, -1, -1}, kPasosAvance},
+        {"no_puede_informar", false, {0.3, 0.6, 0.9, 0.95, 0.99, 0.999}, {-1, -1, -1, -1, -1}, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto p = std::make_shared<ProcesoGuionado>();
+        std::vector<int> vistos, valores;
+        bool visible = false;
+        p->alConsultar = [&](int n) {
+            QProgressDialog* d = ventanaEspera();
+            ASSERT_NE(d, nullptr);
+            if (n == 1) {
+                // Every value the bar takes, the last one included.
+                QProgressBar* b = d->findChild<QProgressBar*>();
+                ASSERT_NE(b, nullptr);
+                QObject::connect(b, &QProgressBar::valueChanged, [&, b](int v) {
+                    valores.push_back(b->maximum() == 0 ? -1 : v);
+                });
+            } else {
+                vistos.push_back(barra(*d));
+            }
+            visible = d->isVisible();
+        };
+        PeticionEspera w;
+        w.proceso = p;
+        w.titulo = QStringLiteral("Zelkran");
+        w.texto = QStringLiteral("Optimizando el lazo…");
+        w.textoCancelar = QStringLiteral("Cancelar");
+        // Far past the time the looks take: a bar of the time limit would show it.
+        w.limiteMs = 1500;
+        const int looks = int(c.dice.size());
+        w.listo = [&] { return p->consultas >= looks; };
+        if (c.informa) w.avance = [&] { return c.dice[std::size_t(p->consultas - 1)]; };
+        EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Listo);
+        EXPECT_EQ(vistos, c.ve);
+        EXPECT_TRUE(visible);
+        EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end()));
+        if (c.final < 0) {
+            EXPECT_TRUE(valores.empty());
+        } else {
+            ASSERT_FALSE(valores.empty());
+            EXPECT_EQ(valores.back(), c.final);
+            // Full only when the results came.
+            EXPECT_EQ(std::count(valores.begin(), valores.end(), kPasosAvance), 1);
+        }
+        EXPECT_EQ(ventanaEspera(), nullptr);
+    }
+}

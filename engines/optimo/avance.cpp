@@ -1,0 +1,50 @@
+#include "optimo/avance.h"
+
+#include "campo/escritura.h"
+
+#include <system_error>
+
+namespace zk::optimo {
+
+std::string lineaAvance(unsigned milesimas) { return campo::fijo(milesimas / 1000.0, 3) + "\r\n"; }
+
+InformeAvance::InformeAvance(const Progreso& progreso, std::filesystem::path archivo, std::chrono::milliseconds paso)
+    : progreso_(progreso), archivo_(std::move(archivo)), paso_(paso)
+{
+    // Without a thread of its own the search runs untold.
+    try {
+        hilo_ = std::thread([this] { trabaja(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+InformeAvance::~InformeAvance()
+{
+    {
+        const std::lock_guard<std::mutex> l(cerrojo_);
+        fin_ = true;
+    }
+    aviso_.notify_all();
+    if (hilo_.joinable()) hilo_.join();
+    // The search is over: what it was told to have done is no longer so.
+    std::error_code ec;
+    std::filesystem::remove(archivo_, ec);
+    std::filesystem::remove(archivo_.string() + ".tmp", ec);
+}
+
+void InformeAvance::trabaja()
+{
+    std::string escrita;
+    std::unique_lock<std::mutex> l(cerrojo_);
+    while (!fin_) {
+        const std::string linea = lineaAvance(progreso_.milesimas());
+        if (linea != escrita) try {
+                campo::escribeAtomico(archivo_, linea);
+                escrita = linea;
+            } catch (const std::exception&) {
+            }
+        aviso_.wait_for(l, paso_, [this] { return fin_; });
+    }
+}
+
+} // namespace zk::optimo
