@@ -1,16 +1,15 @@
 #pragma once
-// The search sees every problem in one place and one way round: moved along the line so that its
-// first phase, to the centimetre, stands at x = 0, and mirrored where its mirror image so moved
-// comes first in a fixed order. The same corridor moved along the line or mirrored is then the same
-// search, bit for bit, and gets the same loop moved or mirrored back.
+// The search sees every problem in one place: moved along the line so that the middle of its
+// phases, to the centimetre, stands at x = 0. The same corridor moved along the line by whole
+// centimetres is then the same search, bit for bit, and gets the same loop moved back. Its
+// mirror image is another problem: the calculation line's points run from its other end.
 #include "optimo/zonas.h"
 
 namespace zk::optimo {
 
-// x in the search = (espejo ? -1 : 1) · x in the problem − desplazamiento.
+// x in the search = x in the problem − desplazamiento, a whole centimetre.
 struct Colocacion {
-    double desplazamiento = 0; // m, a whole centimetre
-    bool espejo = false;
+    double desplazamiento = 0; // m
 };
 
 Colocacion colocacion(const Problema& p);
