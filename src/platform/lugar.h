@@ -21,8 +21,9 @@ QRect zonaVista(const QWidget& ventana);
 QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 
 // Moves `ventana`, about to be shown, where `lugar` puts it: centred on `dueno` (on the
-// screen when there is none) or on the screen. Its frame counts: a window shown before
-// knows its own; a new one is framed as its owner is, by the same window manager.
+// screen when there is none) or on the screen, and kept on the screen. Its frame counts: one
+// not framed yet is taken to get its owner's frame (or the last one seen) and is placed again
+// once the window manager has framed it.
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno);
 
 } // namespace zk
