@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         return r.codigo;
     }
     std::unique_ptr<QWidget> w(zk::campo::ventanaPerfil(r.perfil, idioma));
-    w->show();
+    zk::campo::muestraMinimizada(*w);
     app.exec();
     return r.codigo;
 }

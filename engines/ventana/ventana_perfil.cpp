@@ -1,5 +1,6 @@
 #include "ventana_perfil.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -162,6 +163,12 @@ QWidget* ventanaPerfil(const std::vector<PuntoPerfil>& p, Idioma idioma)
     capa->addWidget(vistaFa, 2);
     w->resize(900, 760);
     return w;
+}
+
+void muestraMinimizada(QWidget& ventana)
+{
+    ventana.showMinimized();
+    QApplication::alert(&ventana);
 }
 
 } // namespace zk::campo

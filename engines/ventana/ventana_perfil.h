@@ -24,4 +24,9 @@ TextosVentana textosVentana(Idioma idioma);
 // A new top-level window showing `perfil`, which must not be empty.
 QWidget* ventanaPerfil(const std::vector<PuntoPerfil>& perfil, Idioma idioma);
 
+// Shows `ventana` minimised, its task-bar entry asking for attention: the window the engine
+// was started from stays as the user left it, in front and usable, until the user restores
+// the results.
+void muestraMinimizada(QWidget& ventana);
+
 } // namespace zk::campo

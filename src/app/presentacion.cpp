@@ -38,7 +38,7 @@ QPixmap dibujoPresentacion()
 } // namespace
 
 Presentacion::Presentacion(EstadoPrincipal& estado, DatosPresentacion& datos, QWidget* padre)
-    : Dialogo(padre), estado_(estado), datos_(datos)
+    : Dialogo(padre, Lugar::CentroPantalla), estado_(estado), datos_(datos)
 {
     setObjectName(QStringLiteral("Presentacion"));
     setWindowTitle(QStringLiteral("Brovint"));
@@ -128,7 +128,7 @@ void Presentacion::SalirClick()
     hide();
 }
 
-About::About(QWidget* padre) : Dialogo(padre)
+About::About(QWidget* padre) : Dialogo(padre, Lugar::CentroPantalla)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("Acerca de"));

@@ -1,6 +1,5 @@
 #include "principal.h"
 
-#include "colocacion.h"
 #include "iconos.h"
 #include "lineas.h"
 
@@ -327,20 +326,6 @@ QString Principal::textoPosicion(double x, double y) const
     const float ym = float((s_.transformacion.fraccionSuelo * H - y) * (e.ymaxima - e.yminima) / H);
     const auto corta = [](float v) { return num::deFloat(float(num::corta(v, 2))); };
     return QStringLiteral("X: ") + corta(xm) + QStringLiteral("  Y: ") + corta(ym);
-}
-
-std::optional<QPoint> Principal::lugarParaDialogo(const QSize& tamano) const
-{
-    if (!isVisible() || !Picturedef->isVisible()) return std::nullopt;
-    const QRect r = lugarMenosTapado(s_.lienzo, tamano);
-    // Kept on the screen when the dialog is larger than the canvas.
-    QPoint p = Picturedef->mapToGlobal(r.topLeft());
-    if (screen()) {
-        const QRect pantalla = screen()->availableGeometry();
-        p.setX(std::clamp(p.x(), pantalla.left(), std::max(pantalla.left(), pantalla.right() - tamano.width())));
-        p.setY(std::clamp(p.y(), pantalla.top(), std::max(pantalla.top(), pantalla.bottom() - tamano.height())));
-    }
-    return p;
 }
 
 // Edit and delete are offered over anything but the background and a forbidden area, the

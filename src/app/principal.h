@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 namespace zk {
 
@@ -75,9 +74,6 @@ private:
     // "X: …  Y: …" of the status bar for a canvas point.
 public:
     QString textoPosicion(double xTwips, double yTwips) const;
-    // Top-left corner on the screen for a dialog of `tamano` that hides the least of the
-    // design; nothing while the window is not shown.
-    std::optional<QPoint> lugarParaDialogo(const QSize& tamano) const;
 
 private:
 

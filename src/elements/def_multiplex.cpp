@@ -131,6 +131,7 @@ const DefinicionDialogo& defForm3cond1()
         .cadena = cadenaTriplex("text5", en),
         .ejemplo = [](QPainter& g, const QRect& r) { ejemploTriplex(g, r, false); },
         .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form3cond1); },
+        .lugar = Lugar::CentroPantalla,
     };
     return d;
 }
@@ -149,6 +150,7 @@ const DefinicionDialogo& defForm3cond2()
         .cadena = cadenaTriplex("Text5", en),
         .ejemplo = [](QPainter& g, const QRect& r) { ejemploTriplex(g, r, true); },
         .inserta = [](Elementos& e) { e.insertaDesdeDialogo(e.form3cond2); },
+        .lugar = Lugar::CentroPantalla,
     };
     return d;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/lugar.h"
 #include "platform/mensajes.h"
 
 #include <QPainter>
@@ -76,6 +77,7 @@ struct DefinicionDialogo {
     const char* nombreCancelar = "Command2";
     // Aceptar above Cancelar under the frames, instead of side by side at the bottom.
     bool botonesEnColumna = false;
+    Lugar lugar = Lugar::SobreDueno;
 };
 
 } // namespace zk

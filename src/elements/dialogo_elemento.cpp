@@ -28,7 +28,7 @@ QPixmap pintaEjemplo(const DefinicionDialogo& def)
 } // namespace
 
 DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elementos)
-    : Dialogo(nullptr), def_(def), elementos_(elementos)
+    : Dialogo(nullptr, def.lugar), def_(def), elementos_(elementos)
 {
     const bool es = enEspanol();
     setObjectName(QString::fromUtf8(def.nombre));

@@ -4,11 +4,9 @@
 #include "loops/ventanas_lazos.h"
 #include "platform/numeros.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -66,7 +64,7 @@ QPixmap pintaEjemplo()
 } // namespace
 
 FormLazo::FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos, std::function<void()> descarga)
-    : Dialogo(nullptr), v_(v), datos_(datos), def_(def), descarga_(std::move(descarga))
+    : Dialogo(nullptr, def.lugar), v_(v), datos_(datos), def_(def), descarga_(std::move(descarga))
 {
     const bool es = enEspanol();
     setObjectName(QString::fromUtf8(def.nombre));
@@ -129,13 +127,7 @@ FormLazo::FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos
 
     anchoParaTexto(caja(QString::fromUtf8(def.conductor[0])), kConductorMasLargo);
     anchoParaTexto(caja(QString::fromUtf8(def.poste[0])), kPosteMasLargo);
-    centra();
-}
-
-void FormLazo::centra()
-{
     adjustSize();
-    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void FormLazo::anchoParaTexto(QLineEdit* caja, const QString& muestra)

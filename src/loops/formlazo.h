@@ -107,6 +107,7 @@ struct DefinicionLazo {
     const char* quienLlamoPoste;
     bool cancelarVaciaConductor;
     bool pasivo; // which loop type's field table its boxes follow
+    Lugar lugar;
 };
 
 // A loop dialog built from its table: boxes by name, the hidden label `Editando`, the load
@@ -149,8 +150,6 @@ protected:
     static void pon(QLineEdit* caja, const QString& texto);
     // Widens a box so that `muestra` shows whole in it.
     static void anchoParaTexto(QLineEdit* caja, const QString& muestra);
-    // Fits the window to its controls and puts it in the middle of the screen.
-    void centra();
     QPushButton* boton(const QString& nombre) const { return botones_.value(nombre); }
     QRadioButton* opcion(const QString& nombre) const { return opciones_.value(nombre); }
 

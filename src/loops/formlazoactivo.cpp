@@ -126,6 +126,7 @@ const DefinicionLazo& defFormLazoActivo()
         "Activo",
         false,
         false,
+        Lugar::CentroPantalla,
     };
     return d;
 }
@@ -137,7 +138,7 @@ FormLazoActivo::FormLazoActivo(VentanasLazos& v, std::function<void()> descarga)
     connect(Command5, &QPushButton::clicked, this, &FormLazoActivo::usaIntensidadSugerida);
     // The longest suggestion the engine gives: 7 significant digits in both numbers.
     for (QLineEdit* t : {Text2, Text19}) anchoParaTexto(t, QStringLiteral("0,01234567 |_-179,9999"));
-    centra();
+    adjustSize();
     cargaComun();
 }
 

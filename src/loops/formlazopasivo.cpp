@@ -126,6 +126,7 @@ const DefinicionLazo& defFormLazoPasivo()
         "Pasivo",
         true,
         true,
+        Lugar::CentroPantalla,
     };
     return d;
 }

@@ -2,10 +2,8 @@
 
 #include "loops/ventanas_lazos.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include <cmath>
 #include <vector>
@@ -68,7 +66,7 @@ QRadioButton* opcion(QWidget* padre, const QString& nombre, const QString& texto
 
 } // namespace
 
-SelLazo::SelLazo(VentanasLazos& v) : v_(v)
+SelLazo::SelLazo(VentanasLazos& v) : Dialogo(nullptr, Lugar::CentroPantalla), v_(v)
 {
     setObjectName(QStringLiteral("SelLazo"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -107,8 +105,6 @@ SelLazo::SelLazo(VentanasLazos& v) : v_(v)
     Option5->setChecked(true);
     Option1->setChecked(true);
     Option6->setChecked(true);
-
-    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 
     // Load step.
     const EstadoPrincipal& e = v.ctx.estado;

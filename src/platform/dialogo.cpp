@@ -2,9 +2,15 @@
 
 namespace zk {
 
-Dialogo::Dialogo(QWidget* padre) : QDialog(padre)
+Dialogo::Dialogo(QWidget* padre, Lugar lugar) : QDialog(padre), lugar_(lugar)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+Lugar lugarDe(const QWidget& ventana)
+{
+    const auto* d = qobject_cast<const Dialogo*>(&ventana);
+    return d ? d->lugar() : Lugar::SobreDueno;
 }
 
 void seleccionaOpcion(QRadioButton* boton)

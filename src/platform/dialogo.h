@@ -1,21 +1,30 @@
 #pragma once
+#include "lugar.h"
+
 #include <QDialog>
 #include <QRadioButton>
 
 namespace zk {
 
 // Base of the system's dialogs: closing through the frame or with Escape does what the
-// dialog's Cancelar does.
+// dialog's Cancelar does. Each says once where it stands; every show puts it there.
 class Dialogo : public QDialog {
     Q_OBJECT
 public:
-    explicit Dialogo(QWidget* padre = nullptr);
+    explicit Dialogo(QWidget* padre = nullptr, Lugar lugar = Lugar::SobreDueno);
     void reject() override { alCerrar(); }
+    Lugar lugar() const { return lugar_; }
 
 protected:
     // Override with the dialog's Cancelar; the default only hides.
     virtual void alCerrar() { hide(); }
+
+private:
+    Lugar lugar_;
 };
+
+// The place `ventana` asks for: its own as a Dialogo, centred on its owner otherwise.
+Lugar lugarDe(const QWidget& ventana);
 
 // Selecting an option button from code runs its Click handler, as a click of the user would.
 void seleccionaOpcion(QRadioButton* boton);

@@ -22,13 +22,8 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
     case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
     }
     const bool es = enEspanol_ ? enEspanol_() : true;
-    const auto colocaCaja = [this, &caja] {
-        caja.ensurePolished();
-        if (const auto lugar = coloca ? coloca(caja.sizeHint()) : std::nullopt) caja.move(*lugar);
-    };
     if (botones == Botones::Aceptar) {
         caja.addButton(es ? QStringLiteral("Aceptar") : QStringLiteral("OK"), QMessageBox::AcceptRole);
-        colocaCaja();
         caja.exec();
         delete guarda;
         return Respuesta::Aceptar;
@@ -37,7 +32,6 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
     QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     caja.setDefaultButton(botones == Botones::SiNoPorDefectoNo ? no : si);
     caja.setEscapeButton(no);
-    colocaCaja();
     caja.exec();
     const bool esSi = guarda && guarda->clickedButton() == si;
     delete guarda;

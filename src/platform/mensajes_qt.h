@@ -8,13 +8,12 @@
 
 namespace zk {
 
-// Message boxes on screen, with button texts in the interface language.
+// Message boxes on screen, with button texts in the interface language, each centred on its
+// owner (Qt places a box over its parent at every show).
 class MensajesQt : public Mensajes {
 public:
     explicit MensajesQt(std::function<bool()> enEspanol) : enEspanol_(std::move(enEspanol)) {}
     void setPadre(QWidget* padre) { padre_ = padre; }
-    // Where a box goes; without an answer it is centred on its owner.
-    Colocador coloca;
     Respuesta muestra(const QString& texto, Botones botones, Icono icono,
                       const QString& titulo) override;
 

@@ -1,11 +1,11 @@
 #include "modales.h"
 
+#include "dialogo.h"
 #include "traduccion.h"
 
 #include <QEvent>
 #include <QApplication>
 #include <QEventLoop>
-#include <QScreen>
 #include <QPointer>
 
 namespace zk {
@@ -31,6 +31,21 @@ QWidget* duenoDeCaja(QWidget* porDefecto)
     return modal && modal->isVisible() ? modal : porDefecto;
 }
 
+void colocaParaMostrar(QWidget& ventana, QWidget* duenoPorDefecto)
+{
+    if (!ventana.isWindow()) return;
+    const QWidget* dueno = duenoDeCaja(duenoPorDefecto);
+    coloca(ventana, lugarDe(ventana), dueno == &ventana ? duenoPorDefecto : dueno);
+}
+
+void preparaModal(QWidget& ventana, QWidget* duenoPorDefecto)
+{
+    ventana.setWindowModality(Qt::ApplicationModal);
+    // A window without a layout sizes itself; fitting it to its children would cut them.
+    if (ventana.layout()) ventana.adjustSize();
+    colocaParaMostrar(ventana, duenoPorDefecto);
+}
+
 void ModalesQt::muestra(QWidget& ventana)
 {
     if (traduccion) traduccion->alDia();
@@ -39,22 +54,7 @@ void ModalesQt::muestra(QWidget& ventana)
     FinAlOcultar filtro(bucle);
     ventana.installEventFilter(&filtro);
     QObject::connect(&ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
-    ventana.setWindowModality(Qt::ApplicationModal);
-    // A window without a layout sizes itself; fitting it to its children would cut them.
-    if (ventana.layout()) ventana.adjustSize();
-    // A dialog with an owner is a window of its own too, and would otherwise stand over the
-    // owner's centre.
-    const std::optional<QPoint> lugar = ventana.isWindow() && coloca ? coloca(ventana.size()) : std::nullopt;
-    if (lugar) {
-        ventana.move(*lugar);
-    } else if (!ventana.parentWidget()) {
-        // Otherwise a window without an owner is centred on the active window, or the screen.
-        const QWidget* activa = QApplication::activeWindow();
-        const QRect zona = activa && activa != &ventana ? activa->frameGeometry()
-                           : ventana.screen()                ? ventana.screen()->availableGeometry()
-                                                             : QRect();
-        if (zona.isValid()) ventana.move(zona.center() - QPoint(ventana.width() / 2, ventana.height() / 2));
-    }
+    preparaModal(ventana, padre_);
     ventana.show();
     ventana.raise();
     ventana.activateWindow();

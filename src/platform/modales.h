@@ -1,16 +1,10 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
-
-#include <functional>
-#include <optional>
 
 namespace zk {
 
 class TraduccionQt;
-
-// Where a window goes: its top-left corner on the screen for its size, or nothing to let it
-// take its usual place.
-using Colocador = std::function<std::optional<QPoint>(const QSize&)>;
 
 // Every modal show goes through here: on screen it runs the window's event loop; in tests a
 // script fills the window's controls and presses its buttons instead.
@@ -26,15 +20,24 @@ public:
 // stands on.
 QWidget* duenoDeCaja(QWidget* porDefecto);
 
+// Puts a window about to be shown where it asks to stand (lugarDe), its owner the one
+// duenoDeCaja gives: the same place at every show, whatever the design behind it holds.
+void colocaParaMostrar(QWidget& ventana, QWidget* duenoPorDefecto);
+
+// What every modal show does before the window appears: it is made modal, fitted to its
+// layout and placed (colocaParaMostrar).
+void preparaModal(QWidget& ventana, QWidget* duenoPorDefecto);
+
 class ModalesQt : public Modales {
 public:
     void muestra(QWidget& ventana) override;
-    // Where a window goes (its top-left corner on the screen), given its size; without an
-    // answer one without an owner is centred on the active window or the screen, one with an
-    // owner on its owner.
-    Colocador coloca;
+    // The owner of a window shown while no other is: the main window.
+    void setPadre(QWidget* padre) { padre_ = padre; }
     // Qt's own texts in the window (an edit box's menu) follow the interface language.
     TraduccionQt* traduccion = nullptr;
+
+private:
+    QPointer<QWidget> padre_;
 };
 
 } // namespace zk

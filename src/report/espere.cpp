@@ -1,12 +1,10 @@
 #include "espere.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zk {
 
-Espere::Espere() : Dialogo(nullptr)
+Espere::Espere() : Dialogo(nullptr, Lugar::CentroPantalla)
 {
     setObjectName(QStringLiteral("Espere"));
     // The same Spanish texts in both languages, as the users know this window.
@@ -23,7 +21,6 @@ Espere::Espere() : Dialogo(nullptr)
     l->setSizeConstraint(QLayout::SetFixedSize);
     connect(Command1, &QPushButton::clicked, this, [this] { cancelado = true; });
     adjustSize();
-    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
 }
 
 } // namespace zk

@@ -6,6 +6,8 @@
 #include "texto_xml.h"
 #include "xlsx.h"
 
+#include "platform/modales.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -67,6 +69,7 @@ bool Informe::espera(const std::shared_ptr<Proceso>& p)
 {
     if (espere.cargada()) espere.descarga();
     espere->cancelado = false;
+    colocaParaMostrar(*espere, nullptr);
     espere->show();
     OpcionesEspera o;
     o.limiteMs = limiteEsperaMs;

@@ -26,9 +26,7 @@ int ejecutaPrograma(const QString& carpetaPrograma)
     Principal& principal = sistema.principal;
     mensajes.setPadre(&principal);
     dialogos.setPadre(&principal);
-    // Dialogs stand where they hide the least of the design, which stays in sight behind them.
-    modales.coloca = [&principal](const QSize& tamano) { return principal.lugarParaDialogo(tamano); };
-    mensajes.coloca = modales.coloca;
+    modales.setPadre(&principal);
     if (!principal.arranca()) return 0;
     return QApplication::exec();
 }

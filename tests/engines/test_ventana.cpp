@@ -108,6 +108,19 @@ TEST(VentanaPerfil, AxesDrawNumbersAsTheSystemDoes)
     }
 }
 
+// The results come minimised, waiting in the task bar: the main window the user started them
+// from stays as it was. (Which window is active, and the task bar's mark, are the window
+// manager's; the offscreen platform activates every window it shows.)
+TEST(VentanaPerfil, ShownMinimised)
+{
+    const std::vector<PuntoPerfil> perfil = {{-1, 2, 1, 1.5, 0.75}, {0, 3, 1, 2, 0.667}, {1, 2, 1, 1.5, 0.75}};
+    const std::unique_ptr<QWidget> w(ventanaPerfil(perfil, Idioma::espanol));
+    muestraMinimizada(*w);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowState(), Qt::WindowMinimized);
+}
+
 TEST(VentanaPerfil, EnglishOnlyWhenTheSystemAsksForIt)
 {
     struct Caso {

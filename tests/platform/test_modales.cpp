@@ -1,37 +1,110 @@
+#include "centros.h"
+#include "platform/dialogo.h"
+#include "platform/lugar.h"
 #include "platform/modales.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace zk;
 
-// A dialog goes where the placer says, whether it has an owner or not.
-TEST(ModalesQt, EveryDialogGoesWhereThePlacerSays)
+namespace {
+
+int desvio(const QRect& a, const QRect& b) { return zk::prueba::desvioDeCentros(a, b); }
+
+QRect libre() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+} // namespace
+
+TEST(Lugar, CentredOnItsZoneAndKeptOnTheScreen)
+{
+    const QRect pantalla(0, 0, 800, 600);
+    const struct {
+        const char* que;
+        QSize marco;
+        QRect zona;
+        QPoint esperado;
+    } casos[] = {
+        {"inside the screen: the zone's centre", {200, 100}, {100, 50, 400, 300}, {200, 150}},
+        {"odd sizes: the half pixel to the left and up", {201, 101}, {0, 0, 400, 300}, {99, 99}},
+        {"over the right edge: moved in", {300, 100}, {600, 0, 200, 100}, {500, 0}},
+        {"over the top left corner: moved in", {300, 200}, {-100, -100, 100, 100}, {0, 0}},
+        {"larger than the screen: its top left corner", {900, 700}, {0, 0, 800, 600}, {0, 0}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(centrado(c.marco, c.zona, pantalla), c.esperado) << c.que;
+}
+
+// A window not shown yet takes the place its state will give it once shown.
+TEST(Lugar, AHiddenMaximisedWindowIsSeenOverTheScreen)
+{
+    QWidget w;
+    w.setGeometry(10, 20, 300, 200);
+    EXPECT_EQ(zonaVista(w), QRect(10, 20, 300, 200));
+    w.setWindowState(Qt::WindowMaximized);
+    EXPECT_EQ(zonaVista(w), w.screen()->availableGeometry());
+    w.setWindowState(Qt::WindowFullScreen);
+    EXPECT_EQ(zonaVista(w), w.screen()->geometry());
+}
+
+// Every show puts a dialog where it asks to stand, centred on its owner or on the screen,
+// whatever place it had before: the first and every later opening alike, also after the user
+// moved it or its owner.
+TEST(ModalesQt, EveryOpeningCentresTheDialogAsItsPlaceSays)
 {
     QWidget dueno;
-    dueno.setGeometry(0, 0, 800, 600);
+    dueno.setGeometry(20, 30, 500, 400); // off the screen's centre
     dueno.show();
-    const QPoint lugar(123, 77);
-    for (const bool conDueno : {false, true}) {
+    for (const Lugar lugar : {Lugar::SobreDueno, Lugar::CentroPantalla}) {
+        const bool sobreDueno = lugar == Lugar::SobreDueno;
+        SCOPED_TRACE(sobreDueno ? "on the owner" : "on the screen");
         ModalesQt m;
-        QSize pedido;
-        m.coloca = [&](const QSize& tamano) -> std::optional<QPoint> {
-            pedido = tamano;
-            return lugar;
-        };
-        QDialog d(conDueno ? &dueno : nullptr);
+        m.setPadre(&dueno);
+        Dialogo d(nullptr, lugar);
         d.resize(200, 100);
-        QPoint visto;
-        QTimer::singleShot(0, &d, [&] {
-            visto = d.pos();
-            d.hide();
-        });
-        m.muestra(d);
-        EXPECT_EQ(visto, lugar) << (conDueno ? "with an owner" : "without an owner");
-        EXPECT_EQ(pedido, d.size()) << conDueno;
+        for (int vez = 0; vez < 3; ++vez) {
+            QRect visto, zona;
+            QTimer::singleShot(0, &d, [&] {
+                visto = d.frameGeometry();
+                zona = sobreDueno ? dueno.frameGeometry() : libre();
+                d.move(d.pos() + QPoint(150, -20)); // the user moves it away
+                d.hide();
+            });
+            m.muestra(d);
+            EXPECT_LE(desvio(visto, zona), 1) << "opening " << vez;
+            dueno.move(dueno.pos() + QPoint(40, 25));
+        }
     }
+}
+
+// A dialog opened from another stands over that one, not over the main window.
+TEST(ModalesQt, TheOwnerOfADialogOpenedFromAnotherIsThatOne)
+{
+    QWidget principal;
+    principal.setGeometry(0, 0, 500, 400);
+    principal.show();
+    ModalesQt m;
+    m.setPadre(&principal);
+    Dialogo exterior(nullptr, Lugar::CentroPantalla), interior;
+    exterior.resize(300, 250);
+    interior.resize(120, 80);
+    QRect vistoExterior, vistoInterior;
+    QTimer::singleShot(0, &exterior, [&] {
+        exterior.move(exterior.pos() + QPoint(60, 70));
+        vistoExterior = exterior.frameGeometry();
+        QTimer::singleShot(0, &interior, [&] {
+            vistoInterior = interior.frameGeometry();
+            interior.hide();
+        });
+        m.muestra(interior);
+        exterior.hide();
+    });
+    m.muestra(exterior);
+    EXPECT_LE(desvio(vistoInterior, vistoExterior), 1);
+    EXPECT_GT(desvio(vistoInterior, principal.frameGeometry()), 20);
 }
 
 // A window that places its own controls keeps the size it gave itself; one with a layout is

@@ -51,6 +51,7 @@ void ModalesGuionados::muestra(QWidget& ventana)
     Paso p = std::move(pasos_.front());
     pasos_.pop_front();
     QPointer<QWidget> guarda(&ventana);
+    if (comoEnPantalla) preparaModal(ventana, comoEnPantalla);
     ventana.show();
     p.f(ventana);
     if (guarda && guarda->isVisible()) {

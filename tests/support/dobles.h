@@ -75,6 +75,9 @@ public:
     }
     void muestra(QWidget& ventana) override;
     int mostradas() const { return mostradas_; }
+    // Set: each window is made ready as on screen (modal, fitted, placed), this one its owner
+    // while no other is shown.
+    QPointer<QWidget> comoEnPantalla;
     void compruebaAgotado();
 
 private:

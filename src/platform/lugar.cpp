@@ -1,0 +1,120 @@
+#include "lugar.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+
+// The frame the window manager put round the last of our windows it framed: the guess for
+// one it has not framed yet.
+QMargins ultimoMarco;
+
+QMargins marcoDe(const QWidget& w)
+{
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (!m.isNull()) ultimoMarco = m;
+    return m;
+}
+
+// A window placed by a guess of its frame is placed once more as soon as the window manager
+// has framed it (its first move then), before the user can reach it.
+class Reasiento : public QObject {
+public:
+    static inline const QString kNombre = QStringLiteral("zk_reasiento");
+    Reasiento(QWidget& ventana, Lugar lugar, const QWidget* dueno) : QObject(&ventana), lugar_(lugar), dueno_(dueno)
+    {
+        setObjectName(kNombre);
+        ventana.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto& v = static_cast<QWidget&>(*o);
+        if (e->type() == QEvent::Hide) {
+            termina(v);
+        } else if (e->type() == QEvent::Move && v.isVisible() && !marcoDe(v).isNull()) {
+            termina(v);
+            coloca(v, lugar_, dueno_.data());
+        }
+        return false;
+    }
+
+private:
+    void termina(QWidget& v)
+    {
+        v.removeEventFilter(this);
+        deleteLater();
+    }
+    Lugar lugar_;
+    QPointer<const QWidget> dueno_;
+};
+
+// Puts the frame's top-left corner at `p`. A window on screen goes by its platform window:
+// a move of the widget would turn into one of its client area, which a window manager that
+// is still framing it may take for the frame's own.
+void ponMarcoEn(QWidget& ventana, QPoint p)
+{
+    QWindow* w = ventana.windowHandle();
+    if (w && ventana.isVisible()) w->setFramePosition(p);
+    else ventana.move(p);
+}
+
+const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
+{
+    if (dueno && dueno->screen()) return dueno->screen();
+    if (ventana.screen()) return ventana.screen();
+    return QGuiApplication::primaryScreen();
+}
+
+int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
+{
+    if (largo > tramoLargo) return tramoInicio;
+    return std::clamp(inicio, tramoInicio, tramoInicio + tramoLargo - largo);
+}
+
+} // namespace
+
+QRect zonaVista(const QWidget& ventana)
+{
+    if (!ventana.isVisible() && ventana.screen()) {
+        if (ventana.windowState() & Qt::WindowFullScreen) return ventana.screen()->geometry();
+        if (ventana.windowState() & Qt::WindowMaximized) return ventana.screen()->availableGeometry();
+    }
+    return ventana.frameGeometry();
+}
+
+QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla)
+{
+    QPoint p(zona.x() + (zona.width() - marco.width()) / 2, zona.y() + (zona.height() - marco.height()) / 2);
+    if (pantalla.isValid()) {
+        p.setX(enTramo(p.x(), marco.width(), pantalla.x(), pantalla.width()));
+        p.setY(enTramo(p.y(), marco.height(), pantalla.y(), pantalla.height()));
+    }
+    return p;
+}
+
+void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
+{
+    const QScreen* pantalla = pantallaDe(ventana, dueno);
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
+    const QRect zona = lugar == Lugar::SobreDueno && dueno ? zonaVista(*dueno) : libre;
+    if (!zona.isValid()) return;
+    QMargins m = marcoDe(ventana);
+    if (m.isNull()) {
+        if (!ventana.isVisible() && !ventana.findChild<QObject*>(Reasiento::kNombre, Qt::FindDirectChildrenOnly))
+            new Reasiento(ventana, lugar, dueno);
+        m = dueno && dueno->isVisible() && !marcoDe(*dueno).isNull() ? marcoDe(*dueno) : ultimoMarco;
+    }
+    const QSize marco = ventana.size().grownBy(m);
+    ponMarcoEn(ventana, centrado(marco, zona, libre));
+}
+
+} // namespace zk
