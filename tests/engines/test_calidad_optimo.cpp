@@ -28,12 +28,9 @@ using namespace zk::optimo;
 
 namespace {
 
-// The two problems on which the optimiser's loop was once far from the best loop known.
-bool esConocido(const std::string& nombre) { return nombre == "tres-66kV" || nombre == "cuatro-30kV"; }
-
 // Every problem of the table: the answer keeps every bound and is a local minimum of its grid;
-// it comes within a twentieth of the reference's field, within a hundredth on the two problems
-// once far from it and on nine in ten of all, and at or below it on half of them.
+// it comes within half a percent of the lowest field known for it (the reference's or the
+// search's own, whichever was lower), and at or below it on half of them.
 TEST(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
 {
     std::vector<double> razones;
@@ -45,13 +42,11 @@ TEST(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
         ASSERT_EQ(r.codigo, 0) << r.error;
         const double campo = juzgaEnSuRejilla(c.escrito, r.optimo), razon = campo / c.referencia;
         razones.push_back(razon);
-        EXPECT_LE(razon, esConocido(nombre) ? 1.01 : 1.05) << r.optimo << "reference " << c.referencia << " uT";
+        EXPECT_LE(razon, 1.005) << r.optimo << "lowest known " << c.referencia << " uT";
     }
     ASSERT_GE(razones.size(), 12u);
     std::sort(razones.begin(), razones.end());
     EXPECT_LE(razones[(razones.size() - 1) / 2], 1.0) << "median";
-    const auto cerca = std::count_if(razones.begin(), razones.end(), [](double r) { return r <= 1.01; });
-    EXPECT_GE(double(cerca), 0.9 * double(razones.size())) << "within a hundredth";
 }
 
 // The realistic problems with a phase of a milliampere 20 or 30 km beyond the line: corridors of
