@@ -46,7 +46,8 @@ TEST(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
     }
     ASSERT_GE(razones.size(), 12u);
     std::sort(razones.begin(), razones.end());
-    EXPECT_LE(razones[(razones.size() - 1) / 2], 1.0) << "median";
+    // The stored fields carry nine digits.
+    EXPECT_LE(razones[(razones.size() - 1) / 2], 1 + 1e-8) << "median";
 }
 
 // The realistic problems with a phase of a milliampere 20 or 30 km beyond the line: corridors of

@@ -64,6 +64,14 @@ std::string anillo(double cx, double cy, double radio)
     return r;
 }
 
+// A forbidden circle of 1 m round each phase of fasesRepartidas.
+std::string circulosDe(int n, double paso)
+{
+    std::string r;
+    for (int k = 0; k < n; ++k) r += numero(paso * (k - (n - 1) / 2.0)) + ";" + std::to_string(10 + k % 7) + ";2;\r\n";
+    return r;
+}
+
 struct Caro {
     const char* nombre;
     int conductores;
@@ -96,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Caros,
                          ::testing::Values(Caro{"laminas_a_12_m", 4, linea400() + laminas(-38, 38, 12), {}, 1.7131},
                                            Caro{"laminas_a_3_m", 4, linea400() + laminas(-10, 39, 3), {}, 1.7131},
                                            Caro{"anillo_de_circulos", 4, linea400(), anillo(8, 20, 4), 2.2913},
-                                           Caro{"mil_fases_a_1_9_m", 3, fasesRepartidas(1000, 1.9), {}, 2.8313}),
+                                           // The circles the earlier search kept round each phase without a file.
+                                           Caro{"mil_fases_a_1_9_m", 3, fasesRepartidas(1000, 1.9), circulosDe(1000, 1.9), 2.8313}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // Ends whose sum with the margin is a few ulps off its decimal: 12.3 + 30 is below 4230 · 0.01.
