@@ -54,15 +54,24 @@ public:
         }
     }
 
-    Solucion busca()
+    // The frugal search runs beside the others, on a work of its own: where the work buys few
+    // evaluations it often goes further. It searches `comoAntes`, this problem `desplazamiento`
+    // further along the line, on bounds that keep this one's.
+    Solucion busca(const Problema& comoAntes, double desplazamiento)
     {
-        // The frugal search runs beside the others, on a work of its own: where the work buys
-        // few evaluations it often goes further, and on every problem what it reaches is the
-        // least the answer reaches.
         etapa(evaluacionesFrugales(o_));
-        const Pieza base = frugal(o_, referencia_);
+        Objetivo antes(comoAntes);
+        if (progreso_) antes.cuentaEn(progreso_);
+        Pieza base = frugal(antes, conductorReferencia(comoAntes));
         trabajo_ += base.trabajo;
         frugales_ = base.trabajo.evaluaciones;
+        if (std::isfinite(base.s.f)) {
+            // Its answer on this problem's grid, judged here.
+            const Solucion s = antes.solucion(base.s.v, base.k);
+            const double centimetros = std::round(desplazamiento * 100);
+            for (int i = 0; i < s.conductores; ++i) base.s.v[2 * std::size_t(i)] = (std::round(s.c[i].x * 100) + centimetros) / 100;
+            base.s.f = o_.evalua(base.s.v, base.k);
+        }
         Pieza mejor;
         std::vector<Diseno> inicios = arranques(std::isfinite(base.s.f));
         if (inicios.empty()) {
@@ -277,12 +286,17 @@ private:
 
 Solucion optimiza(const Problema& p, Progreso* progreso)
 {
+    // The frugal search on the problem where it stands, and with the distance round the phases
+    // the earlier search kept (the clearance added without a circles file too): it is then the
+    // earlier search itself, and its answer keeps this problem's bounds.
+    Problema comoAntes = p;
+    for (Circulo& k : comoAntes.circulos) k.sinHolgura = false;
     const Colocacion c = colocacion(p);
     const Problema colocadoAsi = colocado(p, c);
-    Solucion s = devuelta(Busqueda(colocadoAsi, progreso).busca(), c);
+    Solucion s = devuelta(Busqueda(colocadoAsi, progreso).busca(comoAntes, -c.desplazamiento), c);
     // A conductor on an edge to the bit may fall a rounding inside it back in its own place:
     // the problem is then searched where it stands.
-    return admisible(p, s) ? s : Busqueda(p, progreso).busca();
+    return admisible(p, s) ? s : Busqueda(p, progreso).busca(comoAntes, 0);
 }
 
 } // namespace zk::optimo

@@ -93,8 +93,11 @@ TEST_P(Caros, EndsNoHigherThanTheSearchBefore)
     EXPECT_TRUE(admisible(p, s));
     EXPECT_LE(s.campoMaximo, c.anterior * 1.001);
 
-    // The frugal piece on its own holds the same level.
-    Objetivo o(p);
+    // The frugal piece on its own, on the earlier search's distance round the phases, holds the
+    // same level.
+    Problema comoAntes = p;
+    for (Circulo& k : comoAntes.circulos) k.sinHolgura = false;
+    Objetivo o(comoAntes);
     const Pieza f = frugal(o, 1);
     EXPECT_LE(std::ldexp(f.s.f, -o.escala()), c.anterior * 1.001);
     EXPECT_GE(f.s.f, std::ldexp(s.campoMaximo, o.escala()) * (1 - 1e-12)) << "the whole search ends above its frugal piece";
@@ -104,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Caros,
                          ::testing::Values(Caro{"laminas_a_12_m", 4, linea400() + laminas(-38, 38, 12), {}, 1.7131},
                                            Caro{"laminas_a_3_m", 4, linea400() + laminas(-10, 39, 3), {}, 1.7131},
                                            Caro{"anillo_de_circulos", 4, linea400(), anillo(8, 20, 4), 2.2913},
+                                           Caro{"mil_fases_a_1_9_m", 3, fasesRepartidas(1000, 1.9), {}, 2.8313},
                                            // The circles the earlier search kept round each phase without a file.
-                                           Caro{"mil_fases_a_1_9_m", 3, fasesRepartidas(1000, 1.9), circulosDe(1000, 1.9), 2.8313}),
+                                           Caro{"mil_fases_con_circulos", 3, fasesRepartidas(1000, 1.9), circulosDe(1000, 1.9), 2.8313}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // Ends whose sum with the margin is a few ulps off its decimal: 12.3 + 30 is below 4230 · 0.01.
