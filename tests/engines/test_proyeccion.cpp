@@ -3,6 +3,7 @@
 // it takes; the factors held to 0..1.
 #include "optimo/objetivo.h"
 #include "optimo/problema.h"
+#include "optimo_limites.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,10 @@ namespace {
 // A flat line at 20 m over a forbidden rectangle, with no circles file; towers of 30 m.
 Problema problema(int conductores)
 {
-    Problema p;
-    p.conductores = conductores;
-    leeOptimizar("f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n0;20;500;-120;1:\r\n5;20;500;120;1:\r\nObstaculos:\r\n"
-                 "10;14;5;9:\r\n",
-                 "optimizar.txt", p);
-    p.candidatos = leeCandidatos("Hawk;0,1194;0,00881;\r\n", "opt.txt");
-    p.alturaMaxima = 30;
-    for (const auto& f : p.fases) p.circulos.push_back(circuloFase(f.p));
-    return p;
+    return leido({conductores,
+                  "f=50:\r\nConductores:\r\n-5;20;500;0;1:\r\n0;20;500;-120;1:\r\n5;20;500;120;1:\r\nObstaculos:\r\n"
+                  "10;14;5;9:\r\n",
+                  "Hawk;0,1194;0,00881;\r\n", "P;30;1;\r\n", std::nullopt});
 }
 
 Punto conductor(const std::vector<double>& v, int i) { return {v[2 * std::size_t(i)], v[2 * std::size_t(i) + 1]}; }
