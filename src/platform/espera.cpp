@@ -1,5 +1,6 @@
 #include "espera.h"
 
+#include "lugar.h"
 #include "texto.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ QString motivoDe(const QString& archivo)
 std::unique_ptr<QProgressDialog> ventanaProgreso(const PeticionEspera& p)
 {
     if (p.titulo.isEmpty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
-    auto d = std::make_unique<QProgressDialog>(p.texto, p.textoCancelar, 0, kPasosAvance);
+    // Centred on the window the wait was started from.
+    auto d = std::make_unique<Colocada<QProgressDialog>>(Lugar::SobreDueno, QApplication::activeWindow(), p.texto,
+                                                         p.textoCancelar, 0, kPasosAvance);
     d->setObjectName(QStringLiteral("Espera"));
     d->setWindowTitle(p.titulo);
     d->setWindowModality(Qt::ApplicationModal);

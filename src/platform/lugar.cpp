@@ -17,6 +17,12 @@ namespace {
 // one it has not framed yet.
 QMargins ultimoMarco;
 
+// Mapped on the screen: a window in its own show event is visible to Qt but not there yet.
+bool enPantalla(const QWidget& w)
+{
+    return w.isVisible() && w.windowHandle() && w.windowHandle()->isVisible();
+}
+
 QMargins marcoDe(const QWidget& w)
 {
     const QRect f = w.frameGeometry(), g = w.geometry();
@@ -26,7 +32,8 @@ QMargins marcoDe(const QWidget& w)
 }
 
 // A window placed by a guess of its frame is placed once more as soon as the window manager
-// has framed it (its first move then), before the user can reach it.
+// has framed it (its first move then, or its first paint where the window manager put it just
+// where it was asked, its client area taken for its frame), before the user can reach it.
 class Reasiento : public QObject {
 public:
     static inline const QString kNombre = QStringLiteral("zk_reasiento");
@@ -40,7 +47,8 @@ public:
         auto& v = static_cast<QWidget&>(*o);
         if (e->type() == QEvent::Hide) {
             termina(v);
-        } else if (e->type() == QEvent::Move && v.isVisible() && !marcoDe(v).isNull()) {
+        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Paint) && v.isVisible() &&
+                   !marcoDe(v).isNull()) {
             termina(v);
             coloca(v, lugar_, dueno_.data());
         }
@@ -59,11 +67,15 @@ private:
 
 // Puts the frame's top-left corner at `p`. A window on screen goes by its platform window:
 // a move of the widget would turn into one of its client area, which a window manager that
-// is still framing it may take for the frame's own.
-void ponMarcoEn(QWidget& ventana, QPoint p)
+// is still framing it may take for the frame's own. Once its frame is known it is moved by
+// its client area: a window the window manager put by its client area where Qt had asked
+// for its frame (a box over a modal window) is believed by Qt to stand where it was asked,
+// and only a move of the client area reaches it.
+void ponMarcoEn(QWidget& ventana, QPoint p, const QMargins& marco)
 {
     QWindow* w = ventana.windowHandle();
-    if (w && ventana.isVisible()) w->setFramePosition(p);
+    if (w && enPantalla(ventana) && !marco.isNull()) w->setPosition(p + QPoint(marco.left(), marco.top()));
+    else if (w && enPantalla(ventana)) w->setFramePosition(p);
     else ventana.move(p);
 }
 
@@ -109,12 +121,12 @@ void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
     if (!zona.isValid()) return;
     QMargins m = marcoDe(ventana);
     if (m.isNull()) {
-        if (!ventana.isVisible() && !ventana.findChild<QObject*>(Reasiento::kNombre, Qt::FindDirectChildrenOnly))
+        if (!enPantalla(ventana) && !ventana.findChild<QObject*>(Reasiento::kNombre, Qt::FindDirectChildrenOnly))
             new Reasiento(ventana, lugar, dueno);
         m = dueno && dueno->isVisible() && !marcoDe(*dueno).isNull() ? marcoDe(*dueno) : ultimoMarco;
     }
     const QSize marco = ventana.size().grownBy(m);
-    ponMarcoEn(ventana, centrado(marco, zona, libre));
+    ponMarcoEn(ventana, centrado(marco, zona, libre), marcoDe(ventana));
 }
 
 } // namespace zk

@@ -1,8 +1,10 @@
 #pragma once
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 
-class QWidget;
+#include <utility>
 
 namespace zk {
 
@@ -25,5 +27,29 @@ QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 // not framed yet is taken to get its owner's frame (or the last one seen) and is placed again
 // once the window manager has framed it.
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno);
+
+// A Qt window that takes its size only as it is shown (a message box, a progress window),
+// placed by `coloca` once that size is known: Qt's own centring uses the size it had before
+// and guesses the frame, which leaves it well above its owner's middle.
+template <class Ventana>
+class Colocada : public Ventana {
+public:
+    template <class... Argumentos>
+    Colocada(Lugar lugar, const QWidget* dueno, Argumentos&&... argumentos)
+        : Ventana(std::forward<Argumentos>(argumentos)...), lugar_(lugar), dueno_(dueno)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        Ventana::showEvent(e);
+        coloca(*this, lugar_, dueno_ ? dueno_.data() : this->parentWidget());
+    }
+
+private:
+    Lugar lugar_;
+    QPointer<const QWidget> dueno_;
+};
 
 } // namespace zk

@@ -1,5 +1,7 @@
 #include "mensajes_qt.h"
 
+#include "lugar.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -10,7 +12,8 @@ Respuesta MensajesQt::muestra(const QString& texto, Botones botones, Icono icono
                               const QString& titulo)
 {
     // Its owner may be unloaded while the box is open, taking the box with it.
-    QPointer<QMessageBox> guarda = new QMessageBox(duenoDeCaja(padre_));
+    QWidget* dueno = duenoDeCaja(padre_);
+    QPointer<QMessageBox> guarda = new Colocada<QMessageBox>(Lugar::SobreDueno, dueno, dueno);
     QMessageBox& caja = *guarda;
     caja.setWindowTitle(titulo);
     caja.setText(texto);

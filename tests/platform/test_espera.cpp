@@ -2,7 +2,9 @@
 #include "platform/espera.h"
 
 #include "barra_espera.h"
+#include "centros.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -159,4 +161,33 @@ TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
         }
         EXPECT_EQ(ventanaEspera(), nullptr);
     }
+}
+
+// The wait's window stands centred on the window the wait was started from, once it has
+// taken the size its text gives it.
+TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
+{
+    QWidget principal;
+    principal.setGeometry(20, 30, 500, 400); // off the screen's centre
+    principal.show();
+    principal.activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != &principal; ++i) QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &principal);
+
+    auto p = std::make_shared<ProcesoGuionado>();
+    QRect visto;
+    p->alConsultar = [&](int) {
+        if (QProgressDialog* d = ventanaEspera(); d && d->isVisible()) visto = d->frameGeometry();
+    };
+    PeticionEspera w;
+    w.proceso = p;
+    w.titulo = QStringLiteral("Zelkran");
+    w.texto = QStringLiteral("Optimizando el lazo…");
+    w.textoCancelar = QStringLiteral("Cancelar");
+    w.limiteMs = 5000;
+    w.listo = [&] { return visto.isValid(); };
+    EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Listo);
+    ASSERT_TRUE(visto.isValid());
+    EXPECT_LE(desvioDeCentros(visto, principal.frameGeometry()), 1)
+        << visto.x() << "," << visto.y() << " " << visto.width() << "x" << visto.height();
 }

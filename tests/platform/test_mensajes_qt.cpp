@@ -1,3 +1,4 @@
+#include "centros.h"
 #include "platform/mensajes_qt.h"
 #include "platform/modales.h"
 
@@ -124,5 +125,32 @@ TEST(MensajesQt, ReturnPressesTheQuestionsDefaultButton)
             },
             c.botones);
         EXPECT_EQ(r, c.esperada) << int(c.botones);
+    }
+}
+
+// A box stands centred on its owner once it has taken the size its text gives it, whether
+// it stands on the main window or on a modal window off the main window's centre.
+TEST(MensajesQt, ABoxStandsCentredOnItsOwner)
+{
+    QWidget principal;
+    principal.setGeometry(20, 30, 500, 400); // off the screen's centre
+    principal.show();
+    MensajesQt mensajes([] { return true; });
+    mensajes.setPadre(&principal);
+    QDialog lazo;
+    lazo.resize(300, 200);
+    const struct {
+        const char* sobre;
+        std::vector<QDialog*> ventanas;
+    } casos[] = {{"the main window", {}}, {"a modal window", {&lazo}}};
+    for (const auto& c : casos) {
+        Vista vista;
+        QRect caja, dueno;
+        muestraSobre(mensajes, c.ventanas, vista, [&](QMessageBox& m) {
+            caja = m.frameGeometry();
+            dueno = m.parentWidget()->frameGeometry();
+        });
+        EXPECT_LE(zk::prueba::desvioDeCentros(caja, dueno), 1) << c.sobre << ": " << caja.x() << "," << caja.y()
+                                                               << " " << caja.width() << "x" << caja.height();
     }
 }
