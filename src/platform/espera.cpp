@@ -1,11 +1,13 @@
 #include "espera.h"
 
 #include "lugar.h"
+#include "modales.h"
 #include "texto.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -24,13 +26,23 @@ QString motivoDe(const QString& archivo)
     return {};
 }
 
+// The window the wait stands over: the innermost modal window, else the active one, else the
+// main window. Between two windows of a road (the loop-type dialog closed, the wait not shown
+// yet) none may be active.
+const QWidget* duenoDeEspera()
+{
+    if (QWidget* w = duenoDeCaja(QApplication::activeWindow())) return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
+}
+
 // The progress window exists only where widgets can be shown, and when the caller does not
 // show a wait window of its own (no caption).
 std::unique_ptr<QProgressDialog> ventanaProgreso(const PeticionEspera& p)
 {
     if (p.titulo.isEmpty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
-    // Centred on the window the wait was started from.
-    auto d = std::make_unique<Colocada<QProgressDialog>>(Lugar::SobreDueno, QApplication::activeWindow(), p.texto,
+    auto d = std::make_unique<Colocada<QProgressDialog>>(Lugar::SobreDueno, duenoDeEspera(), p.texto,
                                                          p.textoCancelar, 0, kPasosAvance);
     d->setObjectName(QStringLiteral("Espera"));
     d->setWindowTitle(p.titulo);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,31 +164,44 @@ TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
     }
 }
 
-// The wait's window stands centred on the window the wait was started from, once it has
-// taken the size its text gives it.
+// The wait's window stands centred on the window it was started from, once it has taken the
+// size its text gives it; on the main window where no window is active, as between the
+// loop-type dialog's closing and the optimiser's wait.
 TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
 {
-    QWidget principal;
-    principal.setGeometry(20, 30, 500, 400); // off the screen's centre
-    principal.show();
-    principal.activateWindow();
-    for (int i = 0; i < 20 && QApplication::activeWindow() != &principal; ++i) QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &principal);
+    for (const bool activa : {true, false}) {
+        SCOPED_TRACE(activa ? "the active window" : "no window active: the main window");
+        QMainWindow principal;
+        principal.setGeometry(20, 30, 500, 400); // off the screen's centre
+        principal.show();
+        QWidget otra;
+        otra.setGeometry(300, 200, 200, 100);
+        otra.show();
+        QWidget& activar = activa ? static_cast<QWidget&>(principal) : otra;
+        activar.activateWindow();
+        for (int i = 0; i < 20 && QApplication::activeWindow() != &activar; ++i) QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &activar);
+        if (!activa) {
+            otra.hide();
+            for (int i = 0; i < 20 && QApplication::activeWindow(); ++i) QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        }
 
-    auto p = std::make_shared<ProcesoGuionado>();
-    QRect visto;
-    p->alConsultar = [&](int) {
-        if (QProgressDialog* d = ventanaEspera(); d && d->isVisible()) visto = d->frameGeometry();
-    };
-    PeticionEspera w;
-    w.proceso = p;
-    w.titulo = QStringLiteral("Zelkran");
-    w.texto = QStringLiteral("Optimizando el lazo…");
-    w.textoCancelar = QStringLiteral("Cancelar");
-    w.limiteMs = 5000;
-    w.listo = [&] { return visto.isValid(); };
-    EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Listo);
-    ASSERT_TRUE(visto.isValid());
-    EXPECT_LE(desvioDeCentros(visto, principal.frameGeometry()), 1)
-        << visto.x() << "," << visto.y() << " " << visto.width() << "x" << visto.height();
+        auto p = std::make_shared<ProcesoGuionado>();
+        QRect visto;
+        p->alConsultar = [&](int) {
+            if (QProgressDialog* d = ventanaEspera(); d && d->isVisible()) visto = d->frameGeometry();
+        };
+        PeticionEspera w;
+        w.proceso = p;
+        w.titulo = QStringLiteral("Zelkran");
+        w.texto = QStringLiteral("Optimizando el lazo…");
+        w.textoCancelar = QStringLiteral("Cancelar");
+        w.limiteMs = 5000;
+        w.listo = [&] { return visto.isValid(); };
+        EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Listo);
+        ASSERT_TRUE(visto.isValid());
+        EXPECT_LE(desvioDeCentros(visto, principal.frameGeometry()), 1)
+            << visto.x() << "," << visto.y() << " " << visto.width() << "x" << visto.height();
+    }
 }
