@@ -95,6 +95,18 @@ int barra(const QProgressDialog& d)
     return muestraBarra(d);
 }
 
+// The optimiser's wait on `proceso`, with a window: the texts the system gives it.
+PeticionEspera esperaDeOptimizacion(std::shared_ptr<Proceso> proceso, int limiteMs)
+{
+    PeticionEspera w;
+    w.proceso = std::move(proceso);
+    w.titulo = QStringLiteral("Zelkran");
+    w.texto = QStringLiteral("Optimizando el lazo…");
+    w.textoCancelar = QStringLiteral("Cancelar");
+    w.limiteMs = limiteMs;
+    return w;
+}
+
 } // namespace
 
 // The bar, look by look, for a program that tells how far it is and for one that cannot: the
@@ -138,13 +150,8 @@ TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
             }
             visible = d->isVisible();
         };
-        PeticionEspera w;
-        w.proceso = p;
-        w.titulo = QStringLiteral("Zelkran");
-        w.texto = QStringLiteral("Optimizando el lazo…");
-        w.textoCancelar = QStringLiteral("Cancelar");
         // Far past the time the looks take: a bar of the time limit would show it.
-        w.limiteMs = 1500;
+        PeticionEspera w = esperaDeOptimizacion(p, 1500);
         const int looks = int(c.dice.size());
         w.listo = [&] { return p->consultas >= looks; };
         if (c.informa) w.avance = [&] { return c.dice[std::size_t(p->consultas - 1)]; };
@@ -192,12 +199,7 @@ TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
         p->alConsultar = [&](int) {
             if (QProgressDialog* d = ventanaEspera(); d && d->isVisible()) visto = d->frameGeometry();
         };
-        PeticionEspera w;
-        w.proceso = p;
-        w.titulo = QStringLiteral("Zelkran");
-        w.texto = QStringLiteral("Optimizando el lazo…");
-        w.textoCancelar = QStringLiteral("Cancelar");
-        w.limiteMs = 5000;
+        PeticionEspera w = esperaDeOptimizacion(p, 5000);
         w.listo = [&] { return visto.isValid(); };
         EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Listo);
         ASSERT_TRUE(visto.isValid());
