@@ -1,6 +1,7 @@
 #include "optimo/busqueda.h"
 
 #include "optimo/colocacion.h"
+#include "optimo/cuencas.h"
 #include "optimo/evolucion.h"
 #include "optimo/frugal.h"
 #include "optimo/inicios.h"
@@ -86,7 +87,8 @@ public:
                 pares.push_back(base);
                 std::stable_sort(pares.begin(), pares.end(), menor);
             }
-            mejor = termina(conSaltos(std::move(pares)));
+            pares = conSaltos(std::move(pares));
+            mejor = termina(cuencas(std::move(pares)));
         }
         if (!std::isfinite(mejor.s.f)) throw ErrorEntrada("no candidate conductor gives a loop that can be solved");
         return respuesta(mejor);
@@ -178,6 +180,17 @@ private:
         r.resize(std::min<std::size_t>(2, r.size()));
         pares.insert(pares.begin() + 1, r.begin(), r.end());
         return pares;
+    }
+
+    // Hops between basins from the best two pairs: a fifth of the work. The best loops often
+    // differ from a design found in one conductor far away, or in how the meshes are joined.
+    std::vector<Pieza> cuencas(std::vector<Pieza> pares)
+    {
+        const std::size_t plan = presupuesto_ / 5;
+        etapa(plan);
+        Cuencas c = saltaCuencas(o_, std::move(pares), plan);
+        trabajo_ += c.trabajo;
+        return std::move(c.piezas);
     }
 
     // The four best pairs and the best one's other layouts, with its conductor, refined by the

@@ -18,9 +18,8 @@ std::vector<Punto> fasesOrdenadas(const Problema& p)
     return r;
 }
 
-// The places on the bounds: round each forbidden circle, at the distance kept from it, and each
-// rectangle, grown by the clearance; the lowest height allowed and the tallest tower under each
-// phase; the line's ends.
+} // namespace
+
 std::vector<Punto> anclas(const Problema& p, const Caja& c)
 {
     std::vector<Punto> r;
@@ -59,8 +58,6 @@ std::vector<Punto> anclas(const Problema& p, const Caja& c)
         if (q.x >= c.xMin && q.x <= c.xMax && q.y >= c.yMin && q.y <= c.yMax) dentro.push_back(q);
     return dentro;
 }
-
-} // namespace
 
 std::vector<Diseno> muestras(Objetivo& o, std::size_t cuantas, std::size_t k, Siembra siembra)
 {

@@ -17,6 +17,11 @@ struct Siembra {
 // The starts of the frugal search (frugal.h): a third flat loops, none on the bounds.
 inline constexpr Siembra siembraFrugal{3, false};
 
+// The places on the bounds within the box `c`: round each forbidden circle, at the distance
+// kept from it, and each rectangle, grown by the clearance; the lowest height allowed and the
+// tallest tower under each phase; the line's ends.
+std::vector<Punto> anclas(const Problema& p, const Caja& c);
+
 // About `cuantas` evaluated designs with conductor k, every one keeping every bound: each
 // conductor just below, above or beside the phases, a grid of flat loops, then places drawn
 // evenly over the space, and last conductors placed on the bounds themselves (the edges of the
