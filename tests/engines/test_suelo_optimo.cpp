@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,10 +30,13 @@ std::string numero(double v)
     return s;
 }
 
-// A 400 kV flat line 20 m up, 8 m between phases.
-std::string linea400()
+// A 400 kV flat line 20 m up, 8 m between phases, its middle at `dx`.
+std::string linea400(double dx)
 {
-    return "f=50:\r\nConductores:\r\n-8;20;1500;0;1:\r\n0;20;1500;-120;1:\r\n8;20;1500;120;1:\r\nObstaculos:\r\n";
+    std::string r = "f=50:\r\nConductores:\r\n";
+    for (const auto& [x, angulo] : {std::pair{-8, "0"}, {0, "-120"}, {8, "120"}})
+        r += numero(dx + x) + ";20;1500;" + angulo + ";1:\r\n";
+    return r + "Obstaculos:\r\n";
 }
 
 std::string laminas(double x0, double x1, double y0)
@@ -43,12 +47,12 @@ std::string laminas(double x0, double x1, double y0)
     return r;
 }
 
-std::string fasesRepartidas(int n, double paso)
+std::string fasesRepartidas(int n, double paso, double dx)
 {
     std::string r = "f=50:\r\nConductores:\r\n";
     for (int k = 0; k < n; ++k)
-        r += numero(paso * (k - (n - 1) / 2.0)) + ";" + std::to_string(10 + k % 7) + ";300;" + std::to_string((120 * k) % 360) +
-             ";1:\r\n";
+        r += numero(dx + paso * (k - (n - 1) / 2.0)) + ";" + std::to_string(10 + k % 7) + ";300;" +
+             std::to_string((120 * k) % 360) + ";1:\r\n";
     return r + "Obstaculos:\r\n";
 }
 
@@ -65,22 +69,41 @@ std::string anillo(double cx, double cy, double radio)
 }
 
 // A forbidden circle of 1 m round each phase of fasesRepartidas.
-std::string circulosDe(int n, double paso)
+std::string circulosDe(int n, double paso, double dx)
 {
     std::string r;
-    for (int k = 0; k < n; ++k) r += numero(paso * (k - (n - 1) / 2.0)) + ";" + std::to_string(10 + k % 7) + ";2;\r\n";
+    for (int k = 0; k < n; ++k)
+        r += numero(dx + paso * (k - (n - 1) / 2.0)) + ";" + std::to_string(10 + k % 7) + ";2;\r\n";
     return r;
 }
 
+// A costly shape with its middle `dx` along the line.
 struct Caro {
     const char* nombre;
     int conductores;
-    std::string optimizar;
-    std::optional<std::string> circulos;
-    double anterior; // uT, what the search before this one answered
+    std::function<std::string(double)> optimizar;
+    std::function<std::optional<std::string>(double)> circulos;
+    double anterior; // uT, what the search before this one answered at dx = 0
 };
 
 void PrintTo(const Caro& c, std::ostream* os) { *os << c.nombre; }
+
+std::optional<std::string> sinCirculos(double) { return std::nullopt; }
+
+const Caro kCaros[] = {
+    {"laminas_a_12_m", 4, [](double dx) { return linea400(dx) + laminas(dx - 38, dx + 38, 12); }, sinCirculos, 1.7131},
+    {"laminas_a_3_m", 4, [](double dx) { return linea400(dx) + laminas(dx - 10, dx + 39, 3); }, sinCirculos, 1.7131},
+    {"anillo_de_circulos", 4, linea400, [](double dx) { return std::optional{anillo(dx + 8, 20, 4)}; }, 2.2913},
+    {"mil_fases_a_1_9_m", 3, [](double dx) { return fasesRepartidas(1000, 1.9, dx); }, sinCirculos, 2.8313},
+    // The circles the earlier search kept round each phase without a file.
+    {"mil_fases_con_circulos", 3, [](double dx) { return fasesRepartidas(1000, 1.9, dx); },
+     [](double dx) { return std::optional{circulosDe(1000, 1.9, dx)}; }, 2.8313},
+};
+
+Problema caro(const Caro& c, double dx)
+{
+    return leido({c.conductores, c.optimizar(dx), kCatalogo, "P1;12;1;\r\nP2;18;2;\r\n", c.circulos(dx)});
+}
 
 class Caros : public ::testing::TestWithParam<Caro> {};
 
@@ -88,7 +111,7 @@ class Caros : public ::testing::TestWithParam<Caro> {};
 TEST_P(Caros, EndsNoHigherThanTheSearchBefore)
 {
     const Caro& c = GetParam();
-    const Problema p = leido({c.conductores, c.optimizar, kCatalogo, "P1;12;1;\r\nP2;18;2;\r\n", c.circulos});
+    const Problema p = caro(c, 0);
     const Solucion s = optimiza(p);
     EXPECT_TRUE(admisible(p, s));
     EXPECT_LE(s.campoMaximo, c.anterior * 1.001);
@@ -103,14 +126,23 @@ TEST_P(Caros, EndsNoHigherThanTheSearchBefore)
     EXPECT_GE(f.s.f, std::ldexp(s.campoMaximo, o.escala()) * (1 - 1e-12)) << "the whole search ends above its frugal piece";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Caros,
-                         ::testing::Values(Caro{"laminas_a_12_m", 4, linea400() + laminas(-38, 38, 12), {}, 1.7131},
-                                           Caro{"laminas_a_3_m", 4, linea400() + laminas(-10, 39, 3), {}, 1.7131},
-                                           Caro{"anillo_de_circulos", 4, linea400(), anillo(8, 20, 4), 2.2913},
-                                           Caro{"mil_fases_a_1_9_m", 3, fasesRepartidas(1000, 1.9), {}, 2.8313},
-                                           // The circles the earlier search kept round each phase without a file.
-                                           Caro{"mil_fases_con_circulos", 3, fasesRepartidas(1000, 1.9), circulosDe(1000, 1.9), 2.8313}),
-                         [](const auto& i) { return std::string(i.param.nombre); });
+// The same shape hundreds of metres along the line either way: the frugal piece searches it
+// where it stands and its answer is moved back onto the others' grid, so a move applied the
+// wrong way round shows here and nowhere at x = 0.
+TEST_P(Caros, MovedAlongTheLineGetsTheFieldItGetsInTheMiddle)
+{
+    const Caro& c = GetParam();
+    const double campo = optimiza(caro(c, 0)).campoMaximo;
+    for (const double dx : {300.0, -650.0}) {
+        SCOPED_TRACE(dx);
+        const Problema p = caro(c, dx);
+        const Solucion s = optimiza(p);
+        EXPECT_TRUE(admisible(p, s));
+        EXPECT_NEAR(s.campoMaximo / campo, 1, 0.001) << s.campoMaximo << " uT where at x = 0 " << campo << " uT";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Caros, ::testing::ValuesIn(kCaros), [](const auto& i) { return std::string(i.param.nombre); });
 
 // Ends whose sum with the margin is a few ulps off its decimal: 12.3 + 30 is below 4230 · 0.01.
 TEST(OptimoCotas, TheGridsLastCentimetreAtEachEndAndHeightIsAPlace)
