@@ -142,15 +142,16 @@ private:
     }
 
     // Independent evolutions, their populations grown from what the refinement found and then
-    // from the best starts, each one's best refined by the simplex: another third of the work.
+    // from the best starts, each one's best refined by the simplex: a sixth of the work. The hops
+    // between basins reach farther for the same work.
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
-        etapa(presupuesto_ / 3);
+        etapa(presupuesto_ * 3 / 20 + presupuesto_ / 30);
         const std::size_t cuantas = o_.conductores() == 4 ? 4 : 2;
         std::vector<Diseno> semillas = disenosDe(refinados);
         for (Diseno& s : distintos(std::move(inicios), coordenadas(), cuantas * 3 * o_.dimension()))
             semillas.push_back(std::move(s));
-        const std::size_t porEvolucion = presupuesto_ * 3 / 10 / cuantas;
+        const std::size_t porEvolucion = presupuesto_ * 3 / 20 / cuantas;
         std::vector<Pieza> r = reparte(o_, cuantas, [&](Objetivo& o, std::size_t e) {
             std::vector<Diseno> propias;
             for (std::size_t i = e; i < semillas.size(); i += cuantas) propias.push_back(semillas[i]);
@@ -182,11 +183,11 @@ private:
         return pares;
     }
 
-    // Hops between basins from the best two pairs: a fifth of the work. The best loops often
+    // Hops between basins from the best two pairs: three tenths of the work. The best loops often
     // differ from a design found in one conductor far away, or in how the meshes are joined.
     std::vector<Pieza> cuencas(std::vector<Pieza> pares)
     {
-        const std::size_t plan = presupuesto_ / 5;
+        const std::size_t plan = presupuesto_ * 3 / 10;
         etapa(plan);
         Cuencas c = saltaCuencas(o_, std::move(pares), plan);
         trabajo_ += c.trabajo;

@@ -19,10 +19,8 @@ constexpr std::size_t fuentesMax = 2;
 // however many cores share them.
 constexpr std::size_t porRonda = 8;
 // Each hop's refinement: enough for most to settle in the basin they land in.
-constexpr std::size_t refinoMinimo = 300, refinoMaximo = 1200;
+constexpr std::size_t refinoMinimo = 300, refinoMaximo = 600;
 constexpr double aparte = 1.5; // m, a short hop
-// The screened hops: rounds while they find a lower basin, the best few of each refined.
-constexpr std::size_t vueltasCriba = 3, elegidosCriba = 16, sitiosMaximos = 400;
 
 bool menor(const Pieza& a, const Pieza& b) { return a.s.f < b.s.f; }
 
@@ -47,12 +45,6 @@ std::vector<Pieza> distintas(std::vector<Pieza> piezas, std::size_t coordenadas,
     return r;
 }
 
-// The work spent on `o` since `antes`.
-Trabajo desde(const Objetivo& o, const Trabajo& antes)
-{
-    return {o.trabajo().evaluaciones - antes.evaluaciones, o.trabajo().puntos - antes.puntos};
-}
-
 // The box within the line's reach: 10 m beyond the outermost phases.
 Caja cerca(const Objetivo& o)
 {
@@ -64,16 +56,24 @@ Caja cerca(const Objetivo& o)
 
 // The design `s` thrown elsewhere by the hop drawn from `azar`, on free ground: one conductor
 // onto a bound, or anywhere (within the line's reach or in the whole box), after its meshes are
-// joined otherwise or not; or one or two conductors a short way aside.
-std::vector<double> salta(Objetivo& o, const Diseno& s, std::size_t k, const std::vector<Punto>& bordes, Azar& azar)
+// joined otherwise or not; two conductors at once, which reaches a loop that shares a single
+// place with `s`; or one or two conductors a short way aside.
+std::vector<double> lanzado(Objetivo& o, const Diseno& s, std::size_t k, const std::vector<Punto>& bordes, Azar& azar)
 {
     const std::size_t n = std::size_t(o.conductores());
     std::vector<double> v = s.v;
-    const std::size_t tipo = azar.indice(4);
+    const std::size_t tipo = azar.indice(6);
     if (tipo == 3) {
         const std::vector<Diseno> otros = variantes(o, {s}, k);
         if (!otros.empty()) v = otros[azar.indice(otros.size())].v;
     }
+    const auto lanza = [&](std::size_t j, bool enBorde) {
+        const Caja c = azar.indice(2) ? cerca(o) : o.caja();
+        Punto q{azar.uniforme(c.xMin, c.xMax), azar.uniforme(c.yMin, c.yMax)};
+        if (enBorde && !bordes.empty()) q = bordes[azar.indice(bordes.size())];
+        v[2 * j] = q.x;
+        v[2 * j + 1] = q.y;
+    };
     if (tipo == 2) {
         const std::size_t cuantos = 1 + azar.indice(2);
         for (std::size_t m = 0; m < cuantos; ++m) {
@@ -81,55 +81,19 @@ std::vector<double> salta(Objetivo& o, const Diseno& s, std::size_t k, const std
             v[2 * j] += azar.uniforme(-aparte, aparte);
             v[2 * j + 1] += azar.uniforme(-aparte, aparte);
         }
-    } else {
-        const std::size_t j = azar.indice(n);
+    } else if (tipo == 5) {
+        // Along the bound it leans on: only its abscissa or only its height drawn anew.
+        const std::size_t j = azar.indice(n), eje = azar.indice(2);
         const Caja c = azar.indice(2) ? cerca(o) : o.caja();
-        Punto q{azar.uniforme(c.xMin, c.xMax), azar.uniforme(c.yMin, c.yMax)};
-        if (tipo == 1 && !bordes.empty()) q = bordes[azar.indice(bordes.size())];
-        v[2 * j] = q.x;
-        v[2 * j + 1] = q.y;
+        v[2 * j + eje] = eje == 0 ? azar.uniforme(c.xMin, c.xMax) : azar.uniforme(c.yMin, c.yMax);
+    } else if (tipo == 4 && n > 2) {
+        const std::size_t j = azar.indice(n), otro = (j + 1 + azar.indice(n - 1)) % n;
+        lanza(j, azar.indice(2) == 0);
+        lanza(otro, azar.indice(2) == 0);
+    } else {
+        lanza(azar.indice(n), tipo == 1);
     }
     return o.proyecta(std::move(v));
-}
-
-// Places a conductor may be thrown to: the bounds' own places and a grid over the whole box of
-// about `cuantos` more.
-std::vector<Punto> lugares(const Caja& c, const std::vector<Punto>& bordes, std::size_t cuantos)
-{
-    std::vector<Punto> r = bordes;
-    const double ancho = c.xMax - c.xMin, alto = c.yMax - c.yMin;
-    const std::size_t filas =
-        std::clamp<std::size_t>(std::size_t(std::sqrt(double(cuantos) * alto / std::max(ancho, 1e-9))), 1, cuantos);
-    const std::size_t columnas = std::max<std::size_t>(1, cuantos / filas);
-    for (std::size_t i = 0; i < columnas; ++i)
-        for (std::size_t j = 0; j < filas; ++j)
-            r.push_back({c.xMin + ancho * (double(i) + 0.5) / double(columnas), c.yMin + alto * (double(j) + 0.5) / double(filas)});
-    return r;
-}
-
-// Every layout of each source with each conductor thrown to each place, judged once: the best
-// distinct `cuantos` of them.
-std::vector<Pieza> cribaSaltos(Objetivo& o, const std::vector<Pieza>& fuentes, const std::vector<Punto>& sitios,
-                               std::size_t cuantos)
-{
-    const std::size_t n = std::size_t(o.conductores());
-    std::vector<Pieza> r;
-    for (const Pieza& f : fuentes) {
-        std::vector<Diseno> disposiciones{f.s};
-        for (Diseno& d : variantes(o, {f.s}, f.k)) disposiciones.push_back(std::move(d));
-        for (const Diseno& d : disposiciones)
-            for (std::size_t j = 0; j < n; ++j)
-                for (const Punto& q : sitios) {
-                    Diseno s{d.v};
-                    s.v[2 * j] = q.x;
-                    s.v[2 * j + 1] = q.y;
-                    // A throw into a forbidden place costs no evaluation.
-                    if (!o.admite(s.v)) continue;
-                    s.f = o.evalua(s.v, f.k);
-                    if (std::isfinite(s.f)) r.push_back({std::move(s), f.k, {}});
-                }
-    }
-    return distintas(std::move(r), 2 * n, cuantos);
 }
 
 class Saltos {
@@ -141,39 +105,19 @@ public:
         renueva();
     }
 
-    // Rounds of screened hops while they find a lower basin, within `evaluaciones`.
-    void cribados(std::size_t evaluaciones)
+    // Rounds of hops, within `evaluaciones`: where those are few, fewer refined more briefly.
+    void salta(std::size_t evaluaciones)
     {
-        const std::size_t n = std::size_t(base_.conductores());
-        // Each source's layouts: itself, its mirror and its other meshes.
-        const std::size_t disposiciones = 1 + (n == 2 ? 1 : 3);
-        const std::size_t porVuelta = evaluaciones / vueltasCriba;
-        // A throw far from its basin's bottom needs a long refinement to show where it leads.
-        const std::size_t refino = std::clamp<std::size_t>(porVuelta / elegidosCriba / 2, refinoMinimo, refinoMaximo);
-        const std::size_t elegidos = std::clamp<std::size_t>(porVuelta / (refino * 3 / 2), 1, elegidosCriba);
-        for (std::size_t vuelta = 0; vuelta < vueltasCriba; ++vuelta) {
-            const std::size_t sitios = std::min(sitiosMaximos, porVuelta / 4 / (fuentes_.size() * disposiciones * n));
-            if (sitios == 0) return;
-            const double antes = fuentes_.front().s.f;
-            Objetivo o = base_;
-            const Trabajo t0 = o.trabajo();
-            const std::vector<Pieza> elegidas = cribaSaltos(o, fuentes_, lugares(o.caja(), bordes_, sitios), elegidos);
-            trabajo_ += desde(o, t0);
-            refina(elegidas, refino);
-            if (!(fuentes_.front().s.f < antes)) return;
-        }
-    }
-
-    // Rounds of drawn hops, within `evaluaciones`.
-    void dibujados(std::size_t evaluaciones)
-    {
-        const std::size_t refino = refinoDe(evaluaciones);
-        const std::size_t rondas = std::max<std::size_t>(1, evaluaciones / (porRonda * refino * 3 / 2));
+        std::size_t refino = std::clamp<std::size_t>(evaluaciones / porRonda / 12, refinoMinimo, refinoMaximo);
+        if (evaluaciones < porRonda * refino * 3 / 2) refino = evaluaciones * 2 / 3 / porRonda;
+        // Too brief to leave the basin it lands in: no hop at all.
+        if (refino < refinoMinimo / 10) return;
+        const std::size_t rondas = evaluaciones / (porRonda * refino * 3 / 2);
         for (std::size_t ronda = 0; ronda < rondas; ++ronda) {
             std::vector<Pieza> saltos = reparte(base_, porRonda, [&](Objetivo& o, std::size_t i) {
                 const Pieza& f = fuentes_[i % fuentes_.size()];
                 Azar azar(0xC0E1CA5ull + ronda * porRonda + i);
-                Diseno d{salta(o, f.s, f.k, bordes_, azar)};
+                Diseno d{lanzado(o, f.s, f.k, bordes_, azar)};
                 d.f = o.evalua(d.v, f.k);
                 return Pieza{std::move(d), f.k, {}};
             });
@@ -201,11 +145,6 @@ public:
     bool vacio() const { return fuentes_.empty(); }
 
 private:
-    static std::size_t refinoDe(std::size_t evaluaciones)
-    {
-        return std::clamp<std::size_t>(evaluaciones / porRonda / 12, refinoMinimo, refinoMaximo);
-    }
-
     // Each piece refined by the simplex and the minimax step, side by side.
     void refina(const std::vector<Pieza>& piezas, std::size_t refino)
     {
@@ -234,11 +173,7 @@ private:
 Cuencas saltaCuencas(const Objetivo& o, std::vector<Pieza> mejores, std::size_t evaluaciones)
 {
     Saltos s(o, std::move(mejores));
-    if (!s.vacio()) {
-        const std::size_t cribados = evaluaciones * 3 / 5;
-        s.cribados(cribados);
-        s.dibujados(evaluaciones - cribados);
-    }
+    if (!s.vacio()) s.salta(evaluaciones);
     return s.fin();
 }
 
