@@ -80,6 +80,10 @@ bool Intercambio::ejecuta(const QString& programa, const QStringList& argumentos
     if (!archivoAvance.isEmpty()) p.avance = [r = archivoAvance] { return leeAvance(r); };
     const FinEsperaMotor fin = esperaMotor(p);
     using T = FinEsperaMotor::Tipo;
+    // An engine stopped, or fallen before its end, leaves its progress behind. Only once it
+    // has ended: no late write of it can follow, and no later run has written its own yet.
+    if (fin.tipo != T::Listo && !archivoAvance.isEmpty() && p.proceso->terminado())
+        for (const QString& f : {archivoAvance, archivoAvance + QStringLiteral(".tmp")}) QFile::remove(f);
     switch (fin.tipo) {
     case T::Listo:
         return true;

@@ -120,6 +120,8 @@ DialogoElemento::DialogoElemento(const DefinicionDialogo& def, Elementos& elemen
     }
     raiz->setSizeConstraint(QLayout::SetFixedSize);
 
+    abreEnPrimeraCaja();
+
     connect(Command1, &QPushButton::clicked, this, &DialogoElemento::aceptar);
     connect(Command2, &QPushButton::clicked, this, &DialogoElemento::cancelar);
 }

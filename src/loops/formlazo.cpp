@@ -79,9 +79,10 @@ FormLazo::FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos
             auto* t = new QLineEdit(this);
             t->setMaximumWidth(95);
             // A text put by the program shows from its start, as a name is read; the user's
-            // own typing keeps its cursor.
+            // own typing keeps its cursor, and the box opened with the focus keeps its text
+            // selected, so that typing replaces it.
             connect(t, &QLineEdit::cursorPositionChanged, t, [t](int, int nueva) {
-                if (nueva != 0 && !t->hasFocus()) t->setCursorPosition(0);
+                if (nueva != 0 && !t->hasFocus() && !t->hasSelectedText()) t->setCursorPosition(0);
             });
             cajas_.insert(nombre, t);
             w = t;
@@ -106,14 +107,22 @@ FormLazo::FormLazo(VentanasLazos& v, const DefinicionLazo& def, DatosLazo& datos
     picture->setPixmap(pintaEjemplo());
     (new QVBoxLayout(imagen))->addWidget(picture);
     arriba->addWidget(imagen);
-    arriba->addWidget(construyeMarco(def.localizacion, es));
+    QWidgetList orden;
+    arriba->addWidget(construyeMarco(def.localizacion, es, orden));
     raiz->addLayout(arriba);
-    for (const MarcoLazo& m : def.marcos) raiz->addWidget(construyeMarco(m, es));
+    for (const MarcoLazo& m : def.marcos) raiz->addWidget(construyeMarco(m, es, orden));
     auto* pie = new QHBoxLayout;
     pie->addStretch();
-    for (const char* b : def.botones) pie->addWidget(boton(QString::fromUtf8(b)));
+    for (const char* b : def.botones) {
+        pie->addWidget(boton(QString::fromUtf8(b)));
+        orden << boton(QString::fromUtf8(b));
+    }
     raiz->addLayout(pie);
     raiz->setSizeConstraint(QLayout::SetFixedSize);
+    // Moving the controls into their frames left the buttons first in the tab order: Tab
+    // walks them as they are read instead, the first point's X first.
+    for (qsizetype i = 0; i + 1 < orden.size(); ++i) setTabOrder(orden[i], orden[i + 1]);
+    abreEnPrimeraCaja();
 
     Editando = new QLabel(QStringLiteral("NO"), this);
     Editando->setObjectName(QStringLiteral("Editando"));
@@ -142,7 +151,7 @@ void FormLazo::anchoParaTexto(QLineEdit* caja, const QString& muestra)
     caja->setMaximumWidth(std::max(ancho, caja->maximumWidth()));
 }
 
-QGroupBox* FormLazo::construyeMarco(const MarcoLazo& m, bool es)
+QGroupBox* FormLazo::construyeMarco(const MarcoLazo& m, bool es, QWidgetList& orden)
 {
     auto* grupo = new QGroupBox(m.titulo.de(es));
     auto* rejilla = new QGridLayout(grupo);
@@ -156,12 +165,15 @@ QGroupBox* FormLazo::construyeMarco(const MarcoLazo& m, bool es)
                 e->setBuddy(t);
                 rejilla->addWidget(e, fila, col);
                 rejilla->addWidget(t, fila, col + 1);
+                orden << t;
                 col += 2;
             } else if (QRadioButton* o = opcion(n)) {
                 rejilla->addWidget(o, fila, col);
+                orden << o;
                 col += 1;
             } else if (QPushButton* b = boton(n)) {
                 rejilla->addWidget(b, fila, col, 1, 2);
+                orden << b;
                 col += 2;
             }
         }

@@ -157,7 +157,8 @@ protected:
     DatosLazo& datos_;
 
 private:
-    QGroupBox* construyeMarco(const MarcoLazo& m, bool es);
+    // Also appends its controls to `orden`, as they are read.
+    QGroupBox* construyeMarco(const MarcoLazo& m, bool es, QWidgetList& orden);
     Rotulo rotuloDe(const char* nombre) const;
     bool pasa(const PasoLazo& paso, int conductores) const;
 

@@ -1,10 +1,26 @@
 #include "dialogo.h"
 
+#include <QLineEdit>
+
 namespace zk {
 
 Dialogo::Dialogo(QWidget* padre, Lugar lugar) : QDialog(padre), lugar_(lugar)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+void Dialogo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!primeraCaja_) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        const auto* caja = qobject_cast<QLineEdit*>(w);
+        if (caja && caja->isEnabled() && !caja->isReadOnly() && caja->isVisibleTo(this)) {
+            // As a Tab gives it: the text selected, so that typing replaces it.
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 Lugar lugarDe(const QWidget& ventana)

@@ -18,9 +18,14 @@ public:
 protected:
     // Override with the dialog's Cancelar; the default only hides.
     virtual void alCerrar() { hide(); }
+    // A dialog of boxes opens, at every show, with the focus in the first enabled box of its
+    // tab order: what the user types as it opens goes there.
+    void abreEnPrimeraCaja() { primeraCaja_ = true; }
+    void showEvent(QShowEvent* e) override;
 
 private:
     Lugar lugar_;
+    bool primeraCaja_ = false;
 };
 
 // The place `ventana` asks for: its own as a Dialogo, centred on its owner otherwise.

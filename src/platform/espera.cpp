@@ -96,7 +96,42 @@ private:
     int mostrado_ = -1; // busy
 };
 
+// Ends a loop at the first paint of the window it watches.
+class FinAlPintar : public QObject {
+public:
+    explicit FinAlPintar(QEventLoop& bucle) : bucle_(bucle) {}
+    bool pintada = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !pintada) {
+            pintada = true;
+            bucle_.quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& bucle_;
+};
+
+// A window manager that never maps the window does not hold the program longer.
+constexpr int kLimitePinturaMs = 2000;
+
 } // namespace
+
+void muestraPintada(QWidget& ventana)
+{
+    QEventLoop bucle;
+    FinAlPintar filtro(bucle);
+    ventana.installEventFilter(&filtro);
+    ventana.show();
+    ventana.raise();
+    ventana.activateWindow();
+    // The children are painted in the same pass as the window, which ends before the loop does.
+    QTimer::singleShot(kLimitePinturaMs, &bucle, &QEventLoop::quit);
+    if (ventana.isVisible() && !filtro.pintada) bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    ventana.removeEventFilter(&filtro);
+}
 
 FinEsperaMotor esperaMotor(const PeticionEspera& p)
 {

@@ -5,6 +5,7 @@
 #include "procesos.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,11 @@ struct FinEsperaMotor {
 };
 
 FinEsperaMotor esperaMotor(const PeticionEspera& peticion);
+
+// Shows a window of its own wait, not modally, active, and returns once it has been painted:
+// a program started next may answer before the window manager has put the window up, and a
+// window shown only for that time would be an empty frame.
+void muestraPintada(QWidget& ventana);
 
 inline constexpr int kPasoEsperaMs = 100;
 // The bar's steps for a program that says how far it is.

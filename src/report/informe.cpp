@@ -6,6 +6,7 @@
 #include "texto_xml.h"
 #include "xlsx.h"
 
+#include "platform/espera.h"
 #include "platform/modales.h"
 
 #include <QDir>
@@ -65,18 +66,21 @@ Libro Informe::componeLibro(const Modelo& modelo, const EstadoPrincipal& estado,
     return libro;
 }
 
+void Informe::muestraEspere()
+{
+    if (espere.cargada() && espere->isVisible()) return;
+    colocaParaMostrar(*espere, nullptr);
+    muestraPintada(*espere);
+}
+
 bool Informe::espera(const std::shared_ptr<Proceso>& p)
 {
-    if (espere.cargada()) espere.descarga();
+    muestraEspere();
     espere->cancelado = false;
-    colocaParaMostrar(*espere, nullptr);
-    espere->show();
     OpcionesEspera o;
     o.limiteMs = limiteEsperaMs;
     o.cancelado = [this] { return !espere.cargada() || espere->cancelado; };
-    const FinEspera fin = calculo.esperaResultados(p, o);
-    espere.descarga();
-    return fin == FinEspera::Listo;
+    return calculo.esperaResultados(p, o) == FinEspera::Listo;
 }
 
 bool Informe::resultadosAlDia()
@@ -87,10 +91,20 @@ bool Informe::resultadosAlDia()
     const bool enCurso = u && u->proceso && !u->proceso->terminado();
     const bool hayCampo = QFile::exists(calculo.rutaCalculos(QStringLiteral("campo.txt")));
     // The results describe this design only when its engine input is the one they came from.
-    if (u && u->rango == rango && u->entradas == calculo.entradasActuales(rango) && (hayCampo || enCurso))
-        return hayCampo || espera(u->proceso);
+    const bool alDia = u && u->rango == rango && u->entradas == calculo.entradasActuales(rango);
+    if (alDia && hayCampo) return true;
+    // One wait window from the first wait to the last, shown before the engine starts.
+    struct Descarga {
+        Ventana<Espere>& v;
+        ~Descarga()
+        {
+            if (v.cargada()) v.descarga();
+        }
+    } descarga{espere};
+    if (alDia && enCurso) return espera(u->proceso);
     // An engine still at work on another input would write its results over the new ones.
     if (enCurso && !espera(u->proceso) && (!u->proceso->terminado())) return false;
+    muestraEspere();
     const auto p = calculo.calculaInforme(rango);
     return p && espera(p);
 }

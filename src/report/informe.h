@@ -48,6 +48,8 @@ public:
 
 private:
     bool resultadosAlDia();
+    // Shown, painted and active unless it is up already.
+    void muestraEspere();
     bool espera(const std::shared_ptr<Proceso>& p);
     QString guarda(const informe::Libro& libro);
 

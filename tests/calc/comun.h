@@ -30,9 +30,11 @@ public:
 class ProcesosFalsos : public ProcesosGrabados {
 public:
     std::shared_ptr<ProcesoFalso> siguiente = std::make_shared<ProcesoFalso>();
+    std::function<void()> alIniciar; // called as each program starts, before it runs
     std::shared_ptr<Proceso> iniciaCon(const QString& programa, const QStringList& argumentos,
                                        const QString& carpeta) override
     {
+        if (alIniciar) alIniciar();
         auto r = ProcesosGrabados::iniciaCon(programa, argumentos, carpeta);
         return real ? r : siguiente;
     }

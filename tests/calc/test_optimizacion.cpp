@@ -287,6 +287,41 @@ TEST_F(Optimizacion, TheWaitsBarShowsTheShareTheOptimiserTells)
     }
 }
 
+// A search that does not reach its end by itself leaves none of its progress behind, neither
+// the file nor the one it was writing under the temporary name: the optimiser of the test
+// keeps both there for as long as it runs, with the shell's own writes alone, so that no
+// program of its own outlives it.
+TEST_F(Optimizacion, ASearchGivenUpOrFallenLeavesNoProgress)
+{
+    const QByteArray informa = "printf '0.477\\r\\n' > optimo.avance; printf '0.5\\r\\n' > optimo.avance.tmp\n";
+    struct {
+        const char* nombre;
+        QByteArray guion;
+        int limiteMs;
+        bool cancela;
+        const char* mensaje;
+    } casos[] = {
+        {"cancelada", "while :; do " + informa + "done\n", 60000, true, "Se ha cancelado la optimización del lazo."},
+        {"agotada", "while :; do " + informa + "done\n", 1500, false, "La optimización del lazo no ha dado resultados en 1,5 segundos."},
+        {"caida", informa + "kill -9 $$\n", 60000, false, "Ha fallado la optimización del lazo"},
+    };
+    linea();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        candidatos();
+        instalaMotor("lazopt.exe", c.guion);
+        v.limiteEsperaMs = c.limiteMs;
+        // Given up once the search has told how far it is.
+        v.cancelaEspera = [&] { return c.cancela && QFile::exists(ruta(QStringLiteral("optimo.avance"))); };
+        mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
+        acepta(2);
+        mensajes.compruebaAgotado();
+        EXPECT_EQ(modelo.numLazos(), 0);
+        EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("optimo.avance"))));
+        EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("optimo.avance.tmp"))));
+    }
+}
+
 TEST_F(Optimizacion, WithoutCandidateFilesNothingStarts)
 {
     linea();

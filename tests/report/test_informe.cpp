@@ -4,6 +4,7 @@
 
 #include "report/informe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,43 @@ TEST_F(Driver, WaitsForTheEngineTheFieldDialogStarted)
     EXPECT_TRUE(motores.inicios.empty());
     EXPECT_GE(motores.siguiente->consultas, 3);
     EXPECT_EQ(informes().size(), 1);
+}
+
+// The engine may answer within milliseconds, before a window shown next to its start has been
+// painted: the wait window is up, its text painted and the focus its own before the engine
+// starts, and it stays up until the results are there.
+TEST_F(Driver, TheWaitWindowIsPaintedAndActiveBeforeTheEngineStarts)
+{
+    struct Pinturas : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } pinturas;
+    informe.espere.setFabrica([&] {
+        auto* e = new Espere;
+        e->Label1->installEventFilter(&pinturas);
+        return e;
+    });
+    bool visto = false;
+    motores.alIniciar = [&] {
+        visto = true;
+        Espere* e = informe.espere.siCargada();
+        ASSERT_TRUE(e && e->isVisible());
+        EXPECT_EQ(e->Label1->text(), QStringLiteral("Realizando cálculos... por favor espere unos instantes."));
+        EXPECT_GT(pinturas.n, 0) << "the label is not painted";
+        EXPECT_EQ(QApplication::activeWindow(), e);
+    };
+    motores.siguiente->alConsultar = [this](int) {
+        EXPECT_TRUE(informe.espere.cargada() && informe.espere->isVisible());
+        escribeResultados(ruta(QStringLiteral("calculos")), 81);
+    };
+    informe.creaInforme();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(informes().size(), 1);
+    EXPECT_FALSE(informe.espere.cargada());
 }
 
 struct CasoFallo {
