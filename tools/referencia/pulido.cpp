@@ -14,7 +14,7 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 // Nelder-Mead works in the box scaled to a unit cube, so one simplex suits metres and factors.
 class Escalado {
 public:
-    explicit Escalado(const Objetivo& o) : o_(o) {}
+    Escalado(const Objetivo& o, const Funcion& f) : o_(o), f_(f) {}
     double ancho(int i) const { return std::max(o_.alto(i) - o_.bajo(i), 1e-9); }
     Vector aCaja(const Vector& u) const
     {
@@ -28,10 +28,11 @@ public:
         for (std::size_t i = 0; i < v.size(); ++i) u[i] = (v[i] - o_.bajo(int(i))) / ancho(int(i));
         return u;
     }
-    double valor(const Vector& u) const { return o_.penalizado(aCaja(u)); }
+    double valor(const Vector& u) const { return f_(aCaja(u)); }
 
 private:
     const Objetivo& o_;
+    const Funcion& f_;
 };
 
 Miembro unaVez(const Escalado& e, const Vector& inicio, double lado, int evaluaciones)
@@ -147,7 +148,13 @@ std::optional<Vector> repara(const Objetivo& o, Vector r)
 
 Miembro nelderMead(const Objetivo& o, Miembro inicio, int evaluaciones, int reinicios)
 {
-    const Escalado e(o);
+    return nelderMead(o, [&](std::span<const double> v) { return o.penalizado(v); }, std::move(inicio), evaluaciones,
+                      reinicios);
+}
+
+Miembro nelderMead(const Objetivo& o, const Funcion& f, Miembro inicio, int evaluaciones, int reinicios)
+{
+    const Escalado e(o, f);
     Miembro mejor = std::move(inicio);
     Vector u = e.aCubo(mejor.v);
     double lado = 0.05;
@@ -161,6 +168,19 @@ Miembro nelderMead(const Objetivo& o, Miembro inicio, int evaluaciones, int rein
         }
     }
     return mejor;
+}
+
+std::optional<Miembro> pule(const Objetivo& o, const Vector& inicio, int evaluaciones)
+{
+    Vector v = o.enCaja(inicio);
+    const double escala = o.campo(v) < infinito ? o.campo(v) : o.campoLinea();
+    // Tightened in steps: each smooth valley's floor starts the next, narrower one.
+    for (double t : {2e-2, 5e-3, 1e-3, 2e-4}) {
+        const Funcion suave = [&, t](std::span<const double> w) { return o.suave(w, t * escala); };
+        v = nelderMead(o, suave, {v, suave(v)}, evaluaciones, 4).v;
+    }
+    v = nelderMead(o, {v, o.penalizado(v)}, evaluaciones, 12).v;
+    return enRejilla(o, v);
 }
 
 std::optional<Miembro> enRejilla(const Objetivo& o, const Vector& v)
