@@ -35,15 +35,20 @@ void enParalelo(int tareas, int hilos, const std::function<void(int)>& tarea)
         });
 }
 
+// Within a metre in every conductor and a twentieth in every factor: the same basin, most
+// often, which polishing twice would only find twice.
 bool parecidos(const Objetivo& o, const Vector& a, const Vector& b)
 {
-    for (int i = 0; i < o.dimension(); ++i)
-        if (std::abs(a[i] - b[i]) > 0.01 * (o.alto(i) - o.bajo(i))) return false;
+    const int n = o.caso().conductores;
+    for (int i = 0; i < n; ++i)
+        if (std::hypot(a[2 * i] - b[2 * i], a[2 * i + 1] - b[2 * i + 1]) > 1) return false;
+    for (int i = 2 * n; i < o.dimension(); ++i)
+        if (std::abs(a[i] - b[i]) > 0.05) return false;
     return true;
 }
 
-// The best, each unlike those before it (of another candidate, or a hundredth of the box apart
-// in some coordinate), so that what follows starts from different basins.
+// The best, each unlike those before it (of another candidate, or not `parecidos`), so that
+// what follows starts from different basins.
 std::vector<Hallado> distintos(const Objetivos& os, std::vector<Hallado> todos, std::size_t cuantos)
 {
     std::stable_sort(todos.begin(), todos.end(), [](const Hallado& a, const Hallado& b) { return a.m.valor < b.m.valor; });
@@ -151,6 +156,43 @@ std::vector<Hallado> disposiciones(const Objetivos& os, const std::vector<Hallad
     return r;
 }
 
+// A design with conductor `movido` already moved by a scan (-1: none).
+struct Movido {
+    Hallado h;
+    int movido = -1;
+};
+
+// Each other conductor of each design moved to the best places of a scan of the box.
+std::vector<Movido> reubicadosDe(const Objetivos& os, const std::vector<Movido>& base, std::size_t cuantos, int hilos)
+{
+    const int n = os[0]->caso().conductores;
+    std::vector<std::vector<Vector>> r(base.size() * n);
+    enParalelo(int(r.size()), hilos, [&](int t) {
+        const Movido& b = base[t / n];
+        if (t % n != b.movido) r[t] = reubicados(*os[b.h.candidato], b.h.m.v, t % n, cuantos);
+    });
+    std::vector<Movido> movidos;
+    for (std::size_t t = 0; t < r.size(); ++t)
+        for (Vector& v : r[t]) movidos.push_back({{base[t / n].h.candidato, {std::move(v), 0}}, int(t % n)});
+    return movidos;
+}
+
+// The base designs with one conductor moved by a scan, and the first `dobles` of them with a
+// second one moved too: a loop may need two conductors elsewhere at once, where either alone
+// only raises its field.
+std::vector<Hallado> reubicaciones(const Objetivos& os, const std::vector<Hallado>& base, std::size_t dobles, int hilos)
+{
+    std::vector<Movido> bases;
+    for (const Hallado& h : base) bases.push_back({h, -1});
+    const std::vector<Movido> unos = reubicadosDe(os, bases, 6, hilos);
+    const std::size_t n = std::size_t(os[0]->caso().conductores);
+    const std::vector<Movido> primeros(unos.begin(), unos.begin() + std::min(unos.size(), dobles * 6 * n));
+    std::vector<Hallado> inicios;
+    for (const Movido& m : unos) inicios.push_back(m.h);
+    for (const Movido& m : reubicadosDe(os, primeros, 3, hilos)) inicios.push_back(m.h);
+    return pulidos(os, inicios, hilos);
+}
+
 // Basin hopping from the best two: in each round every one of them sends out hops, each
 // polished, and moves to the best hop where that is lower.
 std::vector<Hallado> saltos(const Objetivos& os, std::vector<Hallado> base, const Ajuste& ajuste)
@@ -189,7 +231,9 @@ Resultado busca(const Caso& caso, const Ajuste& ajuste)
     if (caso.conductores > 2)
         for (Hallado& h : pulidos(os, iniciosDeParejas(caso, os, ajuste), ajuste.hilos)) hallados.push_back(std::move(h));
     for (Hallado& h : pulidos(os, disposiciones(os, distintos(os, hallados, 4)), ajuste.hilos)) hallados.push_back(std::move(h));
+    for (Hallado& h : reubicaciones(os, distintos(os, hallados, 3), 1, ajuste.hilos)) hallados.push_back(std::move(h));
     for (Hallado& h : saltos(os, distintos(os, hallados, 2), ajuste)) hallados.push_back(std::move(h));
+    for (Hallado& h : reubicaciones(os, distintos(os, hallados, 2), 0, ajuste.hilos)) hallados.push_back(std::move(h));
     // The hops' answers in their other layouts too: a hop may have changed which mesh is which.
     for (Hallado& h : pulidos(os, disposiciones(os, distintos(os, hallados, 2)), ajuste.hilos)) hallados.push_back(std::move(h));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace zk::referencia {
@@ -123,6 +124,35 @@ std::vector<Vector> desdeParejas(const Objetivo& o, const std::vector<Vector>& p
             disena({a, b, punto(q, 0), punto(q, 1)}, p[4], q[4]);
             if (n == 3) disena({a, b, punto(q, 1), punto(q, 0)}, p[4], q[4]);
         }
+    }
+    return r;
+}
+
+std::vector<Vector> reubicados(const Objetivo& o, const Vector& v, int i, std::size_t cuantos)
+{
+    const int n = o.caso().conductores;
+    // The factor that sits on conductor i's mesh: for 3 its own, for 4 its mesh's.
+    const int factor = 2 * n + (n == 3 ? i : n == 4 ? i / 2 : 0);
+    constexpr int columnas = 120, filas = 40;
+    std::vector<std::pair<double, Vector>> todos;
+    for (int a = 0; a <= columnas; ++a)
+        for (int b = 0; b <= filas; ++b)
+            for (double f : {0.3, 0.65, 1.0}) {
+                Vector w = v;
+                w[2 * i] = o.bajo(2 * i) + (o.alto(2 * i) - o.bajo(2 * i)) * a / columnas;
+                w[2 * i + 1] = o.bajo(2 * i + 1) + (o.alto(2 * i + 1) - o.bajo(2 * i + 1)) * b / filas;
+                w[factor] = f;
+                const double valor = o.penalizado(w);
+                todos.emplace_back(valor, std::move(w));
+            }
+    std::stable_sort(todos.begin(), todos.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Vector> r;
+    for (auto& [valor, w] : todos) {
+        if (r.size() == cuantos) break;
+        const bool lejos = std::all_of(r.begin(), r.end(), [&](const Vector& q) {
+            return std::hypot(q[2 * i] - w[2 * i], q[2 * i + 1] - w[2 * i + 1]) > 2;
+        });
+        if (lejos) r.push_back(std::move(w));
     }
     return r;
 }

@@ -24,6 +24,12 @@ std::vector<Vector> otrasDisposiciones(const Objetivo& o, const Vector& v);
 // bounds.
 std::vector<Vector> desdeParejas(const Objetivo& o, const std::vector<Vector>& parejas, Azar& azar);
 
+// Conductor i moved to each place of a grid over the box, with its mesh's factor at a few
+// values and the rest kept: the designs that lower the penalised field most, best first, each
+// unlike those before it. Where a conductor stands far from its best place no local step, nor
+// a short hop, takes it there.
+std::vector<Vector> reubicados(const Objetivo& o, const Vector& v, int i, std::size_t cuantos);
+
 // One or two conductors moved to a place on the bounds or by about a metre and a half.
 Vector salto(const Objetivo& o, const Vector& v, Azar& azar);
 
