@@ -1,7 +1,7 @@
 #pragma once
-// The finish of a design: Nelder-Mead on the penalised objective, restarted from its best
-// until a restart gains nothing, and then the search on the answer's own grid, where every
-// bound is kept exactly.
+// The finish of a design: Nelder-Mead on a smooth maximum and then on the penalised objective,
+// restarted from its best until a restart gains nothing, and then the search on the answer's
+// own grid, where every bound is kept exactly.
 #include "evolucion.h"
 
 #include <functional>
