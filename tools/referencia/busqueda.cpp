@@ -4,6 +4,7 @@
 #include "pulido.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -35,16 +36,41 @@ void enParalelo(int tareas, int hilos, const std::function<void(int)>& tarea)
         });
 }
 
-// Within a metre in every conductor and a twentieth in every factor: the same basin, most
-// often, which polishing twice would only find twice.
+// The orders of a loop's conductors that are the same loop: each mesh's two ends swapped
+// (for 3, both meshes at once, each factor on its conductor), and for 4 the meshes swapped.
+struct Orden {
+    std::array<int, 4> conductores;
+    std::array<int, 3> factores;
+};
+std::vector<Orden> mismosLazos(int n)
+{
+    if (n == 2) return {{{0, 1}, {0}}, {{1, 0}, {0}}};
+    if (n == 3) return {{{0, 1, 2}, {0, 1, 2}}, {{2, 1, 0}, {2, 1, 0}}};
+    std::vector<Orden> r;
+    for (bool cambia : {false, true})
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                const std::array<int, 4> o{a, 1 - a, 2 + b, 3 - b};
+                r.push_back(cambia ? Orden{{o[2], o[3], o[0], o[1]}, {1, 0}} : Orden{o, {0, 1}});
+            }
+    return r;
+}
+
+// Within a metre in every conductor and a twentieth in every factor, in some order that is the
+// same loop: the same basin, most often, which polishing twice would only find twice.
 bool parecidos(const Objetivo& o, const Vector& a, const Vector& b)
 {
     const int n = o.caso().conductores;
-    for (int i = 0; i < n; ++i)
-        if (std::hypot(a[2 * i] - b[2 * i], a[2 * i + 1] - b[2 * i + 1]) > 1) return false;
-    for (int i = 2 * n; i < o.dimension(); ++i)
-        if (std::abs(a[i] - b[i]) > 0.05) return false;
-    return true;
+    static const std::array<std::vector<Orden>, 5> ordenes{{{}, {}, mismosLazos(2), mismosLazos(3), mismosLazos(4)}};
+    return std::any_of(ordenes[n].begin(), ordenes[n].end(), [&](const Orden& k) {
+        for (int i = 0; i < n; ++i) {
+            const int j = k.conductores[i];
+            if (std::hypot(a[2 * i] - b[2 * j], a[2 * i + 1] - b[2 * j + 1]) > 1) return false;
+        }
+        for (int i = 2 * n; i < o.dimension(); ++i)
+            if (std::abs(a[i] - b[2 * n + k.factores[i - 2 * n]]) > 0.05) return false;
+        return true;
+    });
 }
 
 // The best, each unlike those before it (of another candidate, or not `parecidos`), so that
@@ -156,49 +182,28 @@ std::vector<Hallado> disposiciones(const Objetivos& os, const std::vector<Hallad
     return r;
 }
 
-// A design with conductor `movido` already moved by a scan (-1: none).
-struct Movido {
-    Hallado h;
-    int movido = -1;
-};
-
-// Each other conductor of each design moved to the best places of a scan of the box.
-std::vector<Movido> reubicadosDe(const Objetivos& os, const std::vector<Movido>& base, std::size_t cuantos, int hilos)
+// Each conductor of each base design moved to the best places of a scan of the box, polished.
+std::vector<Hallado> reubicaciones(const Objetivos& os, const std::vector<Hallado>& base, int hilos)
 {
     const int n = os[0]->caso().conductores;
     std::vector<std::vector<Vector>> r(base.size() * n);
     enParalelo(int(r.size()), hilos, [&](int t) {
-        const Movido& b = base[t / n];
-        if (t % n != b.movido) r[t] = reubicados(*os[b.h.candidato], b.h.m.v, t % n, cuantos);
+        const Hallado& h = base[t / n];
+        r[t] = reubicados(*os[h.candidato], h.m.v, t % n, 6);
     });
-    std::vector<Movido> movidos;
-    for (std::size_t t = 0; t < r.size(); ++t)
-        for (Vector& v : r[t]) movidos.push_back({{base[t / n].h.candidato, {std::move(v), 0}}, int(t % n)});
-    return movidos;
-}
-
-// The base designs with one conductor moved by a scan, and the first `dobles` of them with a
-// second one moved too: a loop may need two conductors elsewhere at once, where either alone
-// only raises its field.
-std::vector<Hallado> reubicaciones(const Objetivos& os, const std::vector<Hallado>& base, std::size_t dobles, int hilos)
-{
-    std::vector<Movido> bases;
-    for (const Hallado& h : base) bases.push_back({h, -1});
-    const std::vector<Movido> unos = reubicadosDe(os, bases, 6, hilos);
-    const std::size_t n = std::size_t(os[0]->caso().conductores);
-    const std::vector<Movido> primeros(unos.begin(), unos.begin() + std::min(unos.size(), dobles * 6 * n));
     std::vector<Hallado> inicios;
-    for (const Movido& m : unos) inicios.push_back(m.h);
-    for (const Movido& m : reubicadosDe(os, primeros, 3, hilos)) inicios.push_back(m.h);
+    for (std::size_t t = 0; t < r.size(); ++t)
+        for (Vector& v : r[t]) inicios.push_back({base[t / n].candidato, {std::move(v), 0}});
     return pulidos(os, inicios, hilos);
 }
 
-// Basin hopping from the best two: in each round every one of them sends out hops, each
-// polished, and moves to the best hop where that is lower.
+// Basin hopping: in each round every base sends out hops, each polished in full (the hops
+// that reach a lower basin most often look the worst before it), and moves to the best of
+// them where that is lower.
 std::vector<Hallado> saltos(const Objetivos& os, std::vector<Hallado> base, const Ajuste& ajuste)
 {
-    constexpr int porBase = 8;
-    const int rondas = std::max(2, int(std::lround(8 * ajuste.esfuerzo)));
+    constexpr int porBase = 16;
+    const int rondas = std::max(2, int(std::lround(12 * ajuste.esfuerzo)));
     for (int ronda = 0; ronda < rondas; ++ronda) {
         std::vector<Hallado> inicios;
         for (std::size_t b = 0; b < base.size(); ++b)
@@ -231,9 +236,11 @@ Resultado busca(const Caso& caso, const Ajuste& ajuste)
     if (caso.conductores > 2)
         for (Hallado& h : pulidos(os, iniciosDeParejas(caso, os, ajuste), ajuste.hilos)) hallados.push_back(std::move(h));
     for (Hallado& h : pulidos(os, disposiciones(os, distintos(os, hallados, 4)), ajuste.hilos)) hallados.push_back(std::move(h));
-    for (Hallado& h : reubicaciones(os, distintos(os, hallados, 3), 1, ajuste.hilos)) hallados.push_back(std::move(h));
-    for (Hallado& h : saltos(os, distintos(os, hallados, 2), ajuste)) hallados.push_back(std::move(h));
-    for (Hallado& h : reubicaciones(os, distintos(os, hallados, 2), 0, ajuste.hilos)) hallados.push_back(std::move(h));
+    for (Hallado& h : reubicaciones(os, distintos(os, hallados, 3), ajuste.hilos)) hallados.push_back(std::move(h));
+    // Hops from the best four: the best's other layouts of meshes, polished above, are often
+    // among them, and a conductor whose mesh is idle in one is shared in another.
+    for (Hallado& h : saltos(os, distintos(os, hallados, 4), ajuste)) hallados.push_back(std::move(h));
+    for (Hallado& h : reubicaciones(os, distintos(os, hallados, 2), ajuste.hilos)) hallados.push_back(std::move(h));
     // The hops' answers in their other layouts too: a hop may have changed which mesh is which.
     for (Hallado& h : pulidos(os, disposiciones(os, distintos(os, hallados, 2)), ajuste.hilos)) hallados.push_back(std::move(h));
 

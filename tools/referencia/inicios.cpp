@@ -78,19 +78,25 @@ Vector espejo(const Objetivo& o, Vector v)
 
 } // namespace
 
-std::vector<Vector> otrasDisposiciones(const Objetivo& o, const Vector& v)
+std::vector<Vector> otrasMallas(const Objetivo& o, const Vector& v)
 {
     const int n = o.caso().conductores;
     std::vector<Vector> r;
     std::array<int, 4> orden{0, 1, 2, 3};
-    do {
+    while (std::next_permutation(orden.begin(), orden.begin() + n)) {
         // Reversed orders are the same meshes for 2 and 4 (and for 3 the same shared one).
         if (n == 4 && !(orden[0] == 0 && orden[2] < orden[3])) continue;
         if (n < 4 && orden[n - 1] < orden[0]) continue;
         r.push_back(reordenado(n, v, orden));
-    } while (std::next_permutation(orden.begin(), orden.begin() + n));
+    }
+    return r;
+}
+
+std::vector<Vector> otrasDisposiciones(const Objetivo& o, const Vector& v)
+{
+    std::vector<Vector> r = otrasMallas(o, v);
     for (std::size_t k = 0, m = r.size(); k < m; ++k) r.push_back(espejo(o, r[k]));
-    r.erase(r.begin()); // v itself
+    r.push_back(espejo(o, v));
     for (Vector& w : r) w = o.enCaja(std::move(w));
     return r;
 }
@@ -128,12 +134,13 @@ std::vector<Vector> desdeParejas(const Objetivo& o, const std::vector<Vector>& p
     return r;
 }
 
+int factorDe(int n, int i) { return 2 * n + (n == 3 ? i : n == 4 ? i / 2 : 0); }
+
 std::vector<Vector> reubicados(const Objetivo& o, const Vector& v, int i, std::size_t cuantos)
 {
     const int n = o.caso().conductores;
-    // The factor that sits on conductor i's mesh: for 3 its own, for 4 its mesh's.
-    const int factor = 2 * n + (n == 3 ? i : n == 4 ? i / 2 : 0);
-    constexpr int columnas = 120, filas = 40;
+    const int factor = factorDe(n, i);
+    constexpr int columnas = 80, filas = 28;
     std::vector<std::pair<double, Vector>> todos;
     for (int a = 0; a <= columnas; ++a)
         for (int b = 0; b <= filas; ++b)
@@ -164,13 +171,19 @@ Vector salto(const Objetivo& o, const Vector& v, Azar& azar)
     const int movidos = 1 + azar.entero(2), primero = azar.entero(n);
     for (int k = 0; k < movidos; ++k) {
         const int i = (primero + k * (1 + azar.entero(n - 1))) % n;
-        if (azar.uniforme() < 0.5) {
+        const double u = azar.uniforme();
+        if (u < 0.4) {
             const juez::Punto s = sitioEnCotas(o.caso().cotas, azar);
             r[2 * i] = s.x, r[2 * i + 1] = s.y;
-        } else {
+        } else if (u < 0.7) {
             r[2 * i] = azar.normal(r[2 * i], 1.5);
             r[2 * i + 1] = azar.normal(r[2 * i + 1], 1.5);
+        } else {
+            r[2 * i] = azar.uniforme(o.bajo(2 * i), o.alto(2 * i));
+            r[2 * i + 1] = azar.uniforme(o.bajo(2 * i + 1), o.alto(2 * i + 1));
         }
+        // A mesh left idle (its factor near 0) shows nothing of where its conductor stands.
+        if (azar.uniforme() < 0.5) r[factorDe(n, i)] = azar.uniforme();
     }
     return o.enCaja(std::move(r));
 }

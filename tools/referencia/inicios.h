@@ -15,8 +15,10 @@ juez::Punto sitioEnCotas(const juez::Problema& p, Azar& azar);
 // A design with most conductors on such places, the rest and the factors drawn over the box.
 Vector enLasCotas(const Objetivo& o, Azar& azar);
 
-// The same conductors joined into meshes otherwise (for 3 another one shared, for 4 the other
-// pairings), and the mirror image of each across the line's middle.
+// The same conductors joined into meshes otherwise: for 3 another one shared, for 4 the other
+// pairings.
+std::vector<Vector> otrasMallas(const Objetivo& o, const Vector& v);
+// Those, then their mirror images across the line's middle and v's own.
 std::vector<Vector> otrasDisposiciones(const Objetivo& o, const Vector& v);
 
 // Designs of o's conductors from loops of two (x1, y1, x2, y2, C1), best first: a loop with a
@@ -24,13 +26,17 @@ std::vector<Vector> otrasDisposiciones(const Objetivo& o, const Vector& v);
 // bounds.
 std::vector<Vector> desdeParejas(const Objetivo& o, const std::vector<Vector>& parejas, Azar& azar);
 
+// The index of the factor on conductor i's mesh: for 3 its own, for 4 its mesh's.
+int factorDe(int conductores, int i);
+
 // Conductor i moved to each place of a grid over the box, with its mesh's factor at a few
 // values and the rest kept: the designs that lower the penalised field most, best first, each
 // unlike those before it. Where a conductor stands far from its best place no local step, nor
 // a short hop, takes it there.
 std::vector<Vector> reubicados(const Objetivo& o, const Vector& v, int i, std::size_t cuantos);
 
-// One or two conductors moved to a place on the bounds or by about a metre and a half.
+// One or two conductors moved to a place on the bounds, by about a metre and a half or anywhere
+// in the box, half of them with their mesh's factor drawn anew.
 Vector salto(const Objetivo& o, const Vector& v, Azar& azar);
 
 } // namespace zk::referencia

@@ -123,6 +123,13 @@ double mueve(int n, int i, double valor, int k)
     return std::clamp(std::round(valor * 1000) + k, 0.0, 1000.0) / 1000;
 }
 
+bool enLaRejilla(const Objetivo& o, const Vector& v)
+{
+    for (int i = 0; i < o.dimension(); ++i)
+        if (v[i] != mueve(o.caso().conductores, i, v[i], 0)) return false;
+    return true;
+}
+
 // Off the grid's bounds, a repair: steps on the penalised objective until the bounds are kept.
 std::optional<Vector> repara(const Objetivo& o, Vector r)
 {
@@ -170,17 +177,37 @@ Miembro nelderMead(const Objetivo& o, const Funcion& f, Miembro inicio, int eval
     return mejor;
 }
 
-std::optional<Miembro> pule(const Objetivo& o, const Vector& inicio, int evaluaciones)
+namespace {
+
+// The smooth stages and the largest's own, each of `evaluaciones` a restart: from the lowest of
+// them all, the start included, so that a polish never loses.
+Miembro porEtapas(const Objetivo& o, const Vector& inicio, int evaluaciones, int reiniciosSuaves, int reinicios)
 {
     Vector v = o.enCaja(inicio);
     const double escala = o.campo(v) < infinito ? o.campo(v) : o.campoLinea();
-    // Tightened in steps: each smooth valley's floor starts the next, narrower one.
+    Miembro mejor{v, o.penalizado(v)};
+    // Tightened in steps: each smooth valley's floor starts the next, narrower one; a floor may
+    // stand above a point the largest field prefers.
     for (double t : {2e-2, 5e-3, 1e-3, 2e-4}) {
         const Funcion suave = [&, t](std::span<const double> w) { return o.suave(w, t * escala); };
-        v = nelderMead(o, suave, {v, suave(v)}, evaluaciones, 4).v;
+        v = nelderMead(o, suave, {v, suave(v)}, evaluaciones, reiniciosSuaves).v;
+        if (const double p = o.penalizado(v); p < mejor.valor) mejor = {v, p};
     }
-    v = nelderMead(o, {v, o.penalizado(v)}, evaluaciones, 12).v;
-    return enRejilla(o, v);
+    return nelderMead(o, std::move(mejor), evaluaciones, reinicios);
+}
+
+} // namespace
+
+std::optional<Miembro> pule(const Objetivo& o, const Vector& inicio, int evaluaciones)
+{
+    // Only the last stage's floor matters to the centimetre: the others need only lead there.
+    const Miembro m = porEtapas(o, inicio, evaluaciones / 3, 2, 12);
+    std::optional<Miembro> r = enRejilla(o, m.v);
+    // A start already on the grid may lie below every grid point of the valley the polish
+    // found, whose floor off the grid is lower.
+    if (enLaRejilla(o, inicio) && o.exceso(inicio) == 0)
+        if (const double f = o.campo(inicio); f < infinito && (!r || f < r->valor)) r = Miembro{inicio, f};
+    return r;
 }
 
 std::optional<Miembro> enRejilla(const Objetivo& o, const Vector& v)
