@@ -177,32 +177,22 @@ Miembro nelderMead(const Objetivo& o, const Funcion& f, Miembro inicio, int eval
     return mejor;
 }
 
-namespace {
-
-// The smooth stages and the largest's own, each of `evaluaciones` a restart: from the lowest of
-// them all, the start included, so that a polish never loses.
-Miembro porEtapas(const Objetivo& o, const Vector& inicio, int evaluaciones, int reiniciosSuaves, int reinicios)
-{
-    Vector v = o.enCaja(inicio);
-    const double escala = o.campo(v) < infinito ? o.campo(v) : o.campoLinea();
-    Miembro mejor{v, o.penalizado(v)};
-    // Tightened in steps: each smooth valley's floor starts the next, narrower one; a floor may
-    // stand above a point the largest field prefers.
-    for (double t : {2e-2, 5e-3, 1e-3, 2e-4}) {
-        const Funcion suave = [&, t](std::span<const double> w) { return o.suave(w, t * escala); };
-        v = nelderMead(o, suave, {v, suave(v)}, evaluaciones, reiniciosSuaves).v;
-        if (const double p = o.penalizado(v); p < mejor.valor) mejor = {v, p};
-    }
-    return nelderMead(o, std::move(mejor), evaluaciones, reinicios);
-}
-
-} // namespace
-
 std::optional<Miembro> pule(const Objetivo& o, const Vector& inicio, int evaluaciones)
 {
-    // Only the last stage's floor matters to the centimetre: the others need only lead there.
-    const Miembro m = porEtapas(o, inicio, evaluaciones / 3, 2, 12);
-    std::optional<Miembro> r = enRejilla(o, m.v);
+    // Short restarts, many of them on the largest field: a restart that gains nothing ends it.
+    const int porReinicio = evaluaciones / 3;
+    Vector v = o.enCaja(inicio);
+    const double escala = o.campo(v) < infinito ? o.campo(v) : o.campoLinea();
+    // The last stage starts from the lowest of them all, the start included: a smooth valley's
+    // floor may stand above a point the largest field prefers.
+    Miembro mejor{v, o.penalizado(v)};
+    // Tightened in steps: each smooth valley's floor starts the next, narrower one.
+    for (double t : {2e-2, 5e-3, 1e-3, 2e-4}) {
+        const Funcion suave = [&, t](std::span<const double> w) { return o.suave(w, t * escala); };
+        v = nelderMead(o, suave, {v, suave(v)}, porReinicio, 2).v;
+        if (const double p = o.penalizado(v); p < mejor.valor) mejor = {v, p};
+    }
+    std::optional<Miembro> r = enRejilla(o, nelderMead(o, std::move(mejor), porReinicio, 12).v);
     // A start already on the grid may lie below every grid point of the valley the polish
     // found, whose floor off the grid is lower.
     if (enLaRejilla(o, inicio) && o.exceso(inicio) == 0)
