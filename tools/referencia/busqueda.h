@@ -1,6 +1,8 @@
 #pragma once
-// The whole reference search: for every candidate conductor, several independent evolutions,
-// their best members finished by Nelder-Mead and on the grid; the lowest field wins. The work
+// The whole reference search: for every candidate conductor, starts from independent evolutions,
+// from the bounds and (for 3 and 4) from its best loops of two, each polished; then the best
+// loops' other layouts, conductors moved by scans of the box, and hops between basins; the
+// lowest field wins. The work
 // is split into tasks whose results depend on their seeds alone and are gathered in order, so
 // the answer is the same for any number of threads.
 #include "objetivo.h"
@@ -8,7 +10,7 @@
 namespace zk::referencia {
 
 struct Ajuste {
-    double esfuerzo = 1; // scales the generations and the polishing
+    double esfuerzo = 1; // scales the evolutions, the draws on the bounds and the hops
     int hilos = 0;       // 0: one per processor
 };
 

@@ -1,59 +1,11 @@
 #include "evolucion.h"
 
-#include "azar.h"
+#include "inicios.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace zk::referencia {
-
-namespace {
-
-juez::Punto sitioEnCotas(const juez::Problema& p, Azar& azar)
-{
-    const double x = azar.uniforme(p.desde, p.hasta);
-    switch (azar.entero(5)) {
-    case 0:
-    case 1: {
-        if (p.aros.empty()) break;
-        const juez::Aro& a = p.aros[azar.entero(int(p.aros.size()))];
-        // Mostly the lower half, where the loop meets the field on its way to the ground.
-        const double angulo = azar.uniforme() < 0.7 ? azar.uniforme(-3.14159265, 0) : azar.uniforme(0, 3.14159265);
-        return {a.centro.x + a.radio * std::cos(angulo), a.centro.y + a.radio * std::sin(angulo)};
-    }
-    case 2: return {x, p.suelo};
-    case 3: return {x, p.techo};
-    default: {
-        if (p.cajas.empty()) break;
-        const juez::Caja& k = p.cajas[azar.entero(int(p.cajas.size()))];
-        switch (azar.entero(3)) {
-        case 0: return {azar.uniforme(k.izquierda, k.derecha), k.arriba};
-        case 1: return {k.izquierda, azar.uniforme(k.abajo, k.arriba)};
-        default: return {k.derecha, azar.uniforme(k.abajo, k.arriba)};
-        }
-    }
-    }
-    // Beside a phase, at its height or just under it.
-    const juez::Punto& f = p.fases[azar.entero(int(p.fases.size()))];
-    return {f.x + azar.uniforme(-3, 3), f.y - azar.uniforme(0, 3)};
-}
-
-} // namespace
-
-Vector enLasCotas(const Objetivo& o, Azar& azar)
-{
-    const int n = o.caso().conductores;
-    Vector v(o.dimension());
-    for (int i = 0; i < n; ++i) {
-        const juez::Punto s = azar.uniforme() < 0.8 ? sitioEnCotas(o.caso().cotas, azar)
-                                                   : juez::Punto{azar.uniforme(o.bajo(2 * i), o.alto(2 * i)),
-                                                                 azar.uniforme(o.bajo(2 * i + 1), o.alto(2 * i + 1))};
-        v[2 * i] = s.x;
-        v[2 * i + 1] = s.y;
-    }
-    for (int i = 2 * n; i < o.dimension(); ++i) v[i] = azar.uniforme();
-    return o.enCaja(std::move(v));
-}
 
 std::vector<Miembro> evoluciona(const Objetivo& o, const AjusteEvolucion& a, std::uint64_t semilla)
 {

@@ -24,8 +24,4 @@ struct AjusteEvolucion {
 // The last population, best first.
 std::vector<Miembro> evoluciona(const Objetivo& o, const AjusteEvolucion& a, std::uint64_t semilla);
 
-// A design with conductor i on one of the places bounds make: on the edge of a grown circle
-// (below, beside, above a phase), on the floor, at the tallest tower, on a rectangle's edge.
-Vector enLasCotas(const Objetivo& o, Azar& azar);
-
 } // namespace zk::referencia

@@ -82,6 +82,21 @@ double Objetivo::campo(std::span<const double> v) const
     }
 }
 
+double Objetivo::suave(std::span<const double> v, double t) const
+{
+    std::vector<campo::PuntoPerfil> perfil(sumasLinea_.size() / 4);
+    try {
+        campo::perfilConLinea(campo::fuentes(entrada(v)), datos_, 0, sumasLinea_, perfil);
+    } catch (const campo::ErrorEntrada&) {
+        return infinito;
+    }
+    const double m = maximoTotal(perfil);
+    if (!std::isfinite(m)) return infinito;
+    double s = 0;
+    for (const campo::PuntoPerfil& p : perfil) s += std::exp((p.bTotal - m) / t);
+    return m + t * std::log(s) + peso_ * exceso(v);
+}
+
 double Objetivo::campoCompleto(std::span<const double> v) const
 {
     try {

@@ -30,6 +30,10 @@ public:
     // Largest total field, uT; infinite where the field library refuses the design. The line's
     // field sums are computed once and reused, which the library keeps the same to the bit.
     double campo(std::span<const double> v) const;
+    // A smooth maximum of the same profile, t * log(sum exp(B / t)), above the largest by at
+    // most t * log(points); penalised as `penalizado`. Its valleys have no kinks where two
+    // peaks meet, so a simplex can follow them, and they close on the largest's as t falls.
+    double suave(std::span<const double> v, double t) const;
     // The same through the library's whole profile, for answers.
     double campoCompleto(std::span<const double> v) const;
     // Metres by which the conductors break the bounds, summed; 0 when the design keeps them

@@ -14,7 +14,7 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 // Nelder-Mead works in the box scaled to a unit cube, so one simplex suits metres and factors.
 class Escalado {
 public:
-    explicit Escalado(const Objetivo& o) : o_(o) {}
+    Escalado(const Objetivo& o, const Funcion& f) : o_(o), f_(f) {}
     double ancho(int i) const { return std::max(o_.alto(i) - o_.bajo(i), 1e-9); }
     Vector aCaja(const Vector& u) const
     {
@@ -28,10 +28,11 @@ public:
         for (std::size_t i = 0; i < v.size(); ++i) u[i] = (v[i] - o_.bajo(int(i))) / ancho(int(i));
         return u;
     }
-    double valor(const Vector& u) const { return o_.penalizado(aCaja(u)); }
+    double valor(const Vector& u) const { return f_(aCaja(u)); }
 
 private:
     const Objetivo& o_;
+    const Funcion& f_;
 };
 
 Miembro unaVez(const Escalado& e, const Vector& inicio, double lado, int evaluaciones)
@@ -122,6 +123,13 @@ double mueve(int n, int i, double valor, int k)
     return std::clamp(std::round(valor * 1000) + k, 0.0, 1000.0) / 1000;
 }
 
+bool enLaRejilla(const Objetivo& o, const Vector& v)
+{
+    for (int i = 0; i < o.dimension(); ++i)
+        if (v[i] != mueve(o.caso().conductores, i, v[i], 0)) return false;
+    return true;
+}
+
 // Off the grid's bounds, a repair: steps on the penalised objective until the bounds are kept.
 std::optional<Vector> repara(const Objetivo& o, Vector r)
 {
@@ -147,7 +155,13 @@ std::optional<Vector> repara(const Objetivo& o, Vector r)
 
 Miembro nelderMead(const Objetivo& o, Miembro inicio, int evaluaciones, int reinicios)
 {
-    const Escalado e(o);
+    return nelderMead(o, [&](std::span<const double> v) { return o.penalizado(v); }, std::move(inicio), evaluaciones,
+                      reinicios);
+}
+
+Miembro nelderMead(const Objetivo& o, const Funcion& f, Miembro inicio, int evaluaciones, int reinicios)
+{
+    const Escalado e(o, f);
     Miembro mejor = std::move(inicio);
     Vector u = e.aCubo(mejor.v);
     double lado = 0.05;
@@ -161,6 +175,29 @@ Miembro nelderMead(const Objetivo& o, Miembro inicio, int evaluaciones, int rein
         }
     }
     return mejor;
+}
+
+std::optional<Miembro> pule(const Objetivo& o, const Vector& inicio, int evaluaciones)
+{
+    // Short restarts, many of them on the largest field: a restart that gains nothing ends it.
+    const int porReinicio = evaluaciones / 3;
+    Vector v = o.enCaja(inicio);
+    const double escala = o.campo(v) < infinito ? o.campo(v) : o.campoLinea();
+    // The last stage starts from the lowest of them all, the start included: a smooth valley's
+    // floor may stand above a point the largest field prefers.
+    Miembro mejor{v, o.penalizado(v)};
+    // Tightened in steps: each smooth valley's floor starts the next, narrower one.
+    for (double t : {2e-2, 5e-3, 1e-3, 2e-4}) {
+        const Funcion suave = [&, t](std::span<const double> w) { return o.suave(w, t * escala); };
+        v = nelderMead(o, suave, {v, suave(v)}, porReinicio, 2).v;
+        if (const double p = o.penalizado(v); p < mejor.valor) mejor = {v, p};
+    }
+    std::optional<Miembro> r = enRejilla(o, nelderMead(o, std::move(mejor), porReinicio, 12).v);
+    // A start already on the grid may lie below every grid point of the valley the polish
+    // found, whose floor off the grid is lower.
+    if (enLaRejilla(o, inicio) && o.exceso(inicio) == 0)
+        if (const double f = o.campo(inicio); f < infinito && (!r || f < r->valor)) r = Miembro{inicio, f};
+    return r;
 }
 
 std::optional<Miembro> enRejilla(const Objetivo& o, const Vector& v)
