@@ -10,6 +10,7 @@
 #include "optimo/rejilla.h"
 #include "optimo/reparto.h"
 #include "optimo/simplex.h"
+#include "optimo/suave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,13 +206,14 @@ private:
         cuentaDesde(antes);
         const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones - frugales_;
         const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
-        // The minimax step twice, the second from the grid's answer with a fresh trust region:
-        // the first often stops short of the kink.
+        // The minimax step twice, the second after the smooth polish, from the grid's answer
+        // with a fresh trust region: the first often stops short of the kink.
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
             const std::size_t k = pares[i].k;
-            Diseno s = simplex(o, pares[i].s, k, 0.5, resto / hondos / 2);
-            s = rejilla(o, minimax(o, s, k, resto / hondos / 4), k, presupuesto_ / 20);
-            return Pieza{rejilla(o, minimax(o, s, k, resto / hondos / 4), k, presupuesto_ / 20), k, {}};
+            Diseno s = simplex(o, pares[i].s, k, 0.5, resto / hondos / 3);
+            s = rejilla(o, minimax(o, s, k, resto / hondos / 6), k, presupuesto_ / 20);
+            s = suave(o, s, k, resto / hondos / 3);
+            return Pieza{rejilla(o, minimax(o, s, k, resto / hondos / 6), k, presupuesto_ / 20), k, {}};
         });
         suma(finales);
         return *std::min_element(finales.begin(), finales.end(), menor);

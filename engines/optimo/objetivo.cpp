@@ -188,7 +188,7 @@ std::vector<double> Objetivo::proyecta(std::vector<double> v) const
     // Out of one area may be into another: a few steps settle all but crowded places.
     const auto libre = [&](Punto p) {
         p = enCaja(p);
-        for (int paso = 0; paso < 6; ++paso) {
+        for (int paso = 0; paso < 32; ++paso) {
             const std::optional<Punto> q = comun_->zonas.salida(p, recinto, margenBorde);
             if (!q) break;
             p = enCaja(*q);
