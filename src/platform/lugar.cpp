@@ -32,8 +32,8 @@ QMargins marcoDe(const QWidget& w)
 }
 
 // A window placed by a guess of its frame is placed once more as soon as the window manager
-// has framed it (its first move then, or its first paint where the window manager put it just
-// where it was asked, its client area taken for its frame), before the user can reach it.
+// has framed it (its first move then, or its first paint where the window manager left it just
+// where it was asked), before the user can reach it.
 class Reasiento : public QObject {
 public:
     static inline const QString kNombre = QStringLiteral("zk_reasiento");
@@ -65,18 +65,17 @@ private:
     QPointer<const QWidget> dueno_;
 };
 
-// Puts the frame's top-left corner at `p`. A window on screen goes by its platform window:
-// a move of the widget would turn into one of its client area, which a window manager that
-// is still framing it may take for the frame's own. Once its frame is known it is moved by
-// its client area: a window the window manager put by its client area where Qt had asked
-// for its frame (a box over a modal window) is believed by Qt to stand where it was asked,
-// and only a move of the client area reaches it.
+// Puts the frame's top-left corner at `p`, `marco` the frame known or guessed. It goes by the
+// client area, which the window manager leaves where it is asked (static gravity): a frame
+// position that Qt turns into one of its client area before the frame is known, or that the
+// window manager takes for the client area's, would leave the window a title bar too high,
+// where Qt believes it stands as asked and no later move reaches it. A window on screen goes
+// by its platform window.
 void ponMarcoEn(QWidget& ventana, QPoint p, const QMargins& marco)
 {
-    QWindow* w = ventana.windowHandle();
-    if (w && enPantalla(ventana) && !marco.isNull()) w->setPosition(p + QPoint(marco.left(), marco.top()));
-    else if (w && enPantalla(ventana)) w->setFramePosition(p);
-    else ventana.move(p);
+    const QPoint cliente = p + QPoint(marco.left(), marco.top());
+    if (QWindow* w = ventana.windowHandle(); w && enPantalla(ventana)) w->setPosition(cliente);
+    else ventana.setGeometry(QRect(cliente, ventana.size()));
 }
 
 const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
@@ -125,8 +124,7 @@ void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
             new Reasiento(ventana, lugar, dueno);
         m = dueno && dueno->isVisible() && !marcoDe(*dueno).isNull() ? marcoDe(*dueno) : ultimoMarco;
     }
-    const QSize marco = ventana.size().grownBy(m);
-    ponMarcoEn(ventana, centrado(marco, zona, libre), marcoDe(ventana));
+    ponMarcoEn(ventana, centrado(ventana.size().grownBy(m), zona, libre), m);
 }
 
 } // namespace zk
