@@ -85,6 +85,19 @@ const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
     return QGuiApplication::primaryScreen();
 }
 
+// The window manager keeps a window over the one it is transient for and minimises it along
+// with it. A window made without a parent would be transient for Qt's hidden group leader.
+void tomaDueno(QWidget& ventana, const QWidget* dueno)
+{
+    if (!dueno || !ventana.isWindow()) return;
+    QWindow* suyo = dueno->window()->windowHandle();
+    if (!suyo || !dueno->window()->isVisible() || dueno->window() == &ventana) return;
+    ventana.winId();
+    QWindow* propio = ventana.windowHandle();
+    if (!propio || propio->isAncestorOf(suyo, QWindow::IncludeTransients)) return;
+    propio->setTransientParent(suyo);
+}
+
 int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
 {
     if (largo > tramoLargo) return tramoInicio;
@@ -117,6 +130,7 @@ void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
     const QScreen* pantalla = pantallaDe(ventana, dueno);
     const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
     const QRect zona = lugar == Lugar::SobreDueno && dueno ? zonaVista(*dueno) : libre;
+    tomaDueno(ventana, dueno);
     if (!zona.isValid()) return;
     QMargins m = marcoDe(ventana);
     if (m.isNull()) {

@@ -25,7 +25,8 @@ QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 // Moves `ventana`, about to be shown, where `lugar` puts it: centred on `dueno` (on the
 // screen when there is none) or on the screen, and kept on the screen. Its frame counts: one
 // not framed yet is taken to get its owner's frame (or the last one seen) and is placed again
-// once the window manager has framed it.
+// once the window manager has framed it. Wherever it stands, `dueno` owns it: the window
+// manager keeps it over that window and minimises it with it.
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno);
 
 // A Qt window that takes its size only as it is shown (a message box, a progress window),
