@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace zk {
 
@@ -29,6 +31,13 @@ QMargins marcoDe(const QWidget& w)
     const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     if (!m.isNull()) ultimoMarco = m;
     return m;
+}
+
+const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
+{
+    if (dueno && dueno->screen()) return dueno->screen();
+    if (ventana.screen()) return ventana.screen();
+    return QGuiApplication::primaryScreen();
 }
 
 // A window placed by a guess of its frame is placed once more as soon as the window manager
@@ -65,6 +74,66 @@ private:
     QPointer<const QWidget> dueno_;
 };
 
+// The client area that a frame of `marco` fills the screen's free area with.
+QRect cabida(const QWidget& ventana, const QMargins& marco)
+{
+    const QScreen* pantalla = pantallaDe(ventana, nullptr);
+    return pantalla ? pantalla->availableGeometry().marginsRemoved(marco) : ventana.geometry();
+}
+
+// A window shown maximised before its frame was known is fitted to the screen's free area
+// when it is first restored, by the frame the window manager gives it then: a resizable
+// window's frame may differ from the last one seen (a handle under it that a dialog lacks).
+// The restored size comes with the state change or after it, and the frame with it; each
+// refit waits for the window system to report a size, and a frame that no longer changes, or
+// a size the program set itself, ends it, so that no one's own sizing is undone.
+class Restauracion : public QObject {
+public:
+    static inline const QString kNombre = QStringLiteral("zk_restauracion");
+    explicit Restauracion(QWidget& ventana) : QObject(&ventana)
+    {
+        setObjectName(kNombre);
+        ventana.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto& v = static_cast<QWidget&>(*o);
+        constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (e->type() == QEvent::WindowStateChange) {
+            restaurada_ = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) &&
+                          !(v.windowState() & (kAmpliada | Qt::WindowMinimized));
+            // Still the maximised size and frame where the restored ones come later.
+            if (restaurada_) ajusta(v, false);
+        } else if (e->type() == QEvent::Resize && restaurada_ && !ajustando_) {
+            if (e->spontaneous()) ajusta(v, true);
+            else termina(v);
+        }
+        return false;
+    }
+
+private:
+    void ajusta(QWidget& v, bool puedeTerminar)
+    {
+        const QMargins m = marcoDe(v);
+        if (v.geometry() == cabida(v, m) || (pedido_ && *pedido_ == m)) {
+            if (puedeTerminar) termina(v);
+            return;
+        }
+        pedido_ = m;
+        ajustando_ = true;
+        v.setGeometry(cabida(v, m));
+        ajustando_ = false;
+    }
+    void termina(QWidget& v)
+    {
+        v.removeEventFilter(this);
+        deleteLater();
+    }
+    bool restaurada_ = false;
+    bool ajustando_ = false;
+    std::optional<QMargins> pedido_; // the frame the last refit was worked out with
+};
+
 // Puts the frame's top-left corner at `p`, `marco` the frame known or guessed. It goes by the
 // client area, which the window manager leaves where it is asked (static gravity): a frame
 // position that Qt turns into one of its client area before the frame is known, or that the
@@ -76,13 +145,6 @@ void ponMarcoEn(QWidget& ventana, QPoint p, const QMargins& marco)
     const QPoint cliente = p + QPoint(marco.left(), marco.top());
     if (QWindow* w = ventana.windowHandle(); w && enPantalla(ventana)) w->setPosition(cliente);
     else ventana.setGeometry(QRect(cliente, ventana.size()));
-}
-
-const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
-{
-    if (dueno && dueno->screen()) return dueno->screen();
-    if (ventana.screen()) return ventana.screen();
-    return QGuiApplication::primaryScreen();
 }
 
 // The window manager keeps a window over the one it is transient for and minimises it along
@@ -105,6 +167,13 @@ int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
 }
 
 } // namespace
+
+void muestraMaximizada(QWidget& ventana)
+{
+    ventana.setGeometry(cabida(ventana, ultimoMarco));
+    if (!ventana.findChild<QObject*>(Restauracion::kNombre, Qt::FindDirectChildrenOnly)) new Restauracion(ventana);
+    ventana.showMaximized();
+}
 
 QRect zonaVista(const QWidget& ventana)
 {

@@ -29,6 +29,10 @@ QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 // manager keeps it over that window and minimises it with it.
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno);
 
+// Shows `ventana` maximised. Restored, it fills the screen's free area with its frame, as it
+// does where no window manager maximises it.
+void muestraMaximizada(QWidget& ventana);
+
 // A Qt window that takes its size only as it is shown (a message box, a progress window),
 // placed by `coloca` once that size is known: Qt's own centring uses the size it had before
 // and guesses the frame, which leaves it well above its owner's middle.

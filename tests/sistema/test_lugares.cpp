@@ -7,6 +7,7 @@
 #include "model/elementos.h"
 #include "platform/texto.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -180,6 +181,18 @@ TEST_F(Lugares, TheChooserStandsOverTheMaximisedMainWindow)
     // No window is shown yet whose frame tells how large the chooser's will be.
     EXPECT_LE(desvio(login, pantalla()), 2) << login.x() << ", " << login.y();
     EXPECT_TRUE(configura.isValid());
+}
+
+// The main window, shown maximised, restored stands wholly on the screen and centred, as large
+// as the screen's free area holds it with its frame.
+TEST_F(Lugares, TheRestoredMainWindowFillsTheScreensFreeAreaWithItsFrame)
+{
+    ASSERT_TRUE(arranca());
+    ASSERT_TRUE(principal->isMaximized());
+    principal->showNormal();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QRect visto = principal->frameGeometry();
+    EXPECT_EQ(visto, pantalla()) << visto.x() << ", " << visto.y() << " " << visto.width() << "x" << visto.height();
 }
 
 } // namespace
