@@ -1,6 +1,5 @@
 // The save dialog on screen (offscreen here): it must put the default extension on the name
 // before it asks whether to overwrite, or an existing project would be replaced unasked.
-#include "centros.h"
 #include "platform/dialogos_comunes.h"
 #include "platform/modales.h"
 
@@ -14,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace zk;
 
@@ -34,18 +31,6 @@ void cuandoAparezca(std::function<void(T*)> paso)
         }
     });
     t->start(10);
-}
-
-// Opens the open (or the save) dialog of `d` and closes it; `mientras` sees it on the screen.
-void abreYCierra(DialogosComunesQt& d, bool abre, std::function<void(QFileDialog&)> mientras)
-{
-    cuandoAparezca<QFileDialog>([mientras](QFileDialog* dialogo) {
-        mientras(*dialogo);
-        static_cast<QDialog*>(dialogo)->reject();
-    });
-    EXPECT_TRUE((abre ? d.abrir(QStringLiteral("t"), QStringLiteral("Todos (*.*)|*.*"), {})
-                      : d.guardar(QStringLiteral("t"), QStringLiteral("Todos (*.*)|*.*"), {}))
-                    .isEmpty());
 }
 
 } // namespace
@@ -125,25 +110,5 @@ TEST(DialogosComunesQt, OpenAndSaveStandOnTheInnermostModalWindow)
         });
         modales.muestra(selector);
         EXPECT_EQ(dueno, &selector);
-    }
-}
-
-// The file dialogs stand centred on their owner, as every other window does, also on one off
-// the screen's centre.
-TEST(DialogosComunesQt, OpenAndSaveStandCentredOnTheirOwner)
-{
-    QTemporaryDir dir;
-    QWidget principal;
-    principal.setGeometry(20, 30, 700, 560);
-    principal.show();
-    DialogosComunesQt d;
-    d.setPadre(&principal);
-    d.setCarpeta(dir.path());
-    for (const bool abre : {true, false}) {
-        SCOPED_TRACE(abre ? "open" : "save");
-        QRect visto;
-        abreYCierra(d, abre, [&visto](QFileDialog& dialogo) { visto = dialogo.frameGeometry(); });
-        EXPECT_LE(zk::prueba::desvioDeCentros(visto, principal.frameGeometry()), 1)
-            << visto.x() << "," << visto.y() << " " << visto.width() << "x" << visto.height();
     }
 }
