@@ -145,9 +145,7 @@ bool Principal::arranca()
 
     accion(QStringLiteral("Calcular"))->setEnabled(false);
     s_.dibujo.pintaFondoYSuelo();
-    // Without a window manager a maximise request is ignored: take the screen ourselves.
-    if (screen()) setGeometry(screen()->availableGeometry());
-    showMaximized();
+    muestraMaximizada(*this);
     s_.dibujo.dibujaTodo();
     StatusBar1->setPanel(6, e.texto(QStringLiteral("División eje X = "), QStringLiteral("X-axis step = ")) +
                                 num::deFloat(e.incrementoGridV) + QStringLiteral(" m."));

@@ -1,5 +1,6 @@
 #include "dialogos_comunes.h"
 
+#include "lugar.h"
 #include "modales.h"
 #include "traduccion.h"
 
@@ -42,22 +43,34 @@ void DialogosComunesQt::preparaTextos()
     if (traduccion_) traduccion_->alDia();
 }
 
-QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&)
+QFileDialog* DialogosComunesQt::dialogo(const QString& titulo, const QString& filtro)
 {
     preparaTextos();
     // Owned by the innermost modal window, as a message box is, so the window manager keeps
-    // the modal chain over the main window.
-    return QFileDialog::getOpenFileName(duenoDeCaja(padre_), titulo, carpeta_, filtroQt(filtro));
+    // the modal chain over the main window; centred on it once it has taken its size, which
+    // Qt's own centring of the dialog is not.
+    QWidget* dueno = duenoDeCaja(padre_);
+    return new Colocada<QFileDialog>(Lugar::SobreDueno, dueno, dueno, titulo, carpeta_, filtroQt(filtro));
+}
+
+QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&)
+{
+    // Its owner may be unloaded while it is open, taking it along.
+    QPointer<QFileDialog> d = dialogo(titulo, filtro);
+    d->setFileMode(QFileDialog::ExistingFile);
+    const bool aceptado = d->exec() == QDialog::Accepted;
+    const QStringList elegidos = d ? d->selectedFiles() : QStringList();
+    delete d;
+    return aceptado && !elegidos.isEmpty() ? elegidos.front() : QString();
 }
 
 QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
                                    const QString& extension)
 {
-    preparaTextos();
     // The dialog adds the extension itself, so that its overwrite question is asked of the
     // file that will be written, not of the name as typed.
     // Its owner, the innermost modal window, may be unloaded while it is open, taking it along.
-    QPointer<QFileDialog> d = new QFileDialog(duenoDeCaja(padre_), titulo, carpeta_, filtroQt(filtro));
+    QPointer<QFileDialog> d = dialogo(titulo, filtro);
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setFileMode(QFileDialog::AnyFile);
     QString ext = extension;

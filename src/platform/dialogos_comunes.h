@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -39,6 +40,8 @@ public:
 
 private:
     void preparaTextos();
+    // An open or save dialog, its texts in the interface language.
+    QFileDialog* dialogo(const QString& titulo, const QString& filtro);
 
     QWidget* padre_ = nullptr;
     QString carpeta_;

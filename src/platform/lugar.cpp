@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace zk {
 
@@ -31,9 +33,16 @@ QMargins marcoDe(const QWidget& w)
     return m;
 }
 
+const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
+{
+    if (dueno && dueno->screen()) return dueno->screen();
+    if (ventana.screen()) return ventana.screen();
+    return QGuiApplication::primaryScreen();
+}
+
 // A window placed by a guess of its frame is placed once more as soon as the window manager
-// has framed it (its first move then, or its first paint where the window manager put it just
-// where it was asked, its client area taken for its frame), before the user can reach it.
+// has framed it (its first move then, or its first paint where the window manager left it just
+// where it was asked), before the user can reach it.
 class Reasiento : public QObject {
 public:
     static inline const QString kNombre = QStringLiteral("zk_reasiento");
@@ -65,25 +74,90 @@ private:
     QPointer<const QWidget> dueno_;
 };
 
-// Puts the frame's top-left corner at `p`. A window on screen goes by its platform window:
-// a move of the widget would turn into one of its client area, which a window manager that
-// is still framing it may take for the frame's own. Once its frame is known it is moved by
-// its client area: a window the window manager put by its client area where Qt had asked
-// for its frame (a box over a modal window) is believed by Qt to stand where it was asked,
-// and only a move of the client area reaches it.
-void ponMarcoEn(QWidget& ventana, QPoint p, const QMargins& marco)
+// The client area that a frame of `marco` fills the screen's free area with.
+QRect cabida(const QWidget& ventana, const QMargins& marco)
 {
-    QWindow* w = ventana.windowHandle();
-    if (w && enPantalla(ventana) && !marco.isNull()) w->setPosition(p + QPoint(marco.left(), marco.top()));
-    else if (w && enPantalla(ventana)) w->setFramePosition(p);
-    else ventana.move(p);
+    const QScreen* pantalla = pantallaDe(ventana, nullptr);
+    return pantalla ? pantalla->availableGeometry().marginsRemoved(marco) : ventana.geometry();
 }
 
-const QScreen* pantallaDe(const QWidget& ventana, const QWidget* dueno)
+// A window shown maximised before its frame was known is fitted to the screen's free area
+// when it is first restored, by the frame the window manager gives it then: a resizable
+// window's frame may differ from the last one seen (a handle under it that a dialog lacks).
+// The restored size comes with the state change or after it, and the frame with it; each
+// refit waits for the window system to report a size, and a frame that no longer changes, or
+// a size the program set itself, ends it, so that no one's own sizing is undone.
+class Restauracion : public QObject {
+public:
+    static inline const QString kNombre = QStringLiteral("zk_restauracion");
+    explicit Restauracion(QWidget& ventana) : QObject(&ventana)
+    {
+        setObjectName(kNombre);
+        ventana.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto& v = static_cast<QWidget&>(*o);
+        constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (e->type() == QEvent::WindowStateChange) {
+            restaurada_ = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) &&
+                          !(v.windowState() & (kAmpliada | Qt::WindowMinimized));
+            // Still the maximised size and frame where the restored ones come later.
+            if (restaurada_) ajusta(v, false);
+        } else if (e->type() == QEvent::Resize && restaurada_ && !ajustando_) {
+            if (e->spontaneous()) ajusta(v, true);
+            else termina(v);
+        }
+        return false;
+    }
+
+private:
+    void ajusta(QWidget& v, bool puedeTerminar)
+    {
+        const QMargins m = marcoDe(v);
+        if (v.geometry() == cabida(v, m) || (pedido_ && *pedido_ == m)) {
+            if (puedeTerminar) termina(v);
+            return;
+        }
+        pedido_ = m;
+        ajustando_ = true;
+        v.setGeometry(cabida(v, m));
+        ajustando_ = false;
+    }
+    void termina(QWidget& v)
+    {
+        v.removeEventFilter(this);
+        deleteLater();
+    }
+    bool restaurada_ = false;
+    bool ajustando_ = false;
+    std::optional<QMargins> pedido_; // the frame the last refit was worked out with
+};
+
+// Puts the frame's top-left corner at `p`, `marco` the frame known or guessed. It goes by the
+// client area, which the window manager leaves where it is asked (static gravity): a frame
+// position that Qt turns into one of its client area before the frame is known, or that the
+// window manager takes for the client area's, would leave the window a title bar too high,
+// where Qt believes it stands as asked and no later move reaches it. A window on screen goes
+// by its platform window.
+void ponMarcoEn(QWidget& ventana, QPoint p, const QMargins& marco)
 {
-    if (dueno && dueno->screen()) return dueno->screen();
-    if (ventana.screen()) return ventana.screen();
-    return QGuiApplication::primaryScreen();
+    const QPoint cliente = p + QPoint(marco.left(), marco.top());
+    if (QWindow* w = ventana.windowHandle(); w && enPantalla(ventana)) w->setPosition(cliente);
+    else ventana.setGeometry(QRect(cliente, ventana.size()));
+}
+
+// The window manager keeps a window over the one it is transient for and minimises it along
+// with it. A window made without a parent would be transient for Qt's hidden group leader.
+void tomaDueno(QWidget& ventana, const QWidget* dueno)
+{
+    if (!dueno || !ventana.isWindow()) return;
+    QWindow* suyo = dueno->window()->windowHandle();
+    if (!suyo || !dueno->window()->isVisible() || dueno->window() == &ventana) return;
+    ventana.winId();
+    QWindow* propio = ventana.windowHandle();
+    if (!propio || propio->isAncestorOf(suyo, QWindow::IncludeTransients)) return;
+    propio->setTransientParent(suyo);
 }
 
 int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
@@ -93,6 +167,13 @@ int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
 }
 
 } // namespace
+
+void muestraMaximizada(QWidget& ventana)
+{
+    ventana.setGeometry(cabida(ventana, ultimoMarco));
+    if (!ventana.findChild<QObject*>(Restauracion::kNombre, Qt::FindDirectChildrenOnly)) new Restauracion(ventana);
+    ventana.showMaximized();
+}
 
 QRect zonaVista(const QWidget& ventana)
 {
@@ -118,6 +199,7 @@ void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
     const QScreen* pantalla = pantallaDe(ventana, dueno);
     const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
     const QRect zona = lugar == Lugar::SobreDueno && dueno ? zonaVista(*dueno) : libre;
+    tomaDueno(ventana, dueno);
     if (!zona.isValid()) return;
     QMargins m = marcoDe(ventana);
     if (m.isNull()) {
@@ -125,8 +207,7 @@ void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
             new Reasiento(ventana, lugar, dueno);
         m = dueno && dueno->isVisible() && !marcoDe(*dueno).isNull() ? marcoDe(*dueno) : ultimoMarco;
     }
-    const QSize marco = ventana.size().grownBy(m);
-    ponMarcoEn(ventana, centrado(marco, zona, libre), marcoDe(ventana));
+    ponMarcoEn(ventana, centrado(ventana.size().grownBy(m), zona, libre), m);
 }
 
 } // namespace zk

@@ -25,8 +25,13 @@ QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 // Moves `ventana`, about to be shown, where `lugar` puts it: centred on `dueno` (on the
 // screen when there is none) or on the screen, and kept on the screen. Its frame counts: one
 // not framed yet is taken to get its owner's frame (or the last one seen) and is placed again
-// once the window manager has framed it.
+// once the window manager has framed it. Wherever it stands, `dueno` owns it: the window
+// manager keeps it over that window and minimises it with it.
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno);
+
+// Shows `ventana` maximised. Restored, it fills the screen's free area with its frame, as it
+// does where no window manager maximises it.
+void muestraMaximizada(QWidget& ventana);
 
 // A Qt window that takes its size only as it is shown (a message box, a progress window),
 // placed by `coloca` once that size is known: Qt's own centring uses the size it had before

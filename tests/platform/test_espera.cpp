@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -171,9 +172,9 @@ TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
     }
 }
 
-// The wait's window stands centred on the window it was started from, once it has taken the
-// size its text gives it; on the main window where no window is active, as between the
-// loop-type dialog's closing and the optimiser's wait.
+// The wait's window stands centred on the window it was started from, and is owned by it, once
+// it has taken the size its text gives it; on the main window where no window is active, as
+// between the loop-type dialog's closing and the optimiser's wait.
 TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
 {
     for (const bool activa : {true, false}) {
@@ -196,8 +197,12 @@ TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
 
         auto p = std::make_shared<ProcesoGuionado>();
         QRect visto;
+        QWindow* dueno = nullptr;
         p->alConsultar = [&](int) {
-            if (QProgressDialog* d = ventanaEspera(); d && d->isVisible()) visto = d->frameGeometry();
+            if (QProgressDialog* d = ventanaEspera(); d && d->isVisible()) {
+                visto = d->frameGeometry();
+                dueno = d->windowHandle()->transientParent();
+            }
         };
         PeticionEspera w = esperaDeOptimizacion(p, 5000);
         w.listo = [&] { return visto.isValid(); };
@@ -205,5 +210,7 @@ TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
         ASSERT_TRUE(visto.isValid());
         EXPECT_LE(desvioDeCentros(visto, principal.frameGeometry()), 1)
             << visto.x() << "," << visto.y() << " " << visto.width() << "x" << visto.height();
+        // Owned by it, so that the window manager keeps it over that window.
+        EXPECT_EQ(dueno, principal.windowHandle());
     }
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace zk;
@@ -80,7 +81,8 @@ TEST(ModalesQt, EveryOpeningCentresTheDialogAsItsPlaceSays)
     }
 }
 
-// A dialog opened from another stands over that one, not over the main window.
+// A dialog opened from another stands over that one, not over the main window, and is owned by
+// it, also where it stands centred on the screen: the window manager keeps it over that one.
 TEST(ModalesQt, TheOwnerOfADialogOpenedFromAnotherIsThatOne)
 {
     QWidget principal;
@@ -92,11 +94,14 @@ TEST(ModalesQt, TheOwnerOfADialogOpenedFromAnotherIsThatOne)
     exterior.resize(300, 250);
     interior.resize(120, 80);
     QRect vistoExterior, vistoInterior;
+    QWindow *duenoExterior = nullptr, *duenoInterior = nullptr;
     QTimer::singleShot(0, &exterior, [&] {
         exterior.move(exterior.pos() + QPoint(60, 70));
         vistoExterior = exterior.frameGeometry();
+        duenoExterior = exterior.windowHandle()->transientParent();
         QTimer::singleShot(0, &interior, [&] {
             vistoInterior = interior.frameGeometry();
+            duenoInterior = interior.windowHandle()->transientParent();
             interior.hide();
         });
         m.muestra(interior);
@@ -105,6 +110,8 @@ TEST(ModalesQt, TheOwnerOfADialogOpenedFromAnotherIsThatOne)
     m.muestra(exterior);
     EXPECT_LE(desvio(vistoInterior, vistoExterior), 1);
     EXPECT_GT(desvio(vistoInterior, principal.frameGeometry()), 20);
+    EXPECT_EQ(duenoExterior, principal.windowHandle());
+    EXPECT_EQ(duenoInterior, exterior.windowHandle());
 }
 
 // A window that places its own controls keeps the size it gave itself; one with a layout is

@@ -7,8 +7,11 @@
 #include "model/elementos.h"
 #include "platform/texto.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,12 +61,15 @@ public:
     }
 
     // Opens a T by `abre`; returns its frame as shown, then the user drags it aside and closes it.
+    // `duenoVisto` is then the window it was owned by as it stood there.
     template <class T>
     QRect abre(const std::function<void(Sistema&)>& abre)
     {
         QRect visto;
-        modales.cuando<T>([&visto](T& d) {
+        duenoVisto = nullptr;
+        modales.cuando<T>([this, &visto](T& d) {
             visto = d.frameGeometry();
+            duenoVisto = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr;
             d.move(d.pos() + QPoint(90, -25));
             d.reject();
         });
@@ -71,6 +77,7 @@ public:
         modales.compruebaAgotado();
         return visto;
     }
+    QPointer<QWindow> duenoVisto;
 };
 
 struct Caso {
@@ -123,12 +130,16 @@ TEST_F(Lugares, EveryDialogStandsAsItsPlaceSaysAtEveryOpening)
             ASSERT_TRUE(visto.isValid()) << "not shown, opening " << vez;
             const QRect zona = c.lugar == dueno ? principal->frameGeometry() : pantalla();
             EXPECT_LE(desvio(visto, zona), 1) << "opening " << vez << ": " << visto.x() << ", " << visto.y() << " " << visto.width() << "x" << visto.height();
+            // Owned by the window it was opened from, wherever it stands, so that it goes
+            // where that one goes (minimised with it).
+            EXPECT_EQ(duenoVisto, principal->windowHandle()) << "opening " << vez;
             if (vez == 1 && sistema->modelo.numSimplex() == 0) faseEnMedio();
         }
     }
 }
 
-// The pickers a loop dialog's "Cambiar" opens stand over that dialog, wherever the user moved it.
+// The pickers a loop dialog's "Cambiar" opens stand over that dialog, wherever the user moved it,
+// and are owned by it.
 TEST_F(Lugares, APickerOpenedFromALoopDialogStandsOverThatDialog)
 {
     ASSERT_TRUE(arranca());
@@ -138,6 +149,8 @@ TEST_F(Lugares, APickerOpenedFromALoopDialogStandsOverThatDialog)
         d.move(d.pos() + QPoint(-80, -60));
         lazo = d.frameGeometry();
         picker = abre<SelConductor>([&d](Sistema&) { d.Command3->click(); });
+        EXPECT_TRUE(duenoVisto);
+        EXPECT_EQ(duenoVisto, d.windowHandle());
         d.reject();
     });
     sistema->lazos.abreLazoPasivo(2, {}, {});
@@ -146,7 +159,8 @@ TEST_F(Lugares, APickerOpenedFromALoopDialogStandsOverThatDialog)
 }
 
 // At the start the main window is not shown yet but will be maximised: the chooser stands over
-// its centre as the user will see it, and the options dialog it opens over the chooser.
+// its centre as the user will see it, and the options dialog it opens over the chooser, owned
+// by it.
 TEST_F(Lugares, TheChooserStandsOverTheMaximisedMainWindow)
 {
     QRect login, configura;
@@ -157,6 +171,9 @@ TEST_F(Lugares, TheChooserStandsOverTheMaximisedMainWindow)
         const QRect movido = l.frameGeometry();
         configura = abre<Configura>([&l](Sistema&) { l.Command1->click(); });
         EXPECT_LE(desvio(configura, movido), 1);
+        // Its owner the chooser, not the main window hidden behind it.
+        EXPECT_TRUE(duenoVisto);
+        EXPECT_EQ(duenoVisto, l.windowHandle());
         l.Command2->click();
     });
     ASSERT_TRUE(principal->arranca());
@@ -164,6 +181,18 @@ TEST_F(Lugares, TheChooserStandsOverTheMaximisedMainWindow)
     // No window is shown yet whose frame tells how large the chooser's will be.
     EXPECT_LE(desvio(login, pantalla()), 2) << login.x() << ", " << login.y();
     EXPECT_TRUE(configura.isValid());
+}
+
+// The main window, shown maximised, restored stands wholly on the screen and centred, as large
+// as the screen's free area holds it with its frame.
+TEST_F(Lugares, TheRestoredMainWindowFillsTheScreensFreeAreaWithItsFrame)
+{
+    ASSERT_TRUE(arranca());
+    ASSERT_TRUE(principal->isMaximized());
+    principal->showNormal();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QRect visto = principal->frameGeometry();
+    EXPECT_EQ(visto, pantalla()) << visto.x() << ", " << visto.y() << " " << visto.width() << "x" << visto.height();
 }
 
 } // namespace
