@@ -9,8 +9,12 @@ namespace zk::optimo {
 
 namespace {
 
-// Whole profiles at every step: as for the minimax step, only up to this many points.
+// Whole profiles at every step: as for the minimax step, only up to this many points, and
+// within this many wire-point products, since a whole profile sums every phase where the
+// search's own evaluations take the line's sums once computed (a thousand phases cost a
+// thousand times more).
 constexpr std::size_t maxPuntos = 20000;
+constexpr double maxProductos = 1e8;
 // The smoothing, as a share of the field: each step a third of the one before.
 constexpr double suavizados[] = {1e-2, 3e-3, 1e-3};
 constexpr double pasoInicial = 0.25; // m
@@ -75,8 +79,11 @@ Diseno enRejilla(Objetivo& o, const std::vector<double>& v, std::size_t k)
 
 Diseno suave(Objetivo& o, Diseno s, std::size_t k, std::size_t evaluaciones)
 {
-    if (!std::isfinite(s.f) || campo::numeroPuntos(o.datos()) > maxPuntos) return s;
+    const std::size_t puntos = campo::numeroPuntos(o.datos());
+    if (!std::isfinite(s.f) || puntos > maxPuntos) return s;
     const std::size_t coords = 2 * std::size_t(o.conductores());
+    const double porPerfil = double(puntos) * double(o.problema().fases.size() + coords / 2);
+    evaluaciones = std::min(evaluaciones, std::size_t(maxProductos / porPerfil));
     // Rounding the end spends up to 2^coords evaluations.
     const std::size_t redondeos = std::size_t(1) << coords;
     if (evaluaciones <= redondeos) return s;
