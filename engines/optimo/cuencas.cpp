@@ -24,13 +24,8 @@ constexpr double aparte = 1.5; // m, a short hop
 
 bool menor(const Pieza& a, const Pieza& b) { return a.s.f < b.s.f; }
 
-// The same basin: every coordinate within a metre, whatever the conductor.
-bool misma(const Pieza& a, const Pieza& b, std::size_t coordenadas)
-{
-    for (std::size_t i = 0; i < coordenadas; ++i)
-        if (std::abs(a.s.v[i] - b.s.v[i]) > 1.0) return false;
-    return true;
-}
+// The same basin, whatever the conductor.
+bool misma(const Pieza& a, const Pieza& b, std::size_t coordenadas) { return juntos(a.s.v, b.s.v, coordenadas); }
 
 // The best `cuantos` of `piezas`, no two in the same basin.
 std::vector<Pieza> distintas(std::vector<Pieza> piezas, std::size_t coordenadas, std::size_t cuantos)

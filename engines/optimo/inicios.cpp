@@ -184,16 +184,19 @@ std::vector<Diseno> saltos(Objetivo& o, const std::vector<Diseno>& disenos, std:
     return r;
 }
 
+bool juntos(const std::vector<double>& a, const std::vector<double>& b, std::size_t coordenadas)
+{
+    for (std::size_t i = 0; i < coordenadas; ++i)
+        if (std::abs(a[i] - b[i]) > 1.0) return false;
+    return true;
+}
+
 std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos)
 {
     std::stable_sort(disenos.begin(), disenos.end(), [](const Diseno& a, const Diseno& b) { return a.f < b.f; });
     std::vector<Diseno> r;
     for (Diseno& s : disenos) {
-        const bool repetido = std::any_of(r.begin(), r.end(), [&](const Diseno& o) {
-            for (std::size_t i = 0; i < coordenadas; ++i)
-                if (std::abs(o.v[i] - s.v[i]) > 1.0) return false;
-            return true;
-        });
+        const bool repetido = std::any_of(r.begin(), r.end(), [&](const Diseno& o) { return juntos(o.v, s.v, coordenadas); });
         if (!repetido) r.push_back(std::move(s));
         if (r.size() == cuantos) break;
     }

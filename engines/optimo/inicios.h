@@ -41,6 +41,9 @@ std::vector<Diseno> variantes(Objetivo& o, const std::vector<Diseno>& disenos, s
 // any design a local method moves from.
 std::vector<Diseno> saltos(Objetivo& o, const std::vector<Diseno>& disenos, std::size_t k);
 
+// Whether the first `coordenadas` of two designs are each within a metre: the same basin.
+bool juntos(const std::vector<double>& a, const std::vector<double>& b, std::size_t coordenadas);
+
 // The best of `disenos`, no two within a metre of each other in every coordinate, at most
 // `cuantos`; ordered by field.
 std::vector<Diseno> distintos(std::vector<Diseno> disenos, std::size_t coordenadas, std::size_t cuantos);

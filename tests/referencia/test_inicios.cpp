@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ const Fila kFilas[] = {
     {"cuatro-30kV-haz", 5},       // two other pairings, three mirrors
 };
 
+// `prueba` on each stored loop of the table, with its problem and its objective.
+void cadaGuardada(const std::function<void(const Fila&, const Caso&, const Leida&, const Objetivo&)>& prueba)
+{
+    for (const Fila& f : kFilas) {
+        SCOPED_TRACE(f.problema);
+        const Caso caso = casoRealista(f.problema);
+        const Leida d = guardada(caso, f.problema);
+        const Objetivo o(caso, d.candidato);
+        prueba(f, caso, d, o);
+    }
+}
+
 // The conductors' places, in order, seen in a mirror at x = espejo / 2 or not.
 std::vector<std::pair<double, double>> puntos(int n, const Vector& v, bool reflejada, double espejo)
 {
@@ -39,11 +52,7 @@ std::vector<std::pair<double, double>> puntos(int n, const Vector& v, bool refle
 
 TEST(Inicios, OtherLayoutsAreTheSameConductorsJoinedOtherwiseAndNoneTwice)
 {
-    for (const Fila& f : kFilas) {
-        SCOPED_TRACE(f.problema);
-        const Caso caso = casoRealista(f.problema);
-        const Leida d = guardada(caso, f.problema);
-        const Objetivo o(caso, d.candidato);
+    cadaGuardada([](const Fila& f, const Caso& caso, const Leida& d, const Objetivo& o) {
         const int n = caso.conductores;
         const std::vector<Vector> otras = otrasDisposiciones(o, d.v);
         ASSERT_EQ(otras.size(), f.disposiciones);
@@ -54,33 +63,25 @@ TEST(Inicios, OtherLayoutsAreTheSameConductorsJoinedOtherwiseAndNoneTwice)
             EXPECT_NE(otras[k], d.v) << k;
             for (std::size_t j = 0; j < k; ++j) EXPECT_NE(otras[k], otras[j]) << k << " and " << j;
         }
-    }
+    });
 }
 
 // The layouts leave out, as the same loop, the reversed order of three conductors (each factor
 // on its own conductor) and the two meshes of four swapped with their factors.
 TEST(Inicios, TheOrdersLeftOutGiveTheSameField)
 {
-    for (const Fila& f : kFilas) {
-        const Caso caso = casoRealista(f.problema);
-        if (caso.conductores == 2) continue;
-        SCOPED_TRACE(f.problema);
-        const Leida d = guardada(caso, f.problema);
-        const Objetivo o(caso, d.candidato);
+    cadaGuardada([](const Fila&, const Caso& caso, const Leida& d, const Objetivo& o) {
+        if (caso.conductores == 2) return;
         const Vector& v = d.v;
         const Vector igual = caso.conductores == 3 ? Vector{v[4], v[5], v[2], v[3], v[0], v[1], v[8], v[7], v[6]}
                                                    : Vector{v[4], v[5], v[6], v[7], v[0], v[1], v[2], v[3], v[9], v[8]};
         EXPECT_NEAR(o.campo(igual), o.campo(v), 1e-9 * o.campo(v));
-    }
+    });
 }
 
 TEST(Inicios, AScanMovesOnlyItsConductorAndItsMeshsFactorToPlacesApart)
 {
-    for (const Fila& f : kFilas) {
-        SCOPED_TRACE(f.problema);
-        const Caso caso = casoRealista(f.problema);
-        const Leida d = guardada(caso, f.problema);
-        const Objetivo o(caso, d.candidato);
+    cadaGuardada([](const Fila&, const Caso& caso, const Leida& d, const Objetivo& o) {
         const int n = caso.conductores;
         for (int i = 0; i < n; ++i) {
             const int factor = 2 * n + (n == 3 ? i : n == 4 ? i / 2 : 0);
@@ -99,7 +100,7 @@ TEST(Inicios, AScanMovesOnlyItsConductorAndItsMeshsFactorToPlacesApart)
                     EXPECT_GT(std::hypot(r[k][2 * i] - r[q][2 * i], r[k][2 * i + 1] - r[q][2 * i + 1]), 2) << i;
             }
         }
-    }
+    });
 }
 
 } // namespace
