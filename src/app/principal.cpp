@@ -38,7 +38,10 @@ Principal::Principal(Nucleo& nucleo) : s_(nucleo)
     Picturedef = new PictureBox(s_.lienzo, Frame1);
     Picturedef->setObjectName(QStringLiteral("Picturedef"));
     central->installEventFilter(this);
-    Picturedef->alRedimensionar = [this] { s_.dibujo.dibujaTodo(); };
+    Picturedef->alRedimensionar = [this] {
+        const AvisosDibujo::CambioDeGeometria cambio(s_.dibujo.avisos());
+        s_.dibujo.dibujaTodo();
+    };
     s_.lienzo.alCambiar = [this] { Picturedef->update(); };
     // A click is where the pointer is: the popup's commands and the double click work on that
     // point, even when no move reached the canvas since a dialog or a menu closed over it.

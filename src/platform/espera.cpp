@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMainWindow>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -32,9 +31,7 @@ QString motivoDe(const QString& archivo)
 const QWidget* duenoDeEspera()
 {
     if (QWidget* w = duenoDeCaja(QApplication::activeWindow())) return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
-    return nullptr;
+    return ventanaPrincipal();
 }
 
 // The progress window exists only where widgets can be shown, and when the caller does not

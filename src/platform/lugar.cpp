@@ -1,9 +1,14 @@
 #include "lugar.h"
 
+#include "marco_anunciado.h"
+
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -84,54 +89,72 @@ QRect cabida(const QWidget& ventana, const QMargins& marco)
 // A window shown maximised before its frame was known is fitted to the screen's free area
 // when it is first restored, by the frame the window manager gives it then: a resizable
 // window's frame may differ from the last one seen (a handle under it that a dialog lacks).
-// The restored size comes with the state change or after it, and the frame with it; each
-// refit waits for the window system to report a size, and a frame that no longer changes, or
-// a size the program set itself, ends it, so that no one's own sizing is undone.
+// The restored size and the restored frame reach the program in either order, and the frame
+// may come well after the size, so the fit is checked at short intervals until it has held for
+// a few of them; a size the program sets itself meanwhile ends it, so that no one's own sizing
+// is undone.
 class Restauracion : public QObject {
 public:
     static inline const QString kNombre = QStringLiteral("zk_restauracion");
-    explicit Restauracion(QWidget& ventana) : QObject(&ventana)
+    explicit Restauracion(QWidget& ventana) : QObject(&ventana), ventana_(ventana)
     {
         setObjectName(kNombre);
         ventana.installEventFilter(this);
+        reloj_.setInterval(kPasoMs);
+        connect(&reloj_, &QTimer::timeout, this, &Restauracion::ajusta);
     }
-    bool eventFilter(QObject* o, QEvent* e) override
+    bool eventFilter(QObject*, QEvent* e) override
     {
-        auto& v = static_cast<QWidget&>(*o);
-        constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (e->type() == QEvent::WindowStateChange) {
-            restaurada_ = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) &&
-                          !(v.windowState() & (kAmpliada | Qt::WindowMinimized));
-            // Still the maximised size and frame where the restored ones come later.
-            if (restaurada_) ajusta(v, false);
-        } else if (e->type() == QEvent::Resize && restaurada_ && !ajustando_) {
-            if (e->spontaneous()) ajusta(v, true);
-            else termina(v);
+            const bool restaurada = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) && normal();
+            if (restaurada && !reloj_.isActive()) {
+                mirado_.start();
+                firmes_ = 0;
+                ajustada_ = false;
+                reloj_.start();
+                ajusta();
+            }
+        } else if (e->type() == QEvent::Resize && reloj_.isActive() && !ajustando_) {
+            // Once it fitted, a size from the window system that is not the fit is the user's.
+            const QSize nuevo = static_cast<QResizeEvent*>(e)->size();
+            if (!e->spontaneous() || (ajustada_ && nuevo != cabida(ventana_, marcoDe(ventana_)).size())) termina();
         }
         return false;
     }
 
 private:
-    void ajusta(QWidget& v, bool puedeTerminar)
+    static constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
+    static constexpr int kPasoMs = 10;
+    static constexpr int kFirmes = 5;      // polls the fit must hold for
+    static constexpr int kLimiteMs = 2000; // a window manager that never settles
+
+    bool normal() const { return !(ventana_.windowState() & (kAmpliada | Qt::WindowMinimized)); }
+    void ajusta()
     {
-        const QMargins m = marcoDe(v);
-        if (v.geometry() == cabida(v, m) || (pedido_ && *pedido_ == m)) {
-            if (puedeTerminar) termina(v);
+        if (!normal() || mirado_.elapsed() > kLimiteMs) return termina();
+        const QRect debida = cabida(ventana_, marcoDe(ventana_));
+        if (ventana_.geometry() == debida) {
+            ajustada_ = true;
+            if (++firmes_ >= kFirmes) termina();
             return;
         }
-        pedido_ = m;
+        firmes_ = 0;
         ajustando_ = true;
-        v.setGeometry(cabida(v, m));
+        ventana_.setGeometry(debida);
         ajustando_ = false;
     }
-    void termina(QWidget& v)
+    void termina()
     {
-        v.removeEventFilter(this);
+        reloj_.stop();
+        ventana_.removeEventFilter(this);
         deleteLater();
     }
-    bool restaurada_ = false;
+    QWidget& ventana_;
+    QTimer reloj_;
+    QElapsedTimer mirado_;
+    int firmes_ = 0;
+    bool ajustada_ = false;
     bool ajustando_ = false;
-    std::optional<QMargins> pedido_; // the frame the last refit was worked out with
 };
 
 // Puts the frame's top-left corner at `p`, `marco` the frame known or guessed. It goes by the
@@ -170,8 +193,12 @@ int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
 
 void muestraMaximizada(QWidget& ventana)
 {
-    ventana.setGeometry(cabida(ventana, ultimoMarco));
-    if (!ventana.findChild<QObject*>(Restauracion::kNombre, Qt::FindDirectChildrenOnly)) new Restauracion(ventana);
+    // Restored, the window manager gives back this size; only where the frame was a guess is
+    // it fitted again by the frame the window gets then.
+    const std::optional<QMargins> anunciado = marcoAnunciado(ventana);
+    ventana.setGeometry(cabida(ventana, anunciado.value_or(ultimoMarco)));
+    if (!anunciado && !ventana.findChild<QObject*>(Restauracion::kNombre, Qt::FindDirectChildrenOnly))
+        new Restauracion(ventana);
     ventana.showMaximized();
 }
 
@@ -203,9 +230,13 @@ void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
     if (!zona.isValid()) return;
     QMargins m = marcoDe(ventana);
     if (m.isNull()) {
-        if (!enPantalla(ventana) && !ventana.findChild<QObject*>(Reasiento::kNombre, Qt::FindDirectChildrenOnly))
-            new Reasiento(ventana, lugar, dueno);
-        m = dueno && dueno->isVisible() && !marcoDe(*dueno).isNull() ? marcoDe(*dueno) : ultimoMarco;
+        if (const auto anunciado = enPantalla(ventana) ? std::nullopt : marcoAnunciado(ventana)) {
+            m = *anunciado;
+        } else {
+            if (!enPantalla(ventana) && !ventana.findChild<QObject*>(Reasiento::kNombre, Qt::FindDirectChildrenOnly))
+                new Reasiento(ventana, lugar, dueno);
+            m = dueno && dueno->isVisible() && !marcoDe(*dueno).isNull() ? marcoDe(*dueno) : ultimoMarco;
+        }
     }
     ponMarcoEn(ventana, centrado(ventana.size().grownBy(m), zona, libre), m);
 }

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QApplication>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QPointer>
 
 namespace zk {
@@ -29,6 +30,13 @@ QWidget* duenoDeCaja(QWidget* porDefecto)
 {
     QWidget* modal = QApplication::activeModalWidget();
     return modal && modal->isVisible() ? modal : porDefecto;
+}
+
+QWidget* ventanaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
 }
 
 void colocaParaMostrar(QWidget& ventana, QWidget* duenoPorDefecto)

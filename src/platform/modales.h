@@ -20,6 +20,9 @@ public:
 // stands on.
 QWidget* duenoDeCaja(QWidget* porDefecto);
 
+// The program's main window: the first QMainWindow on the screen, if any.
+QWidget* ventanaPrincipal();
+
 // Puts a window about to be shown where it asks to stand (lugarDe), its owner the one
 // duenoDeCaja gives: the same place at every show, whatever the design behind it holds.
 void colocaParaMostrar(QWidget& ventana, QWidget* duenoPorDefecto);

@@ -69,7 +69,9 @@ Libro Informe::componeLibro(const Modelo& modelo, const EstadoPrincipal& estado,
 void Informe::muestraEspere()
 {
     if (espere.cargada() && espere->isVisible()) return;
-    colocaParaMostrar(*espere, nullptr);
+    // At the screen's centre, and owned by the main window the report was asked from: the
+    // window manager keeps it over that window and minimises it with it.
+    colocaParaMostrar(*espere, ventanaPrincipal());
     muestraPintada(*espere);
 }
 

@@ -56,6 +56,7 @@ void Dibujo::dibujaTodo()
         lienzo_.caja(0, suelo, lienzo_.anchoTwips(), lienzo_.altoTwips(), colores::kSuelo);
     dibujaLazos();
     dibujaEjes();
+    avisos_.entrega();
 }
 
 void Dibujo::encuadra(const Encuadre& e)

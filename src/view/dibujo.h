@@ -1,4 +1,5 @@
 #pragma once
+#include "avisos.h"
 #include "model/estado.h"
 #include "model/modelo.h"
 #include "platform/lienzo.h"
@@ -23,7 +24,7 @@ constexpr Color kLazoActivo = rgb(0, 0, 150);
 class Dibujo {
 public:
     Dibujo(Lienzo& lienzo, Modelo& modelo, EstadoPrincipal& estado, Transformacion& t, Mensajes& mensajes)
-        : lienzo_(lienzo), modelo_(modelo), estado_(estado), t_(t), mensajes_(mensajes)
+        : lienzo_(lienzo), modelo_(modelo), estado_(estado), t_(t), avisos_(mensajes)
     {
     }
 
@@ -76,6 +77,9 @@ public:
     bool enZonaLibre(const Lazo& l) const;
     // The warning of an active loop inserted on a place that is not free.
     void avisoColocacion();
+    // The redraw's warnings; a redraw asked for by a resize of the canvas holds one of its
+    // CambioDeGeometria.
+    AvisosDibujo& avisos() { return avisos_; }
     // The next full redraw also gives that warning, once, when an active loop stands where
     // its insertion would have given it: for loops inserted while drawing was paused.
     void avisaColocacionAlDibujar() { avisaColocacion_ = true; }
@@ -86,12 +90,13 @@ public:
 
 private:
     void plumaDeTrazo();
+    void anotaColocacion();
 
     Lienzo& lienzo_;
     Modelo& modelo_;
     EstadoPrincipal& estado_;
     Transformacion& t_;
-    Mensajes& mensajes_;
+    AvisosDibujo avisos_;
     int pausas_ = 0;
     bool avisaColocacion_ = false;
     bool pendiente_ = false;

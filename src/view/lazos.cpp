@@ -67,11 +67,11 @@ void Dibujo::dibujaLazos()
             if (p) lienzo_.circulo(xCanvas(p->x), yCanvas(p->y), kRadio, color);
         }
     }
-    if (std::exchange(avisaColocacion_, false) && colocacion) avisoColocacion();
+    if (std::exchange(avisaColocacion_, false) && colocacion) anotaColocacion();
     if (aviso)
-        mensajes_.aviso(estado_.texto(QStringLiteral("Hay lazos situados en zonas no permitidas"),
-                                      QStringLiteral("There are loops placed at forbidden areas")),
-                        Icono::Exclamacion, kTituloZelkran);
+        avisos_.anota(estado_.texto(QStringLiteral("Hay lazos situados en zonas no permitidas"),
+                                    QStringLiteral("There are loops placed at forbidden areas")),
+                      Icono::Exclamacion, kTituloZelkran);
 }
 
 bool Dibujo::enZonaLibre(const Lazo& l) const
@@ -95,10 +95,16 @@ bool Dibujo::enZonaLibre(const Lazo& l) const
     return true;
 }
 
+void Dibujo::anotaColocacion()
+{
+    avisos_.anota(estado_.texto(QStringLiteral("El lazo que va a añadir está situado en una zona no permitida"),
+                                QStringLiteral("The loop you're about to add is placed in a forbidden area")));
+}
+
 void Dibujo::avisoColocacion()
 {
-    mensajes_.aviso(estado_.texto(QStringLiteral("El lazo que va a añadir está situado en una zona no permitida"),
-                                  QStringLiteral("The loop you're about to add is placed in a forbidden area")));
+    anotaColocacion();
+    avisos_.entrega();
 }
 
 } // namespace zk

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -213,4 +214,26 @@ TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
         // Owned by it, so that the window manager keeps it over that window.
         EXPECT_EQ(dueno, principal.windowHandle());
     }
+}
+
+// The user's way out: the window's own Cancel button ends the wait at once and stops the
+// program, without the caller asking for it.
+TEST(Espera, ItsOwnCancelButtonEndsTheWait)
+{
+    auto p = std::make_shared<ProcesoGuionado>();
+    bool pulsado = false;
+    p->alConsultar = [&](int) {
+        QProgressDialog* d = ventanaEspera();
+        if (pulsado || !d || !d->isVisible()) return;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Cancelar")) {
+                pulsado = true;
+                b->click();
+            }
+    };
+    PeticionEspera w = esperaDeOptimizacion(p, 10000);
+    w.listo = [] { return false; };
+    EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Cancelado);
+    EXPECT_TRUE(pulsado) << "no Cancelar button in the wait window";
+    EXPECT_TRUE(p->detenido);
 }

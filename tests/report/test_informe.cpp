@@ -4,8 +4,13 @@
 
 #include "report/informe.h"
 
+#include "centros.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace zk::prueba {
@@ -126,11 +131,19 @@ TEST_F(Driver, TheWaitWindowIsPaintedAndActiveBeforeTheEngineStarts)
         e->Label1->installEventFilter(&pinturas);
         return e;
     });
+    // The main window off the screen's centre, so that standing on it and on the screen differ.
+    QMainWindow principal;
+    principal.setGeometry(20, 40, 500, 300);
+    principal.show();
     bool visto = false;
     motores.alIniciar = [&] {
         visto = true;
         Espere* e = informe.espere.siCargada();
         ASSERT_TRUE(e && e->isVisible());
+        EXPECT_LE(desvioDeCentros(e->frameGeometry(), e->screen()->availableGeometry()), 1)
+            << "not at the screen's centre: " << e->x() << "," << e->y();
+        ASSERT_TRUE(e->windowHandle());
+        EXPECT_EQ(e->windowHandle()->transientParent(), principal.windowHandle()) << "not owned by the main window";
         EXPECT_EQ(e->Label1->text(), QStringLiteral("Realizando cálculos... por favor espere unos instantes."));
         EXPECT_GT(pinturas.n, 0) << "the label is not painted";
         EXPECT_EQ(QApplication::activeWindow(), e);

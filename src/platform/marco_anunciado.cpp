@@ -1,0 +1,94 @@
+#include "marco_anunciado.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef ZK_CON_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#endif
+
+namespace zk {
+
+#ifdef ZK_CON_X11
+namespace {
+
+// A window manager answers in a few milliseconds; one that does not is not waited for longer.
+constexpr int kLimiteMs = 150;
+
+std::optional<QMargins> extension(Display* d, Window w, Atom nombre)
+{
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    std::optional<QMargins> r;
+    if (XGetWindowProperty(d, w, nombre, 0, 4, False, XA_CARDINAL, &tipo, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32 && n == 4) {
+        const auto* e = reinterpret_cast<const long*>(datos); // left, right, top, bottom
+        r = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    }
+    if (datos) XFree(datos);
+    return r;
+}
+
+bool admite(Display* d, Atom peticion)
+{
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    bool si = false;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                           &tipo, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32) {
+        const auto* a = reinterpret_cast<const Atom*>(datos);
+        for (unsigned long i = 0; i < n && !si; ++i) si = a[i] == peticion;
+    }
+    if (datos) XFree(datos);
+    return si;
+}
+
+} // namespace
+
+std::optional<QMargins> marcoAnunciado(QWidget& ventana)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    if (!d || !ventana.isWindow()) return std::nullopt;
+    const Atom peticion = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom nombre = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    if (!admite(d, peticion)) return std::nullopt;
+    // Made now, with the type, decorations and size hints the window manager judges by.
+    const Window w = Window(ventana.winId());
+    XDeleteProperty(d, w, nombre);
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = peticion;
+    e.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        XSync(d, False);
+        if (const auto m = extension(d, w, nombre)) return m;
+        if (reloj.elapsed() > kLimiteMs) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+#else
+
+std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
+
+#endif
+
+} // namespace zk

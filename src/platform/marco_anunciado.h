@@ -1,0 +1,17 @@
+#pragma once
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace zk {
+
+// The frame the window manager will draw round `ventana`, a top-level window it has not framed
+// yet, asked of the window manager itself before the window is mapped: a guess from another
+// window's frame misses where a window of another kind (resizable, say) gets another frame,
+// and the window would show first at the wrong place. Nothing where no X11 window manager
+// answers that question within a moment.
+std::optional<QMargins> marcoAnunciado(QWidget& ventana);
+
+} // namespace zk

@@ -1,0 +1,230 @@
+#include "escritorio_x.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace zk::prueba {
+
+namespace {
+
+Display* dpy(void* c) { return static_cast<Display*>(c); }
+
+// Starts `argv` with DISPLAY set to `pantalla` (none for ""), `fdHijo` kept open in the child.
+int lanza(const std::vector<std::string>& argv, const std::string& pantalla, int fdHijo = -1)
+{
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (!pantalla.empty()) setenv("DISPLAY", pantalla.c_str(), 1);
+    if (fdHijo >= 0) fcntl(fdHijo, F_SETFD, 0);
+    // Their chatter is not the test's.
+    const int nulo = open("/dev/null", O_WRONLY);
+    if (nulo >= 0) dup2(nulo, STDOUT_FILENO), dup2(nulo, STDERR_FILENO);
+    std::vector<char*> a;
+    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    execvp(a[0], a.data());
+    _exit(127);
+}
+
+bool vive(int pid) { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+
+template <class F>
+bool esperaA(F&& listo, std::chrono::milliseconds limite)
+{
+    const auto fin = std::chrono::steady_clock::now() + limite;
+    while (!listo()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::vector<unsigned long> propiedad(Display* d, Window w, Atom nombre, Atom tipo)
+{
+    Atom real = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    std::vector<unsigned long> r;
+    if (XGetWindowProperty(d, w, nombre, 0, 4096, False, tipo, &real, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32)
+        r.assign(reinterpret_cast<unsigned long*>(datos), reinterpret_cast<unsigned long*>(datos) + n);
+    if (datos) XFree(datos);
+    return r;
+}
+
+QString texto(Display* d, Window w, Atom nombre, Atom tipo)
+{
+    Atom real = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    QString r;
+    if (XGetWindowProperty(d, w, nombre, 0, 4096, False, tipo, &real, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 8)
+        r = QString::fromUtf8(reinterpret_cast<const char*>(datos), int(n));
+    if (datos) XFree(datos);
+    return r;
+}
+
+int ignoraErrores(Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
+EscritorioX::EscritorioX(int ancho, int alto)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0) {
+        fallo_ = "no pipe for Xvfb's display number";
+        return;
+    }
+    xvfb_ = lanza({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0",
+                   std::to_string(ancho) + "x" + std::to_string(alto) + "x24", "-nolisten", "tcp", "-noreset"},
+                  "", tubo[1]);
+    close(tubo[1]);
+    std::string numero;
+    pollfd p{tubo[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&p, 1, 15000) > 0 && read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
+    close(tubo[0]);
+    if (numero.empty() || !vive(xvfb_)) {
+        fallo_ = "Xvfb did not start (is the package xvfb installed?)";
+        para();
+        return;
+    }
+    nombre_ = ":" + numero;
+    Display* d = XOpenDisplay(nombre_.c_str());
+    if (!d) {
+        fallo_ = "cannot open Xvfb's display " + nombre_;
+        para();
+        return;
+    }
+    conexion_ = d;
+    XSetErrorHandler(ignoraErrores);
+    openbox_ = lanza({"openbox", "--sm-disable"}, nombre_);
+    const Atom comprobacion = atomo("_NET_SUPPORTING_WM_CHECK");
+    const bool gestionada = esperaA(
+        [&] { return !propiedad(d, DefaultRootWindow(d), comprobacion, XA_WINDOW).empty() || !vive(openbox_); },
+        std::chrono::seconds(15));
+    if (!gestionada || !vive(openbox_)) {
+        fallo_ = "openbox did not manage the display (is the package openbox installed?)";
+        para();
+    }
+}
+
+EscritorioX::~EscritorioX() { para(); }
+
+void EscritorioX::para()
+{
+    if (conexion_) XCloseDisplay(dpy(conexion_));
+    conexion_ = nullptr;
+    for (int* pid : {&openbox_, &xvfb_}) {
+        if (*pid <= 0) continue;
+        kill(*pid, SIGTERM);
+        waitpid(*pid, nullptr, 0);
+        *pid = -1;
+    }
+}
+
+unsigned long EscritorioX::atomo(const char* nombre) const { return XInternAtom(dpy(conexion_), nombre, False); }
+
+QRect EscritorioX::cliente(VentanaX w) const
+{
+    Display* d = dpy(conexion_);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return {};
+    int x = 0, y = 0;
+    Window hijo = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &hijo);
+    return QRect(x, y, a.width, a.height);
+}
+
+std::optional<QMargins> EscritorioX::extension(VentanaX w) const
+{
+    const auto e = propiedad(dpy(conexion_), w, atomo("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    if (e.size() != 4) return std::nullopt;
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])); // left, right, top, bottom
+}
+
+QRect EscritorioX::marco(VentanaX w) const
+{
+    const QRect c = cliente(w);
+    if (c.isNull()) return {};
+    return c.marginsAdded(extension(w).value_or(QMargins()));
+}
+
+bool EscritorioX::mapeada(VentanaX w) const
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(dpy(conexion_), w, &a) && a.map_state == IsViewable;
+}
+
+VentanaX EscritorioX::transitoriaDe(VentanaX w) const
+{
+    Window t = 0;
+    return XGetTransientForHint(dpy(conexion_), w, &t) ? t : 0;
+}
+
+QStringList EscritorioX::estados(VentanaX w) const
+{
+    QStringList r;
+    for (unsigned long a : propiedad(dpy(conexion_), w, atomo("_NET_WM_STATE"), XA_ATOM)) {
+        char* n = XGetAtomName(dpy(conexion_), a);
+        if (n) r << QString::fromLatin1(n);
+        if (n) XFree(n);
+    }
+    return r;
+}
+
+bool EscritorioX::iconica(VentanaX w) const
+{
+    const Atom wmState = atomo("WM_STATE");
+    const auto e = propiedad(dpy(conexion_), w, wmState, wmState);
+    return !e.empty() && e[0] == IconicState;
+}
+
+std::optional<VentanaX> EscritorioX::conTitulo(const QString& titulo) const
+{
+    Display* d = dpy(conexion_);
+    const Atom utf8 = atomo("UTF8_STRING"), nombre = atomo("_NET_WM_NAME");
+    for (unsigned long w : propiedad(d, DefaultRootWindow(d), atomo("_NET_CLIENT_LIST"), XA_WINDOW))
+        if (texto(d, w, nombre, utf8) == titulo) return w;
+    return std::nullopt;
+}
+
+void EscritorioX::pideMaximizada(VentanaX w, bool maximizada) const
+{
+    Display* d = dpy(conexion_);
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = atomo("_NET_WM_STATE");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = maximizada ? 1 : 0; // _NET_WM_STATE_ADD, _REMOVE
+    e.xclient.data.l[1] = long(atomo("_NET_WM_STATE_MAXIMIZED_VERT"));
+    e.xclient.data.l[2] = long(atomo("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    e.xclient.data.l[3] = 2; // as the user asks it
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
+void EscritorioX::pideTamano(VentanaX w, int ancho, int alto) const
+{
+    XResizeWindow(dpy(conexion_), w, unsigned(ancho), unsigned(alto));
+    XFlush(dpy(conexion_));
+}
+
+} // namespace zk::prueba

@@ -1,0 +1,64 @@
+#pragma once
+// A real desktop for the tests that only a window manager can answer: an Xvfb display of its
+// own with openbox managing it, and what the X server says of a window (where its frame
+// stands, whom it is transient for, its states), read over a connection of our own, as a
+// pager or a screenshot tool sees it.
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace zk::prueba {
+
+using VentanaX = unsigned long;
+
+class EscritorioX {
+public:
+    // Starts Xvfb on a free display of `ancho` x `alto` and openbox on it, and waits until
+    // openbox manages the screen; `fallo` says why when it could not.
+    EscritorioX(int ancho, int alto);
+    ~EscritorioX();
+    EscritorioX(const EscritorioX&) = delete;
+    EscritorioX& operator=(const EscritorioX&) = delete;
+
+    bool listo() const { return conexion_ != nullptr; }
+    const std::string& fallo() const { return fallo_; }
+    // ":N", for DISPLAY.
+    const std::string& pantalla() const { return nombre_; }
+
+    // The frame as the user sees it: the client area's place on the root window grown by the
+    // frame the window manager says it drew. Empty for a window that is not mapped.
+    QRect marco(VentanaX w) const;
+    // The client area on the root window.
+    QRect cliente(VentanaX w) const;
+    bool mapeada(VentanaX w) const;
+    // WM_TRANSIENT_FOR, 0 for none.
+    VentanaX transitoriaDe(VentanaX w) const;
+    // The window's _NET_WM_STATE, each atom by name ("_NET_WM_STATE_MAXIMIZED_VERT" ...).
+    QStringList estados(VentanaX w) const;
+    // WM_STATE says IconicState: the window manager has minimised it.
+    bool iconica(VentanaX w) const;
+    // The managed window whose _NET_WM_NAME is `titulo`, if there is one.
+    std::optional<VentanaX> conTitulo(const QString& titulo) const;
+    // The window manager's frame of `w` (_NET_FRAME_EXTENTS: left, right, top, bottom).
+    std::optional<QMargins> extension(VentanaX w) const;
+
+    // Asks the window manager, as a pager or a title-bar double click does, to add or remove
+    // the maximised state.
+    void pideMaximizada(VentanaX w, bool maximizada) const;
+    // Asks for a new client size, as a user dragging the frame's corner does.
+    void pideTamano(VentanaX w, int ancho, int alto) const;
+
+private:
+    void para();
+    unsigned long atomo(const char* nombre) const;
+
+    void* conexion_ = nullptr; // Display*
+    int xvfb_ = -1, openbox_ = -1;
+    std::string nombre_, fallo_;
+};
+
+} // namespace zk::prueba

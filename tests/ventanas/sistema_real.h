@@ -1,0 +1,126 @@
+#pragma once
+// The whole system as the program builds it, on the real platform and the real desktop: its
+// message boxes, modal windows and waits run their own event loops, which the script answers.
+// Only opening a document is held back: no spreadsheet starts on the test's desktop.
+#include "escritorio.h"
+
+#include "app/presentacion.h"
+#include "platform/mensajes_qt.h"
+#include "profiles/login.h"
+#include "platform/traduccion.h"
+#include "sistema/sistema.h"
+
+#include <QDir>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zk::prueba {
+
+class ProcesosSinEscritorio : public ProcesosQt {
+public:
+    bool abreDocumento(const QString& ruta) override
+    {
+        abiertos << ruta;
+        return true;
+    }
+    bool hayAplicacionPara(const QString&) override { return true; }
+    QStringList abiertos;
+};
+
+class SistemaReal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString origen = QStringLiteral(ZK_CARPETA_PROGRAMA);
+        for (const char* sub : {"calculos", "database"}) {
+            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
+            const QDir d(origen + QLatin1Char('/') + QLatin1String(sub));
+            for (const QString& f : d.entryList(QDir::Files)) {
+                const QString destino = ruta(QLatin1String(sub) + QLatin1Char('/') + f);
+                ASSERT_TRUE(QFile::copy(d.filePath(f), destino)) << qPrintable(f);
+                QFile::setPermissions(destino, QFile::permissions(d.filePath(f)));
+            }
+        }
+        ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("calculos/kervatnograf.exe")))) << "engines not built";
+        dialogos.setCarpeta(dir.path());
+        dialogos.setTraduccion(&traduccion);
+        modales.traduccion = &traduccion;
+        sistema = std::make_unique<Sistema>(Plataforma{mensajes, modales, dialogos, procesos, dir.path()});
+        estado = &sistema->estado;
+        principal = &sistema->principal;
+        mensajes.setPadre(principal);
+        dialogos.setPadre(principal);
+        modales.setPadre(principal);
+    }
+    void TearDown() override
+    {
+        principal = nullptr;
+        estado = nullptr;
+        sistema.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString ruta(const QString& relativa) const { return dir.path() + QLatin1Char('/') + relativa; }
+
+    // The start-up as the user goes through it: the splash and the profile chooser answered,
+    // the main window maximised on the screen.
+    void arranca()
+    {
+        guion.cuando(es<Presentacion>(), [](QWidget& w) { static_cast<Presentacion&>(w).Siguiente->click(); });
+        guion.cuando(es<Login>(), [](QWidget& w) { static_cast<Login&>(w).Command2->click(); });
+        ASSERT_TRUE(principal->arranca());
+        ASSERT_TRUE(esperaHasta([this] { return maximizadaX() && !ventanaModal(); })) << "the main window never stood maximised";
+    }
+
+    VentanaX xPrincipal() const { return principal->winId(); }
+    bool maximizadaX() const
+    {
+        return enPantallaX(*principal) &&
+               escritorio().estados(xPrincipal()).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"));
+    }
+    static bool ventanaModal()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal()) return true;
+        return false;
+    }
+
+    template <class T>
+    static Guion::Filtro es()
+    {
+        return [](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; };
+    }
+    static Guion::Filtro cajaCon(const QString& texto)
+    {
+        return [texto](QWidget& w) {
+            const auto* c = qobject_cast<QMessageBox*>(&w);
+            return c && c->text() == texto;
+        };
+    }
+    // Accepts a box as the user does, with its only button.
+    static void acepta(QWidget& caja)
+    {
+        auto* c = qobject_cast<QMessageBox*>(&caja);
+        ASSERT_TRUE(c && !c->buttons().isEmpty());
+        c->buttons().first()->click();
+    }
+
+    QTemporaryDir dir;
+    EstadoPrincipal* estado = nullptr;
+    MensajesQt mensajes{[this] { return estado ? estado->enEspanol() : true; }};
+    TraduccionQt traduccion{[this] { return estado ? estado->enEspanol() : true; }};
+    ModalesQt modales;
+    DialogosComunesQt dialogos;
+    ProcesosSinEscritorio procesos;
+    std::unique_ptr<Sistema> sistema;
+    Principal* principal = nullptr;
+    Guion guion;
+};
+
+} // namespace zk::prueba
