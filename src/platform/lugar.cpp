@@ -1,7 +1,11 @@
 #include "lugar.h"
 
+#include "dialogo.h"
 #include "marco_anunciado.h"
+#include "modales.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -24,16 +28,21 @@ namespace {
 // one it has not framed yet.
 QMargins ultimoMarco;
 
+// The window whose platform window is being made visible: Qt holds it visible, but the
+// window system has not mapped it yet.
+const QWidget* porMapear = nullptr;
+
 // Mapped on the screen: a window in its own show event is visible to Qt but not there yet.
 bool enPantalla(const QWidget& w)
 {
-    return w.isVisible() && w.windowHandle() && w.windowHandle()->isVisible();
+    return &w != porMapear && w.isVisible() && w.windowHandle() && w.windowHandle()->isVisible();
 }
 
 QMargins marcoDe(const QWidget& w)
 {
     const QRect f = w.frameGeometry(), g = w.geometry();
-    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    const QMargins m = marcoDicho(w).value_or(
+        QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()));
     if (!m.isNull()) ultimoMarco = m;
     return m;
 }
@@ -77,6 +86,32 @@ private:
     }
     Lugar lugar_;
     QPointer<const QWidget> dueno_;
+};
+
+// Marks a window the system placed itself: it keeps to its own rule at every show.
+constexpr char kColocadaPorSistema[] = "zk_colocada";
+
+// Watches every platform window as it is about to be mapped.
+class Colocador : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWindowType()) return false;
+        auto* w = static_cast<QWindow*>(o);
+        for (QWidget* v : QApplication::topLevelWidgets()) {
+            if (v->windowHandle() != w) continue;
+            // The system's own windows are placed as they are shown, each by its own rule.
+            if (qobject_cast<QDialog*>(v) && !qobject_cast<Dialogo*>(v) && !v->property(kColocadaPorSistema).toBool()) {
+                QWidget* suyo = v->parentWidget() ? v->parentWidget()->window() : nullptr;
+                porMapear = v;
+                coloca(*v, Lugar::SobreDueno, suyo ? suyo : duenoDeCaja(ventanaPrincipal()));
+                porMapear = nullptr;
+            }
+            break;
+        }
+        return false;
+    }
 };
 
 // The client area that a frame of `marco` fills the screen's free area with.
@@ -208,7 +243,7 @@ QRect zonaVista(const QWidget& ventana)
         if (ventana.windowState() & Qt::WindowFullScreen) return ventana.screen()->geometry();
         if (ventana.windowState() & Qt::WindowMaximized) return ventana.screen()->availableGeometry();
     }
-    return ventana.frameGeometry();
+    return ventana.geometry().marginsAdded(marcoDe(ventana));
 }
 
 QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla)
@@ -221,8 +256,11 @@ QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla)
     return p;
 }
 
+void colocaCadaDialogo(QObject& aplicacion) { aplicacion.installEventFilter(new Colocador(&aplicacion)); }
+
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno)
 {
+    if (&ventana != porMapear) ventana.setProperty(kColocadaPorSistema, true);
     const QScreen* pantalla = pantallaDe(ventana, dueno);
     const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
     const QRect zona = lugar == Lugar::SobreDueno && dueno ? zonaVista(*dueno) : libre;

@@ -29,6 +29,12 @@ QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 // manager keeps it over that window and minimises it with it.
 void coloca(QWidget& ventana, Lugar lugar, const QWidget* dueno);
 
+// Places the dialogs Qt opens of its own (the file dialog's question before it overwrites a
+// file, the printer dialog and its own boxes), which no code of the system places: centred on
+// the window each belongs to, just before its window is mapped, when it has its own size and
+// no frame of it has been on the screen yet. Installed once, by the application object.
+void colocaCadaDialogo(QObject& aplicacion);
+
 // Shows `ventana` maximised. Restored, it fills the screen's free area with its frame, as it
 // does where no window manager maximises it.
 void muestraMaximizada(QWidget& ventana);

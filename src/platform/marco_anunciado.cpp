@@ -85,9 +85,18 @@ std::optional<QMargins> marcoAnunciado(QWidget& ventana)
     }
 }
 
+std::optional<QMargins> marcoDicho(const QWidget& ventana)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    if (!d || !ventana.isWindow() || !ventana.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    return extension(d, Window(ventana.internalWinId()), XInternAtom(d, "_NET_FRAME_EXTENTS", False));
+}
+
 #else
 
 std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
+std::optional<QMargins> marcoDicho(const QWidget&) { return std::nullopt; }
 
 #endif
 

@@ -14,4 +14,10 @@ namespace zk {
 // answers that question within a moment.
 std::optional<QMargins> marcoAnunciado(QWidget& ventana);
 
+// The frame the window manager last said it draws round `ventana`, read from the window
+// system at once: Qt's own account of it can lag behind a change of state (a restored
+// window's borders), and a window centred on that account stands off its owner's middle.
+// Nothing for a window not made yet, or where no X11 window manager says.
+std::optional<QMargins> marcoDicho(const QWidget& ventana);
+
 } // namespace zk

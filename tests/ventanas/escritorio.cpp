@@ -15,10 +15,11 @@ void Guion::mira()
     for (const QPointer<QWidget>& w : ventanas) {
         if (!w || !enPantallaX(*w)) continue;
         for (std::size_t i = 0; i < reacciones_.size(); ++i) {
-            auto& vistas = reacciones_[i].vistas;
-            std::erase_if(vistas, [](const QPointer<QWidget>& p) { return p.isNull(); });
-            if (std::find(vistas.begin(), vistas.end(), w) != vistas.end() || !reacciones_[i].es(*w)) continue;
-            vistas.emplace_back(w);
+            Reaccion& r = reacciones_[i];
+            std::erase_if(r.vistas, [](const QPointer<QWidget>& p) { return p.isNull(); });
+            if (r.hecha || std::find(r.vistas.begin(), r.vistas.end(), w) != r.vistas.end() || !r.es(*w)) continue;
+            r.vistas.emplace_back(w);
+            r.hecha = r.unaVez;
             const Accion haz = reacciones_[i].haz;
             haz(*w);
             break;

@@ -67,13 +67,17 @@ public:
         connect(&reloj_, &QTimer::timeout, this, &Guion::mira);
         reloj_.start(2);
     }
-    void cuando(Filtro es, Accion haz) { reacciones_.push_back({std::move(es), std::move(haz), {}}); }
+    void cuando(Filtro es, Accion haz) { reacciones_.push_back({std::move(es), std::move(haz), {}, false}); }
+    // The same for the next such window alone.
+    void laProxima(Filtro es, Accion haz) { reacciones_.push_back({std::move(es), std::move(haz), {}, true}); }
 
 private:
     struct Reaccion {
         Filtro es;
         Accion haz;
         std::vector<QPointer<QWidget>> vistas;
+        bool unaVez;
+        bool hecha = false;
     };
     void mira();
 

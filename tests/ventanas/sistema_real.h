@@ -72,7 +72,10 @@ protected:
     // the main window maximised on the screen.
     void arranca()
     {
-        guion.cuando(es<Presentacion>(), [](QWidget& w) { static_cast<Presentacion&>(w).Siguiente->click(); });
+        guion.cuando(es<Presentacion>(), [this](QWidget& w) {
+            marcoPresentacion = escritorio().marco(w.winId());
+            static_cast<Presentacion&>(w).Siguiente->click();
+        });
         guion.cuando(es<Login>(), [](QWidget& w) { static_cast<Login&>(w).Command2->click(); });
         ASSERT_TRUE(principal->arranca());
         ASSERT_TRUE(esperaHasta([this] { return maximizadaX() && !ventanaModal(); })) << "the main window never stood maximised";
@@ -121,6 +124,7 @@ protected:
     std::unique_ptr<Sistema> sistema;
     Principal* principal = nullptr;
     Guion guion;
+    QRect marcoPresentacion; // the splash's frame at its first look on the screen
 };
 
 } // namespace zk::prueba

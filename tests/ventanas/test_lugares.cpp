@@ -1,0 +1,184 @@
+// Where the windows stand in the real window system, frame and all, from the first moment
+// they are on the screen and at every opening: centred on the window they are opened from (or
+// on the screen), and owned by it.
+#include "centros.h"
+#include "sistema_real.h"
+
+#include "model/elementos.h"
+#include "profiles/formpropiedades.h"
+#include "report/espere.h"
+#include "platform/espera.h"
+#include "ventana/ventana_perfil.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zk::prueba {
+namespace {
+
+// Each window opened this many times: a window that stands off its place now and then does
+// so within a few openings.
+constexpr int kAperturas = 4;
+
+std::string describe(const QRect& q)
+{
+    return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
+           std::to_string(q.height());
+}
+
+class Lugares : public SistemaReal {
+protected:
+    void SetUp() override
+    {
+        SistemaReal::SetUp();
+        ASSERT_NO_FATAL_FAILURE(arranca());
+        // Restored and off the screen's centre, so that its centre and the screen's differ.
+        escritorio().pideMaximizada(xPrincipal(), false);
+        ASSERT_TRUE(esperaHasta([this] { return !maximizadaX(); }));
+        principal->setGeometry(QRect(40, 60, 900, 600));
+        ASSERT_TRUE(esperaHasta([this] { return escritorio().cliente(xPrincipal()) == QRect(40, 60, 900, 600); }))
+            << describe(escritorio().cliente(xPrincipal()));
+        ASSERT_GT(desvioDeCentros(escritorio().marco(xPrincipal()), pantalla()), 100);
+    }
+    static QRect pantalla() { return QRect(0, 0, kAnchoEscritorio, kAltoEscritorio); }
+
+    struct Vista {
+        QRect marco;          // the frame at the first look on the screen
+        QRect esperado;       // what it should be centred on at that moment
+        VentanaX dueno = 0;   // WM_TRANSIENT_FOR
+        int vistas = 0;
+    };
+    // Opens a window by `abre`; at its first look on the screen `es` takes it, its frame is
+    // noted against the owner's (or the screen's) and `cierra` closes it as the user would.
+    Vista mira(const Guion::Filtro& es, bool sobrePrincipal, const std::function<void(QWidget&)>& cierra,
+               const std::function<void()>& abre)
+    {
+        auto vista = std::make_shared<Vista>();
+        auto abierta = std::make_shared<bool>(true);
+        guion.laProxima(es, [this, vista, sobrePrincipal, cierra](QWidget& w) {
+            ++vista->vistas;
+            vista->marco = escritorio().marco(w.winId());
+            vista->esperado = sobrePrincipal ? escritorio().marco(xPrincipal()) : pantalla();
+            vista->dueno = escritorio().transitoriaDe(w.winId());
+            cierra(w);
+        });
+        abre();
+        EXPECT_TRUE(esperaHasta([&] { return vista->vistas > 0 && !ventanaModal(); })) << "never on the screen";
+        return *vista;
+    }
+    void compruebaCentrada(const Vista& v, const char* nombre)
+    {
+        EXPECT_EQ(v.vistas, 1) << nombre;
+        EXPECT_LE(desvioDeCentros(v.marco, v.esperado), 1)
+            << nombre << ": frame " << describe(v.marco) << " on " << describe(v.esperado);
+        EXPECT_EQ(v.dueno, xPrincipal()) << nombre << ": not owned by the main window";
+    }
+    static void rechaza(QWidget& w) { static_cast<QDialog&>(w).reject(); }
+};
+
+TEST_F(Lugares, TheSplashStandsAtTheScreensCentreFromItsFirstFrame)
+{
+    ASSERT_FALSE(marcoPresentacion.isNull()) << "the splash was never seen";
+    EXPECT_LE(desvioDeCentros(marcoPresentacion, pantalla()), 1) << describe(marcoPresentacion);
+}
+
+TEST_F(Lugares, EveryKindOfWindowStandsCentredOnItsOwnerFromItsFirstFrame)
+{
+    struct Caso {
+        const char* nombre;
+        Guion::Filtro es;
+        std::function<void(QWidget&)> cierra;
+        std::function<void()> abre;
+    };
+    const QString aviso = QStringLiteral("El diámetro debe ser mayor que 0.");
+    const QString pregunta = QStringLiteral("El proyecto no se ha grabado. ¿Desea grabarlo?");
+    const auto orden = [this](Orden o) { return [this, o] { principal->ejecuta(o); }; };
+    const Caso casos[] = {
+        {"message box", cajaCon(aviso), acepta, [&] { mensajes.aviso(aviso); }},
+        {"question box", cajaCon(pregunta), acepta, [&] { mensajes.pregunta(pregunta); }},
+        {"dialog of boxes", es<FormPropiedades>(), rechaza, orden(Orden::Propiedades)},
+        {"open dialog", es<QFileDialog>(), rechaza, orden(Orden::AbreProyecto)},
+        {"printer dialog", es<QPrintDialog>(), rechaza, orden(Orden::Imprimir)},
+    };
+    for (const Caso& c : casos)
+        for (int vez = 0; vez < kAperturas; ++vez) {
+            SCOPED_TRACE(std::string(c.nombre) + ", opening " + std::to_string(vez + 1));
+            compruebaCentrada(mira(c.es, true, c.cierra, c.abre), c.nombre);
+        }
+}
+
+// The wait of the optimisation, centred on the window it was started from from its first
+// frame; its own Cancel button, pressed as the user does, ends the wait and the program.
+TEST_F(Lugares, TheOptimisationsWaitStandsCentredAndItsCancelButtonEndsIt)
+{
+    for (int vez = 0; vez < kAperturas; ++vez) {
+        SCOPED_TRACE(vez + 1);
+        PeticionEspera p;
+        p.proceso = procesos.iniciaCon(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, dir.path());
+        ASSERT_TRUE(p.proceso);
+        p.listo = [] { return false; };
+        p.titulo = QStringLiteral("Zelkran");
+        p.texto = QStringLiteral("Optimizando el lazo...");
+        p.textoCancelar = QStringLiteral("Cancelar");
+        p.limiteMs = 10000;
+        FinEsperaMotor fin;
+        const Vista v = mira(
+            es<QProgressDialog>(), true,
+            [](QWidget& w) {
+                for (QPushButton* b : w.findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Cancelar")) b->click();
+            },
+            [&] { fin = esperaMotor(p); });
+        compruebaCentrada(v, "optimisation's wait");
+        EXPECT_EQ(fin.tipo, FinEsperaMotor::Tipo::Cancelado);
+        EXPECT_TRUE(esperaHasta([&] { return p.proceso->terminado(); })) << "the program goes on";
+    }
+}
+
+// The report's wait stands at the screen's centre, owned by the main window.
+TEST_F(Lugares, TheReportsWaitStandsAtTheScreensCentreOwnedByTheMainWindow)
+{
+    FaseSimplex f;
+    f.x = 0;
+    f.y = 15;
+    f.diametro = 1;
+    f.intensidad = 1000;
+    f.linea = 1;
+    ASSERT_TRUE(sistema->modelo.inserta(f));
+    sistema->dibujo.dibujaTodo();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez + 1);
+        // Another design each time, so that the report computes its own field again.
+        sistema->modelo.simplex[0].intensidad = float(1000 + 100 * vez);
+        const int antes = int(procesos.abiertos.size());
+        const Vista v = mira(es<Espere>(), false, [](QWidget&) {}, [this] { principal->ejecuta(Orden::GenInforme); });
+        compruebaCentrada(v, "report's wait");
+        EXPECT_EQ(int(procesos.abiertos.size()), antes + 1) << "no report";
+    }
+}
+
+// The field engine's results window comes up minimised, asking for attention, so that the
+// window it was started from stays in front.
+TEST_F(Lugares, TheResultsWindowComesMinimisedAskingForAttention)
+{
+    const std::vector<campo::PuntoPerfil> perfil = {{-1, 2, 1, 1.5, 0.75}, {0, 3, 1, 2, 0.667}, {1, 2, 1, 1.5, 0.75}};
+    const std::unique_ptr<QWidget> w(campo::ventanaPerfil(perfil, campo::Idioma::espanol));
+    campo::muestraMinimizada(*w);
+    const VentanaX x = w->winId();
+    ASSERT_TRUE(esperaHasta([&] { return escritorio().iconica(x); })) << "not minimised";
+    EXPECT_TRUE(esperaHasta([&] { return escritorio().estados(x).contains(QStringLiteral("_NET_WM_STATE_DEMANDS_ATTENTION")); }))
+        << "asks for no attention: " << qPrintable(escritorio().estados(x).join(QLatin1Char(' ')));
+    EXPECT_FALSE(escritorio().mapeada(x));
+}
+
+} // namespace
+} // namespace zk::prueba
