@@ -1,6 +1,7 @@
 #include "escritorio.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,8 +21,11 @@ void Guion::mira()
             if (r.hecha || std::find(r.vistas.begin(), r.vistas.end(), w) != r.vistas.end() || !r.es(*w)) continue;
             r.vistas.emplace_back(w);
             r.hecha = r.unaVez;
-            const Accion haz = reacciones_[i].haz;
-            haz(*w);
+            // Answered once this poll has returned: a window it opens runs a loop of its own,
+            // in which a timer still running its handler would never poll again.
+            QTimer::singleShot(0, w, [w, haz = r.haz] {
+                if (w) haz(*w);
+            });
             break;
         }
     }

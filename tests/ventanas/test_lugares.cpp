@@ -8,15 +8,19 @@
 #include "profiles/formpropiedades.h"
 #include "report/espere.h"
 #include "platform/espera.h"
+#include "platform/texto.h"
 #include "ventana/ventana_perfil.h"
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -114,6 +118,42 @@ TEST_F(Lugares, EveryKindOfWindowStandsCentredOnItsOwnerFromItsFirstFrame)
             SCOPED_TRACE(std::string(c.nombre) + ", opening " + std::to_string(vez + 1));
             compruebaCentrada(mira(c.es, true, c.cierra, c.abre), c.nombre);
         }
+}
+
+// Qt's own question before Save As overwrites a file stands centred on the file dialog.
+TEST_F(Lugares, TheQuestionBeforeOverwritingStandsCentredOnTheFileDialog)
+{
+    const QString existente = ruta(QStringLiteral("existente.zpr"));
+    ASSERT_TRUE(texto::escribeLineas(existente, {QStringLiteral("FIN")}));
+    guion.cuando(cajaCon(QStringLiteral("El proyecto no se ha grabado.")), acepta);
+    for (int vez = 0; vez < kAperturas; ++vez) {
+        SCOPED_TRACE(vez + 1);
+        auto vista = std::make_shared<Vista>();
+        guion.laProxima(es<QFileDialog>(), [this, existente, vista](QWidget& w) {
+            auto& d = static_cast<QFileDialog&>(w);
+            const VentanaX dialogo = d.winId();
+            // The question, answered No, leaves the file dialog open; it is cancelled then.
+            guion.laProxima(es<QMessageBox>(), [vista, dialogo, &d](QWidget& caja) {
+                ++vista->vistas;
+                vista->marco = escritorio().marco(caja.winId());
+                vista->esperado = escritorio().marco(dialogo);
+                vista->dueno = escritorio().transitoriaDe(caja.winId());
+                auto& c = static_cast<QMessageBox&>(caja);
+                c.button(QMessageBox::No) ? c.button(QMessageBox::No)->click() : c.reject();
+                QTimer::singleShot(0, &d, [&d] { d.reject(); });
+            });
+            // Typed, as the user does, in the folder the dialog opens in.
+            auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(nombre);
+            nombre->setText(QFileInfo(existente).fileName());
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        principal->ejecuta(Orden::GuardarComo);
+        ASSERT_TRUE(esperaHasta([&] { return vista->vistas > 0 && !ventanaModal(); })) << "no question";
+        EXPECT_LE(desvioDeCentros(vista->marco, vista->esperado), 1)
+            << "frame " << describe(vista->marco) << " on " << describe(vista->esperado);
+        EXPECT_NE(vista->dueno, VentanaX(0)) << "owned by no window";
+    }
 }
 
 // The wait of the optimisation, centred on the window it was started from from its first
