@@ -214,7 +214,10 @@ private:
     }
 
     // The four best pairs and the best one's other layouts, with its conductor, refined by the
-    // simplex and the minimax step and ended on the grid: the rest of the work.
+    // simplex and the minimax step and ended on the grid: the rest of the work, at least a tenth
+    // of it. The stages before may spend nearly all of it (four conductors leave about a
+    // twentieth), and the loops their last few thousand evaluations would reach then turned
+    // on how early each simplex before had converged.
     Pieza termina(std::vector<Pieza> pares)
     {
         etapa(presupuesto_);
@@ -223,7 +226,7 @@ private:
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
         cuentaDesde(antes);
         const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones - frugales_;
-        const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
+        const std::size_t resto = std::max(gastadas < presupuesto_ ? presupuesto_ - gastadas : 0, presupuesto_ / 10);
         // The minimax step twice, the second after the smooth polish, from the grid's answer
         // with a fresh trust region: the first often stops short of the kink.
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
