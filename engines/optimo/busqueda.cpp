@@ -150,7 +150,7 @@ private:
     // lower once refined (the double circuit beside a building, whose best loop lay in an
     // evolution's third and fourth basins, 2 and 4 % above its best, when its share was
     // halved): the best of each of its first `cuencasPorEvolucion` basins is refined by the
-    // simplex, its best on half of the polish.
+    // simplex, on the polish its best alone had: half to its best, the rest to the others.
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
         etapa(presupuesto_ * 3 / 20 + presupuesto_ / 30);
@@ -216,8 +216,8 @@ private:
     // The four best pairs and the best one's other layouts, with its conductor, refined by the
     // simplex and the minimax step and ended on the grid: the rest of the work, at least a tenth
     // of it. The stages before may spend nearly all of it (four conductors leave about a
-    // twentieth), and the loops their last few thousand evaluations would reach then turned
-    // on how early each simplex before had converged.
+    // twentieth), and what it reached then turned on how early each simplex before had
+    // converged.
     Pieza termina(std::vector<Pieza> pares)
     {
         etapa(presupuesto_);
