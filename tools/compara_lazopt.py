@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Runs two builds of lazopt.exe on the same inputs and compares what they leave.
 
-  compara_lazopt.py realistas OLD NEW [--problemas N] [--semilla S] [--generador G] [--trabajos J]
-                                       [--peores K] [--ref REF] [--bytes]
+  compara_lazopt.py realistas OLD NEW [--tambien OLD2 ...] [--problemas N] [--semilla S] [--generador G]
+                                       [--trabajos J] [--peores K] [--ref REF] [--bytes]
       Generated realistic problems (30-400 kV, one or two circuits, bundles, 2-4 loop
       conductors, catalogue towers and conductors from database/, most with forbidden
       circles), compared by the largest field of each build's loop: how many are better,
-      worse or equal (within 1e-9 relative) in NEW, the K (5) worst and the median ratio NEW/OLD.
+      worse or equal (within 1e-9 relative) in NEW, the K (5) worst and the median ratio NEW/OLD,
+      and every problem on which NEW is more than 0.1 % above OLD, with how many by more than 1 %.
+      --tambien: NEW is also compared with OLD2 (repeatable), each problem run once by every
+      build, so that a change is judged against the release before and an older one at once.
       The fields are those REF --evalua (build/tools/referencia/referencia_lazo) computes
       from each answer when --ref is given, else those lazopt.exe prints. --bytes: the answer
       bytes, the exit code and the reason must be the same instead.
@@ -400,11 +403,12 @@ def campo_impreso(salida):
 
 
 def uno(args):
-    indice, fuente, viejo, nuevo, ref = args
+    """Each build's run of one problem, in the order of exes."""
+    indice, fuente, exes, ref = args
     optimizar, opt, optpostes, circulos, tipo, _clase = generado(*fuente, indice)
     salidas = []
     with tempfile.TemporaryDirectory() as tmp:
-        for n, exe in enumerate((viejo, nuevo)):
+        for n, exe in enumerate(exes):
             carpeta = os.path.join(tmp, str(n))
             prepara(carpeta, exe, optimizar, opt, optpostes, circulos)
             salida = ejecuta(carpeta, tipo, circulos is not None)
@@ -415,23 +419,33 @@ def uno(args):
 
 
 def realistas(a):
-    return por_bytes(a) if a.bytes else por_campos(a)
-
-
-def por_bytes(a):
-    trabajos = [(i, (a.generador, a.semilla), a.viejo, a.nuevo, None) for i in range(a.problemas)]
-    iguales, tiempos, distintos, codigos = 0, ([], []), [], {}
+    """NEW against each old build: every problem run once by every build, the old ones first."""
+    viejos = [a.viejo] + a.tambien
+    trabajos = [(i, (a.generador, a.semilla), viejos + [a.nuevo], a.ref if not a.bytes else None)
+                for i in range(a.problemas)]
     # Processes, not threads: a copy open for writing in one thread would be inherited by the
     # child another thread starts, and the program could not be run ("text file busy").
     with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
-        for indice, (v, n) in ex.map(uno, trabajos):
-            tiempos[0].append(v[4])
-            tiempos[1].append(n[4])
-            codigos[v[0]] = codigos.get(v[0], 0) + 1
-            if v[:3] == n[:3]:
-                iguales += 1
-            else:
-                distintos.append((indice, v[:4], n[:4]))
+        corridas = list(ex.map(uno, trabajos))
+    codigo = 0
+    for j, viejo in enumerate(viejos):
+        if len(viejos) > 1:
+            print(("\n" if j else "") + f"against {viejo}:")
+        pares = [(indice, (s[j], s[-1])) for indice, s in corridas]
+        codigo = max(codigo, por_bytes(a, pares) if a.bytes else por_campos(a, pares))
+    return codigo
+
+
+def por_bytes(a, corridas):
+    iguales, tiempos, distintos, codigos = 0, ([], []), [], {}
+    for indice, (v, n) in corridas:
+        tiempos[0].append(v[4])
+        tiempos[1].append(n[4])
+        codigos[v[0]] = codigos.get(v[0], 0) + 1
+        if v[:3] == n[:3]:
+            iguales += 1
+        else:
+            distintos.append((indice, v[:4], n[:4]))
     for indice, v, n in distintos:
         print(f"problem {indice}: old {v} / new {n}")
     print(f"{iguales} of {a.problemas} problems give the same bytes (old exit codes: "
@@ -453,34 +467,39 @@ def cociente(a, b):
     return a / b if b > 0 else math.inf
 
 
-def por_campos(a):
-    trabajos = [(i, (a.generador, a.semilla), a.viejo, a.nuevo, a.ref) for i in range(a.problemas)]
+def por_campos(a, corridas):
     mejores = peores = iguales = 0
     cocientes, sin_campo, peor_lista = [], [], []
-    with concurrent.futures.ProcessPoolExecutor(a.trabajos) as ex:
-        for indice, (v, n) in ex.map(uno, trabajos):
-            campos = [(s[5] if a.ref else campo_impreso(s[3])) for s in (v, n)]
-            faltas = [s[6] for s in (v, n)] if a.ref else [[], []]
-            for nombre, s, faltas_s in (("old", v, faltas[0]), ("new", n, faltas[1])):
-                for f in faltas_s:
-                    print(f"problem {indice}: {nombre} answer breaks a bound: {f}")
-            if None in campos:
-                sin_campo.append((indice, v[0], n[0]))
-                continue
-            viejo, nuevo = campos
-            r = cociente(nuevo, viejo)
-            cocientes.append(r)
-            if abs(nuevo - viejo) <= 1e-9 * max(abs(viejo), abs(nuevo)):
-                iguales += 1
-            elif nuevo < viejo:
-                mejores += 1
-            else:
-                peores += 1
-                peor_lista.append((r, indice, viejo, nuevo))
+    for indice, (v, n) in corridas:
+        campos = [(s[5] if a.ref else campo_impreso(s[3])) for s in (v, n)]
+        faltas = [s[6] for s in (v, n)] if a.ref else [[], []]
+        for nombre, s, faltas_s in (("old", v, faltas[0]), ("new", n, faltas[1])):
+            for f in faltas_s:
+                print(f"problem {indice}: {nombre} answer breaks a bound: {f}")
+        if None in campos:
+            sin_campo.append((indice, v[0], n[0]))
+            continue
+        viejo, nuevo = campos
+        r = cociente(nuevo, viejo)
+        cocientes.append(r)
+        if abs(nuevo - viejo) <= 1e-9 * max(abs(viejo), abs(nuevo)):
+            iguales += 1
+        elif nuevo < viejo:
+            mejores += 1
+        else:
+            peores += 1
+            peor_lista.append((r, indice, viejo, nuevo))
     for indice, cv, cn in sin_campo:
         print(f"problem {indice}: no field (old exit {cv}, new exit {cn})")
     for r, indice, viejo, nuevo in sorted(peor_lista, reverse=True)[:a.peores]:
         print(f"problem {indice}: worse, old {viejo:.6g} uT, new {nuevo:.6g} uT (x{r:.4f})")
+    # A search's answers move by a few ten-thousandths between builds; past a thousandth a
+    # change has lost a loop.
+    lejos = sorted((c for c in peor_lista if c[0] > 1.001), key=lambda c: c[1])
+    print(f"new more than 0.1 % above old in {len(lejos)}" + (":" if lejos else ""))
+    for r, indice, viejo, nuevo in lejos:
+        print(f"  problem {indice}: old {viejo:.6g} uT, new {nuevo:.6g} uT (x{r:.4f})")
+    print(f"new more than 1 % above old in {sum(c[0] > 1.01 for c in peor_lista)}")
     fuente = "REF --evalua" if a.ref else "lazopt.exe's output"
     print(f"{len(cocientes)} of {a.problemas} problems with both fields ({fuente}): new better in {mejores}, "
           f"worse in {peores}, equal in {iguales}")
@@ -667,6 +686,8 @@ def main():
     r = generados("realistas", ("viejo", "nuevo"), 300, 4)
     r.add_argument("--ref", help="the reference program, whose --evalua gives each answer's field")
     r.add_argument("--bytes", action="store_true", help="compare the answer bytes instead of the fields")
+    r.add_argument("--tambien", action="append", default=[], metavar="OLD2",
+                   help="another old build NEW is compared with, on the same runs (repeatable)")
     g = generados("referencia", ("exe", "ref"), 60, 2)
     g.add_argument("--guarda", help="a folder to keep the worst cases' problems and answers in")
     g.add_argument("--esfuerzo", help="the reference's --esfuerzo (its own default when not given)")
@@ -676,6 +697,8 @@ def main():
     a = p.parse_args()
     a.viejo = os.path.abspath(a.viejo) if hasattr(a, "viejo") else None
     a.nuevo = os.path.abspath(a.nuevo) if hasattr(a, "nuevo") else None
+    if hasattr(a, "tambien"):
+        a.tambien = [os.path.abspath(e) for e in a.tambien]
     if hasattr(a, "exes"):
         a.exes = [os.path.abspath(e) for e in a.exes]
     for campo in ("exe", "ref", "guarda"):

@@ -26,6 +26,8 @@ using campo::ErrorEntrada;
 constexpr double presupuestoTotal = 6e9;
 constexpr std::size_t evaluacionesMinimas = 1500;
 constexpr std::size_t evaluacionesMaximas = 600000;
+// Basins of each evolution's last population refined.
+constexpr std::size_t cuencasPorEvolucion = 4;
 
 // The conductor with the least resistance carries the largest induced current: the geometry
 // is sought with it, every candidate is screened afterwards.
@@ -143,8 +145,12 @@ private:
     }
 
     // Independent evolutions, their populations grown from what the refinement found and then
-    // from the best starts, each one's best refined by the simplex: a sixth of the work. The hops
-    // between basins reach farther for the same work.
+    // from the best starts: a sixth of the work. The hops between basins reach farther for the
+    // same work. A last population still spans other basins than its best's, one of them often
+    // lower once refined (the double circuit beside a building, whose best loop lay in an
+    // evolution's third and fourth basins, 2 and 4 % above its best, when its share was
+    // halved): the best of each of its first `cuencasPorEvolucion` basins is refined by the
+    // simplex, on the polish its best alone had: half to its best, the rest to the others.
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
         etapa(presupuesto_ * 3 / 20 + presupuesto_ / 30);
@@ -153,11 +159,23 @@ private:
         for (Diseno& s : distintos(std::move(inicios), coordenadas(), cuantas * 3 * o_.dimension()))
             semillas.push_back(std::move(s));
         const std::size_t porEvolucion = presupuesto_ * 3 / 20 / cuantas;
-        std::vector<Pieza> r = reparte(o_, cuantas, [&](Objetivo& o, std::size_t e) {
+        std::vector<std::vector<Diseno>> ultimas(cuantas);
+        suma(reparte(o_, cuantas, [&](Objetivo& o, std::size_t e) {
             std::vector<Diseno> propias;
             for (std::size_t i = e; i < semillas.size(); i += cuantas) propias.push_back(semillas[i]);
-            const std::vector<Diseno> pob = evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + e);
-            return Pieza{simplex(o, pob.front(), referencia_, 0.5, presupuesto_ / 30 / cuantas), referencia_, {}};
+            ultimas[e] = distintos(evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + e), coordenadas(), cuencasPorEvolucion);
+            return Pieza{};
+        }));
+        const std::size_t pulido = presupuesto_ / 30 / cuantas;
+        std::vector<Diseno> miembros;
+        std::vector<std::size_t> pulidos;
+        for (const std::vector<Diseno>& u : ultimas)
+            for (std::size_t j = 0; j < u.size(); ++j) {
+                miembros.push_back(u[j]);
+                pulidos.push_back(u.size() == 1 ? pulido : j == 0 ? pulido / 2 : pulido / 2 / (u.size() - 1));
+            }
+        std::vector<Pieza> r = reparte(o_, miembros.size(), [&](Objetivo& o, std::size_t i) {
+            return Pieza{simplex(o, miembros[i], referencia_, 0.5, pulidos[i]), referencia_, {}};
         });
         suma(r);
         return r;
@@ -196,7 +214,10 @@ private:
     }
 
     // The four best pairs and the best one's other layouts, with its conductor, refined by the
-    // simplex and the minimax step and ended on the grid: the rest of the work.
+    // simplex and the minimax step and ended on the grid: the rest of the work, at least a tenth
+    // of it. The stages before may spend nearly all of it (four conductors leave about a
+    // twentieth), and what it reached then turned on how early each simplex before had
+    // converged.
     Pieza termina(std::vector<Pieza> pares)
     {
         etapa(presupuesto_);
@@ -205,7 +226,7 @@ private:
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
         cuentaDesde(antes);
         const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones - frugales_;
-        const std::size_t resto = gastadas < presupuesto_ ? presupuesto_ - gastadas : presupuesto_ / 10;
+        const std::size_t resto = std::max(gastadas < presupuesto_ ? presupuesto_ - gastadas : 0, presupuesto_ / 10);
         // The minimax step twice, the second after the smooth polish, from the grid's answer
         // with a fresh trust region: the first often stops short of the kink.
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {

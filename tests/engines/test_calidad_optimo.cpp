@@ -45,7 +45,7 @@ TEST(Calidad, ReachesTheReferenceAndNoSingleMoveOnItsGridLowersIt)
         razones.push_back(razon);
         EXPECT_LE(razon, 1.005) << r.optimo << "lowest known " << c.referencia << " uT";
     }
-    ASSERT_GE(razones.size(), 17u);
+    ASSERT_GE(razones.size(), 18u);
     std::sort(razones.begin(), razones.end());
     EXPECT_LE(razones[(razones.size() - 1) / 2], 1.001) << "median";
 }
