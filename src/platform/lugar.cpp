@@ -6,13 +6,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -124,72 +121,54 @@ QRect cabida(const QWidget& ventana, const QMargins& marco)
 // A window shown maximised before its frame was known is fitted to the screen's free area
 // when it is first restored, by the frame the window manager gives it then: a resizable
 // window's frame may differ from the last one seen (a handle under it that a dialog lacks).
-// The restored size and the restored frame reach the program in either order, and the frame
-// may come well after the size, so the fit is checked at short intervals until it has held for
-// a few of them; a size the program sets itself meanwhile ends it, so that no one's own sizing
-// is undone.
+// The restored size comes with the state change or after it, and the frame with it; each
+// refit waits for the window system to report a size, and a frame that no longer changes, or
+// a size the program set itself, ends it, so that no one's own sizing is undone.
 class Restauracion : public QObject {
 public:
     static inline const QString kNombre = QStringLiteral("zk_restauracion");
-    explicit Restauracion(QWidget& ventana) : QObject(&ventana), ventana_(ventana)
+    explicit Restauracion(QWidget& ventana) : QObject(&ventana)
     {
         setObjectName(kNombre);
         ventana.installEventFilter(this);
-        reloj_.setInterval(kPasoMs);
-        connect(&reloj_, &QTimer::timeout, this, &Restauracion::ajusta);
     }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
+        auto& v = static_cast<QWidget&>(*o);
+        constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (e->type() == QEvent::WindowStateChange) {
-            const bool restaurada = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) && normal();
-            if (restaurada && !reloj_.isActive()) {
-                mirado_.start();
-                firmes_ = 0;
-                ajustada_ = false;
-                reloj_.start();
-                ajusta();
-            }
-        } else if (e->type() == QEvent::Resize && reloj_.isActive() && !ajustando_) {
-            // Once it fitted, a size from the window system that is not the fit is the user's.
-            const QSize nuevo = static_cast<QResizeEvent*>(e)->size();
-            if (!e->spontaneous() || (ajustada_ && nuevo != cabida(ventana_, marcoDe(ventana_)).size())) termina();
+            restaurada_ = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) &&
+                          !(v.windowState() & (kAmpliada | Qt::WindowMinimized));
+            // Still the maximised size and frame where the restored ones come later.
+            if (restaurada_) ajusta(v, false);
+        } else if (e->type() == QEvent::Resize && restaurada_ && !ajustando_) {
+            if (e->spontaneous()) ajusta(v, true);
+            else termina(v);
         }
         return false;
     }
 
 private:
-    static constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
-    static constexpr int kPasoMs = 10;
-    static constexpr int kFirmes = 5;      // polls the fit must hold for
-    static constexpr int kLimiteMs = 2000; // a window manager that never settles
-
-    bool normal() const { return !(ventana_.windowState() & (kAmpliada | Qt::WindowMinimized)); }
-    void ajusta()
+    void ajusta(QWidget& v, bool puedeTerminar)
     {
-        if (!normal() || mirado_.elapsed() > kLimiteMs) return termina();
-        const QRect debida = cabida(ventana_, marcoDe(ventana_));
-        if (ventana_.geometry() == debida) {
-            ajustada_ = true;
-            if (++firmes_ >= kFirmes) termina();
+        const QMargins m = marcoDe(v);
+        if (v.geometry() == cabida(v, m) || (pedido_ && *pedido_ == m)) {
+            if (puedeTerminar) termina(v);
             return;
         }
-        firmes_ = 0;
+        pedido_ = m;
         ajustando_ = true;
-        ventana_.setGeometry(debida);
+        v.setGeometry(cabida(v, m));
         ajustando_ = false;
     }
-    void termina()
+    void termina(QWidget& v)
     {
-        reloj_.stop();
-        ventana_.removeEventFilter(this);
+        v.removeEventFilter(this);
         deleteLater();
     }
-    QWidget& ventana_;
-    QTimer reloj_;
-    QElapsedTimer mirado_;
-    int firmes_ = 0;
-    bool ajustada_ = false;
+    bool restaurada_ = false;
     bool ajustando_ = false;
+    std::optional<QMargins> pedido_; // the frame the last refit was worked out with
 };
 
 // Puts the frame's top-left corner at `p`, `marco` the frame known or guessed. It goes by the

@@ -8,9 +8,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 #endif
 
 namespace zk {
@@ -21,37 +23,32 @@ namespace {
 // A window manager answers in a few milliseconds; one that does not is not waited for longer.
 constexpr int kLimiteMs = 150;
 
-std::optional<QMargins> extension(Display* d, Window w, Atom nombre)
+// A property of 32-bit items, as the window system keeps it.
+std::vector<long> propiedad(Display* d, Window w, Atom nombre, Atom tipo)
 {
-    Atom tipo = 0;
+    Atom real = 0;
     int formato = 0;
     unsigned long n = 0, resto = 0;
     unsigned char* datos = nullptr;
-    std::optional<QMargins> r;
-    if (XGetWindowProperty(d, w, nombre, 0, 4, False, XA_CARDINAL, &tipo, &formato, &n, &resto, &datos) == Success &&
-        datos && formato == 32 && n == 4) {
-        const auto* e = reinterpret_cast<const long*>(datos); // left, right, top, bottom
-        r = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-    }
+    std::vector<long> r;
+    if (XGetWindowProperty(d, w, nombre, 0, 4096, False, tipo, &real, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32)
+        r.assign(reinterpret_cast<const long*>(datos), reinterpret_cast<const long*>(datos) + n);
     if (datos) XFree(datos);
     return r;
 }
 
+std::optional<QMargins> extension(Display* d, Window w, Atom nombre)
+{
+    const std::vector<long> e = propiedad(d, w, nombre, XA_CARDINAL); // left, right, top, bottom
+    if (e.size() != 4) return std::nullopt;
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
 bool admite(Display* d, Atom peticion)
 {
-    Atom tipo = 0;
-    int formato = 0;
-    unsigned long n = 0, resto = 0;
-    unsigned char* datos = nullptr;
-    bool si = false;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
-                           &tipo, &formato, &n, &resto, &datos) == Success &&
-        datos && formato == 32) {
-        const auto* a = reinterpret_cast<const Atom*>(datos);
-        for (unsigned long i = 0; i < n && !si; ++i) si = a[i] == peticion;
-    }
-    if (datos) XFree(datos);
-    return si;
+    const std::vector<long> a = propiedad(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM);
+    return std::find(a.begin(), a.end(), long(peticion)) != a.end();
 }
 
 } // namespace
