@@ -17,10 +17,6 @@
 
 namespace zk {
 
-namespace {
-const QString kCalculos = QStringLiteral("calculos/");
-}
-
 Principal::Principal(Nucleo& nucleo) : s_(nucleo)
 {
     setObjectName(QStringLiteral("Principal"));
@@ -124,8 +120,7 @@ bool Principal::arranca()
     if (!tomaInstancia()) return false;
     s_.ficheroAyuda = s_.plataforma.ruta(QStringLiteral("zelhelp.html"));
     e.resuelto = false;
-    QFile::remove(s_.plataforma.ruta(kCalculos + QStringLiteral("fa.txt")));
-    QFile::remove(s_.plataforma.ruta(kCalculos + QStringLiteral("campo.txt")));
+    s_.calculo.olvidaResultados();
     e.autor.clear();
     e.fecha.clear();
     e.descripcion.clear();
@@ -160,8 +155,7 @@ bool Principal::arranca()
 void Principal::borraTodo()
 {
     auto& e = s_.estado;
-    QFile::remove(s_.plataforma.ruta(kCalculos + QStringLiteral("fa.txt")));
-    QFile::remove(s_.plataforma.ruta(kCalculos + QStringLiteral("campo.txt")));
+    s_.calculo.olvidaResultados();
     e.resuelto = false;
     e.autor.clear();
     e.fecha.clear();

@@ -68,6 +68,26 @@ void Calculo::calculaCampo()
     reloj_.start();
 }
 
+void Calculo::notaResultados()
+{
+    // Every engine start follows the deletion of the old results, so a campo.txt in place is
+    // the last engine's own.
+    if (ultimo_ && ultimo_->proceso && !ultimo_->dados && QFile::exists(rutaCalculos(QStringLiteral("campo.txt"))))
+        ultimo_->dados = true;
+}
+
+bool Calculo::motorCalculando()
+{
+    notaResultados();
+    return ultimo_ && ultimo_->proceso && !ultimo_->dados && !ultimo_->proceso->terminado();
+}
+
+void Calculo::olvidaResultados()
+{
+    notaResultados();
+    for (const char* nombre : {"fa.txt", "campo.txt"}) QFile::remove(rutaCalculos(QLatin1String(nombre)));
+}
+
 EntradasCampo Calculo::entradasActuales(const RangoCalculo& rango)
 {
     generaFases();
@@ -132,6 +152,7 @@ void Calculo::vigila()
         reloj_.stop();
         return;
     }
+    notaResultados();
     if (!proceso_->terminado()) return;
     reloj_.stop();
     if (proceso_->correcto() || avisado_) return;
@@ -157,10 +178,16 @@ FinEspera Calculo::esperaResultados(const std::shared_ptr<Proceso>& proceso, con
     p.limiteMs = o.limiteMs;
     p.cancelado = o.cancelado;
     // No caption: the caller shows its own wait window.
-    switch (esperaMotor(p).tipo) {
-    case FinEsperaMotor::Tipo::Listo: return FinEspera::Listo;
+    const FinEsperaMotor::Tipo fin = esperaMotor(p).tipo;
+    if (fin == FinEsperaMotor::Tipo::Listo) {
+        notaResultados();
+        return FinEspera::Listo;
+    }
+    // The wait tells how the engine ended, or ends it: the watcher has nothing left to tell.
+    if (propio) avisado_ = true;
+    switch (fin) {
+    case FinEsperaMotor::Tipo::Listo: break;
     case FinEsperaMotor::Tipo::Fallido:
-        if (propio) avisado_ = true;
         avisaFallo();
         return FinEspera::Fallido;
     case FinEsperaMotor::Tipo::Cancelado:

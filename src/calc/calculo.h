@@ -83,8 +83,17 @@ public:
         RangoCalculo rango;
         EntradasCampo entradas;
         std::shared_ptr<Proceso> proceso; // the engine computing them; null until started
+        // Its engine has written them: what may still run is only the results window, which
+        // lives as long as the user keeps it open.
+        bool dados = false;
     };
     const std::optional<UltimoCalculo>& ultimoCalculo() const { return ultimo_; }
+    // The engine of the last calculation is still computing: started, not ended, and its
+    // results not written yet. An engine that has written them is not at work.
+    bool motorCalculando();
+    // Deletes the results in calculos/ (a new or opened project), noting first whether the
+    // last calculation's engine had written them, so that nobody waits for it afterwards.
+    void olvidaResultados();
     // The input the current design would give the engine for `rango`.
     EntradasCampo entradasActuales(const RangoCalculo& rango);
 
@@ -110,6 +119,8 @@ public:
 
 private:
     bool borraResultados();
+    // Notes that the last calculation's results have come, when they are in place.
+    void notaResultados();
     void avisaFallo();
     void avisaCritico(const QString& es, const QString& en, const QString& ruta);
 

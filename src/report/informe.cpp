@@ -75,14 +75,14 @@ void Informe::muestraEspere()
     muestraPintada(*espere);
 }
 
-bool Informe::espera(const std::shared_ptr<Proceso>& p)
+FinEspera Informe::espera(const std::shared_ptr<Proceso>& p)
 {
     muestraEspere();
     espere->cancelado = false;
     OpcionesEspera o;
     o.limiteMs = limiteEsperaMs;
     o.cancelado = [this] { return !espere.cargada() || espere->cancelado; };
-    return calculo.esperaResultados(p, o) == FinEspera::Listo;
+    return calculo.esperaResultados(p, o);
 }
 
 bool Informe::resultadosAlDia()
@@ -90,7 +90,9 @@ bool Informe::resultadosAlDia()
     const auto& u = calculo.ultimoCalculo();
     // After a new project the report computes its own range again.
     const RangoCalculo rango = u && estado.resuelto ? u->rango : rangoInforme();
-    const bool enCurso = u && u->proceso && !u->proceso->terminado();
+    // Only an engine still computing is waited for: one that has written its results may
+    // keep its window open for as long as the user likes.
+    const bool enCurso = calculo.motorCalculando();
     const bool hayCampo = QFile::exists(calculo.rutaCalculos(QStringLiteral("campo.txt")));
     // The results describe this design only when its engine input is the one they came from.
     const bool alDia = u && u->rango == rango && u->entradas == calculo.entradasActuales(rango);
@@ -103,12 +105,16 @@ bool Informe::resultadosAlDia()
             if (v.cargada()) v.descarga();
         }
     } descarga{espere};
-    if (alDia && enCurso) return espera(u->proceso);
+    if (alDia && enCurso) return espera(u->proceso) == FinEspera::Listo;
     // An engine still at work on another input would write its results over the new ones.
-    if (enCurso && !espera(u->proceso) && (!u->proceso->terminado())) return false;
+    // A wait the user cancelled, or that ran out, has been told and ends the report.
+    if (enCurso) {
+        const FinEspera fin = espera(u->proceso);
+        if (fin == FinEspera::Cancelado || fin == FinEspera::Agotado) return false;
+    }
     muestraEspere();
     const auto p = calculo.calculaInforme(rango);
-    return p && espera(p);
+    return p && espera(p) == FinEspera::Listo;
 }
 
 QString Informe::guarda(const Libro& libro)

@@ -50,7 +50,7 @@ private:
     bool resultadosAlDia();
     // Shown, painted and active unless it is up already.
     void muestraEspere();
-    bool espera(const std::shared_ptr<Proceso>& p);
+    FinEspera espera(const std::shared_ptr<Proceso>& p);
     QString guarda(const informe::Libro& libro);
 
     QString ultimo_;

@@ -24,6 +24,13 @@ public:
         return fin;
     }
     bool correcto() override { return ok; }
+    // Ended as a kill ends a program: the wait that gave up on it, never a window left open.
+    bool detenido = false;
+    void detiene() override
+    {
+        detenido = fin = true;
+        ok = false;
+    }
 };
 
 // Records every start like ProcesosGrabados and hands back `siguiente` (null: the start fails).

@@ -113,6 +113,80 @@ TEST_F(Driver, WaitsForTheEngineTheFieldDialogStarted)
     EXPECT_EQ(informes().size(), 1);
 }
 
+// The field calculation's engine lives on for as long as its results window is open. After
+// an Open the report is of another design: it runs its own engine at once, never waits for
+// nor ends a window the user opened, and tells no failure.
+TEST_F(Driver, AnEngineThatHasWrittenItsResultsIsNotWaitedForAfterAnOpen)
+{
+    calculoHecho();
+    motores.siguiente->fin = false; // its window stays open
+    const auto ventanaResultados = motores.siguiente;
+    calculo.olvidaResultados(); // the Open
+    estado.resuelto = false;
+    modelo.simplex[0].intensidad = 650;
+    motores.siguiente = std::make_shared<ProcesoFalso>();
+    motores.siguiente->alConsultar = [this](int) { escribeResultados(ruta(QStringLiteral("calculos")), 81); };
+    informe.creaInforme();
+    ASSERT_EQ(motores.inicios.size(), 1u);
+    EXPECT_EQ(motores.inicios[0].programa, calculos(QStringLiteral("kervatnograf.exe")));
+    EXPECT_EQ(lee(QStringLiteral("datos.txt")), "50;1;-100;100;0.25;\r\n");
+    EXPECT_TRUE(lee(QStringLiteral("fases.txt")).contains("650"));
+    EXPECT_EQ(ventanaResultados->consultas, 0) << "waited for an engine that had written its results";
+    EXPECT_FALSE(ventanaResultados->detenido);
+    EXPECT_EQ(informes().size(), 1);
+    calculo.vigila();
+    EXPECT_FALSE(ventanaResultados->detenido);
+}
+
+// An engine still computing on the design before would write its results over the report's:
+// the report waits for it as long as it computes, then runs its own; a wait the user cancels
+// or that runs out ends the report, and the watcher tells nothing of the engine it ended.
+struct CasoOtroDiseno {
+    const char* nombre;
+    int resultadosEn; // the engine's look that brings its results; 0: never
+    bool cancela;
+    const char* mensaje; // nullptr: the report is written
+};
+
+class OtroDiseno : public Driver, public ::testing::WithParamInterface<CasoOtroDiseno> {};
+
+TEST_P(OtroDiseno, TheReportWaitsOnlyWhileTheEngineComputes)
+{
+    const CasoOtroDiseno& c = GetParam();
+    aceptaCon([](FormCampo& f) {
+        f.Text2->setText(QStringLiteral("-10"));
+        f.Text3->setText(QStringLiteral("10"));
+        f.Text5->setText(QStringLiteral("100"));
+    });
+    motores.inicios.clear();
+    const auto anterior = motores.siguiente;
+    anterior->alConsultar = [this, c](int n) {
+        if (n == c.resultadosEn) escribeResultados(ruta(QStringLiteral("calculos")), 81);
+        if (c.cancela && n == 2) informe.espere->Command1->click();
+    };
+    calculo.olvidaResultados(); // an Open while the engine computes
+    estado.resuelto = false;
+    modelo.simplex[0].intensidad = 650;
+    motores.siguiente = std::make_shared<ProcesoFalso>();
+    motores.siguiente->alConsultar = [this](int) { escribeResultados(ruta(QStringLiteral("calculos")), 81); };
+    if (c.mensaje) mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
+    if (!c.resultadosEn && !c.cancela) informe.limiteEsperaMs = 300;
+    informe.creaInforme();
+    EXPECT_GE(anterior->consultas, c.cancela ? 2 : c.resultadosEn ? c.resultadosEn : 2);
+    EXPECT_EQ(informes().size(), c.mensaje ? 0 : 1);
+    EXPECT_EQ(motores.inicios.size(), c.mensaje ? 0u : 1u);
+    EXPECT_EQ(anterior->detenido, c.mensaje != nullptr);
+    EXPECT_FALSE(informe.espere.cargada());
+    calculo.vigila(); // nothing more to tell: an unexpected message fails the test
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Informe, OtroDiseno,
+    ::testing::Values(CasoOtroDiseno{"Termina", 3, false, nullptr},
+                      CasoOtroDiseno{"Cancelado", 0, true, "Se ha cancelado la espera"},
+                      CasoOtroDiseno{"Agotado", 0, false, "no ha dado resultados en 0,3 segundos"}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
 // The engine may answer within milliseconds, before a window shown next to its start has been
 // painted: the wait window is up, its text painted and the focus its own before the engine
 // starts, and it stays up until the results are there.

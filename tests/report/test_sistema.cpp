@@ -3,6 +3,7 @@
 #include "diseno.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zk::prueba {
@@ -59,6 +60,59 @@ TEST_F(Ordenes, BothMenuItemsRunTheReport)
     EXPECT_EQ(informes().size(), 2);
     ASSERT_EQ(procesos.inicios.size(), 1u) << "the second report reuses the first one's results";
     EXPECT_TRUE(procesos.inicios[0].programa.endsWith(QStringLiteral("kervatnograf.exe")));
+}
+
+// The road a user walked: "Resultados" with its window left open, another project opened, then
+// the report. The stand-in engine is the real one followed by a window the test keeps open
+// (until its input closes, which also ends it should the test die).
+TEST_F(Ordenes, AReportAfterAnOpenRunsItsOwnEngineAndLeavesTheResultsWindowOpen)
+{
+    const QString calculos = ruta(QStringLiteral("calculos/"));
+    ASSERT_TRUE(QFile::rename(calculos + QStringLiteral("kervat.exe"), calculos + QStringLiteral("motor.exe")));
+    {
+        QFile f(calculos + QStringLiteral("kervat.exe"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n\"$(dirname \"$0\")/motor.exe\" \"$@\" || exit $?\nexec cat >/dev/null\n");
+        f.close();
+        ASSERT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    // The other project: the same design with another current.
+    const float antes = sistema->modelo.simplex[0].intensidad;
+    sistema->modelo.simplex[0].intensidad = 650;
+    dialogos.respuestas = {ruta(QStringLiteral("otro.zpr"))};
+    principal->ejecuta(Orden::GuardarComo);
+    sistema->modelo.simplex[0].intensidad = antes;
+
+    modales.cuando<FormCampo>([](FormCampo& f) {
+        f.Text5->setText(QStringLiteral("100"));
+        f.Command1->click();
+    });
+    principal->ejecuta(Orden::Resultados);
+    const auto ventana = sistema->calculo.procesoCampo();
+    ASSERT_TRUE(ventana);
+    // The engine has written its results; its window stays open.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(calculos + QStringLiteral("campo.txt")) ||
+                                             ventana->terminado(); },
+                                60000));
+    ASSERT_FALSE(ventana->terminado());
+
+    dialogos.respuestas = {ruta(QStringLiteral("otro.zpr"))};
+    mensajes.espera(QStringLiteral("El lazo que va a añadir está situado en una zona no permitida"));
+    principal->ejecuta(Orden::AbreProyecto);
+    ASSERT_EQ(sistema->modelo.simplex[0].intensidad, 650);
+    principal->accion(QStringLiteral("GenInforme"))->trigger();
+
+    ASSERT_EQ(procesos.inicios.size(), 2u);
+    EXPECT_TRUE(procesos.inicios[1].programa.endsWith(QStringLiteral("kervatnograf.exe")));
+    EXPECT_EQ(informes().size(), 1);
+    ASSERT_EQ(procesos.documentos.size(), 1u);
+    // Its results are the opened design's.
+    QFile fases(calculos + QStringLiteral("fases.txt"));
+    ASSERT_TRUE(fases.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fases.readAll().contains("650"));
+    EXPECT_FALSE(ventana->terminado()) << "the results window was ended";
+    sistema->calculo.vigila();
+    ventana->detiene();
 }
 
 } // namespace
