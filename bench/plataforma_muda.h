@@ -19,8 +19,8 @@ public:
 };
 class SinDialogos : public DialogosComunes {
 public:
-    QString abrir(const QString&, const QString&, const QString&) override { return {}; }
-    QString guardar(const QString&, const QString&, const QString&) override { return {}; }
+    QString abrir(const QString&, const QString&, const QString&, const QString& = {}) override { return {}; }
+    QString guardar(const QString&, const QString&, const QString&, const QString& = {}) override { return {}; }
     bool configuraImpresora(QPrinter&) override { return false; }
 };
 class SinProcesos : public Procesos {

@@ -43,20 +43,22 @@ void DialogosComunesQt::preparaTextos()
     if (traduccion_) traduccion_->alDia();
 }
 
-QFileDialog* DialogosComunesQt::dialogo(const QString& titulo, const QString& filtro)
+QFileDialog* DialogosComunesQt::dialogo(const QString& titulo, const QString& filtro, const QString& carpeta)
 {
     preparaTextos();
     // Owned by the innermost modal window, as a message box is, so the window manager keeps
     // the modal chain over the main window; centred on it once it has taken its size, which
     // Qt's own centring of the dialog is not.
     QWidget* dueno = duenoDeCaja(padre_);
-    return new Colocada<QFileDialog>(Lugar::SobreDueno, dueno, dueno, titulo, carpeta_, filtroQt(filtro));
+    return new Colocada<QFileDialog>(Lugar::SobreDueno, dueno, dueno, titulo,
+                                      carpeta.isEmpty() ? carpeta_ : carpeta, filtroQt(filtro));
 }
 
-QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&)
+QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, const QString&,
+                                 const QString& carpeta)
 {
     // Its owner may be unloaded while it is open, taking it along.
-    QPointer<QFileDialog> d = dialogo(titulo, filtro);
+    QPointer<QFileDialog> d = dialogo(titulo, filtro, carpeta);
     d->setFileMode(QFileDialog::ExistingFile);
     const bool aceptado = d->exec() == QDialog::Accepted;
     const QStringList elegidos = d ? d->selectedFiles() : QStringList();
@@ -65,12 +67,12 @@ QString DialogosComunesQt::abrir(const QString& titulo, const QString& filtro, c
 }
 
 QString DialogosComunesQt::guardar(const QString& titulo, const QString& filtro,
-                                   const QString& extension)
+                                   const QString& extension, const QString& carpeta)
 {
     // The dialog adds the extension itself, so that its overwrite question is asked of the
     // file that will be written, not of the name as typed.
     // Its owner, the innermost modal window, may be unloaded while it is open, taking it along.
-    QPointer<QFileDialog> d = dialogo(titulo, filtro);
+    QPointer<QFileDialog> d = dialogo(titulo, filtro, carpeta);
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setFileMode(QFileDialog::AnyFile);
     QString ext = extension;

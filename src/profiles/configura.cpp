@@ -306,7 +306,7 @@ void Configura::guardar()
     const QString nombre = c.plataforma.dialogos.guardar(
         c.estado.texto(QStringLiteral("Guardar perfil"), QStringLiteral("Save profile")),
         QStringLiteral("Perfil de Usuario de Zelkran (*.usr)|*.usr|Todos los archivos (*.*)|*.*"),
-        QStringLiteral(".usr"));
+        QStringLiteral(".usr"), perfiles::carpetaDialogos(c.base()));
     if (const auto error = pruebaGuardar()) {
         c.plataforma.mensajes.aviso(*error, Icono::Exclamacion);
         return;

@@ -99,7 +99,8 @@ void Login::importar()
     const EstadoPrincipal& e = v_.contexto.estado;
     const QString fichero = v_.contexto.plataforma.dialogos.abrir(
         e.texto(QStringLiteral("Importar perfil"), QStringLiteral("Import profile")),
-        QStringLiteral("Perfiles de Usuario (*.usr)|*.usr"), QStringLiteral("*.usr"));
+        QStringLiteral("Perfiles de Usuario (*.usr)|*.usr"), QStringLiteral("*.usr"),
+        perfiles::carpetaDialogos(v_.contexto.base()));
     if (fichero.isEmpty()) return;
     ImportaPerfil(fichero);
     cierra();

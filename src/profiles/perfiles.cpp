@@ -99,6 +99,12 @@ QString carpetaBase(const EstadoPrincipal& estado, const QString& carpetaProgram
     return base;
 }
 
+QString carpetaDialogos(const QString& base)
+{
+    const QDir programa(base);
+    return programa.mkpath(kCarpeta) ? programa.filePath(kCarpeta) : programa.path();
+}
+
 bool esNombreDePerfil(const QString& nombre)
 {
     const QString t = nombre.trimmed();

@@ -26,6 +26,11 @@ std::optional<Clave> clave(const QString& claveMinusculas);
 // The program folder with its trailing "/": LocalPath once the start-up has set it.
 QString carpetaBase(const EstadoPrincipal& estado, const QString& carpetaPrograma);
 
+// The folder the profiles' open and save dialogs start in: `base` + "perfiles", where a bare
+// name saved is one the chooser finds, made when missing as the chooser's start makes it. When
+// it cannot be made, the program folder, where the dialogs started before.
+QString carpetaDialogos(const QString& base);
+
 // Text of a chooser entry that stays inside perfiles/: not blank, no "/" or "\", no "..".
 bool esNombreDePerfil(const QString& nombre);
 

@@ -47,7 +47,8 @@ void cargarPerfil(VentanasPerfiles& v)
     const EstadoPrincipal& e = v.contexto.estado;
     const QString fichero = v.contexto.plataforma.dialogos.abrir(
         e.texto(QStringLiteral("Cargar perfil"), QStringLiteral("Load profile")),
-        QStringLiteral("Perfiles de Usuario (*.usr)|*.usr"), QStringLiteral("*.usr"));
+        QStringLiteral("Perfiles de Usuario (*.usr)|*.usr"), QStringLiteral("*.usr"),
+        perfiles::carpetaDialogos(v.contexto.base()));
     if (!fichero.isEmpty()) ImportaPerfilPrincipal(v, fichero);
 }
 
@@ -107,7 +108,7 @@ void grabaPerfil(VentanasPerfiles& v)
                                .guardar(e.texto(QStringLiteral("Grabar perfil"), QStringLiteral("Save profile")),
                                         QStringLiteral("Perfil de Usuario de Zelkran (*.usr)|*.usr|Todos los "
                                                        "archivos (*.*)|*.*"),
-                                        QStringLiteral(".usr"))
+                                        QStringLiteral(".usr"), perfiles::carpetaDialogos(v.contexto.base()))
                                .trimmed();
     if (nombre.isEmpty()) return;
     perfiles::escribe(perfiles::conExtensionUsr(nombre), perfiles::lineasGrabaPerfil(e), e,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -110,5 +111,48 @@ TEST(DialogosComunesQt, OpenAndSaveStandOnTheInnermostModalWindow)
         });
         modales.muestra(selector);
         EXPECT_EQ(dueno, &selector);
+    }
+}
+
+// A name typed into a dialog lands in the folder it starts in: the one the caller gives, or
+// where every other dialog starts.
+TEST(DialogosComunesQt, OpenAndSaveStartInTheFolderGivenOrElseInTheirOwn)
+{
+    QTemporaryDir dir;
+    const QString perfiles = dir.filePath(QStringLiteral("perfiles"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("perfiles")));
+    for (const QString& carpeta : {dir.path(), perfiles}) {
+        QFile f(carpeta + QStringLiteral("/obra.usr"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    DialogosComunesQt d;
+    d.setCarpeta(dir.path());
+    struct Caso {
+        bool abre;
+        QString carpeta; // given to the dialog
+        QString tecleado;
+        QString esperada; // where it starts
+        QString devuelto;
+    };
+    const Caso casos[] = {
+        {true, perfiles, QStringLiteral("obra.usr"), perfiles, perfiles + QStringLiteral("/obra.usr")},
+        {false, perfiles, QStringLiteral("nueva"), perfiles, perfiles + QStringLiteral("/nueva.usr")},
+        {true, {}, QStringLiteral("obra.usr"), dir.path(), dir.filePath(QStringLiteral("obra.usr"))},
+        {false, {}, QStringLiteral("nueva"), dir.path(), dir.filePath(QStringLiteral("nueva.usr"))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.abre ? "open in " : "save in ") +
+                     (c.carpeta.isEmpty() ? std::string("its own") : c.carpeta.toStdString()));
+        QString inicio;
+        cuandoAparezca<QFileDialog>([&](QFileDialog* dialogo) {
+            inicio = dialogo->directory().absolutePath();
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(c.tecleado);
+            static_cast<QDialog*>(dialogo)->accept();
+        });
+        const QString filtro = QStringLiteral("Perfiles de Usuario (*.usr)|*.usr");
+        const QString r = c.abre ? d.abrir(QStringLiteral("t"), filtro, QStringLiteral("*.usr"), c.carpeta)
+                                 : d.guardar(QStringLiteral("t"), filtro, QStringLiteral(".usr"), c.carpeta);
+        EXPECT_EQ(inicio, c.esperada);
+        EXPECT_EQ(r, c.devuelto);
     }
 }

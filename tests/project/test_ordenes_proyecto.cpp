@@ -36,6 +36,8 @@ TEST_F(Ordenes, SaveAsNewProjectAndOpenRestoreTheDesign)
     principal->pulsaBoton(2);
     EXPECT_EQ(dialogos.titulos.back(), QStringLiteral("Elija el fichero a abrir"));
     EXPECT_EQ(volcado(modelo(), estado()), antes);
+    // Where they always started, not where the profiles are.
+    EXPECT_EQ(dialogos.carpetas, (std::vector<QString>{carpeta(), carpeta()}));
 }
 
 TEST_F(Ordenes, SaveAlwaysAsksAndACancelSaysNothingWasSaved)

@@ -1,5 +1,7 @@
 #include "dobles.h"
 
+#include <QDir>
+
 namespace zk::prueba {
 
 void MensajesGrabados::espera(const QString& texto, Respuesta respuesta, std::optional<Icono> icono)
@@ -66,15 +68,18 @@ void ModalesGuionados::compruebaAgotado()
     pasos_.clear();
 }
 
-QString DialogosGuionados::siguiente(const QString& titulo)
+QString DialogosGuionados::siguiente(const QString& titulo, const QString& carpeta)
 {
     titulos.push_back(titulo);
+    const QString inicio = carpeta.isEmpty() ? carpetaInicial : carpeta;
+    carpetas.push_back(inicio);
     if (respuestas.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << titulo.toStdString();
         return {};
     }
     QString r = respuestas.front();
     respuestas.pop_front();
+    if (!r.isEmpty() && !r.contains(QLatin1Char('/'))) r = QDir(inicio).filePath(r);
     return r;
 }
 

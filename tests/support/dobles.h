@@ -91,12 +91,22 @@ private:
 
 class DialogosGuionados : public DialogosComunes {
 public:
-    std::deque<QString> respuestas; // one per open/save dialog; "" is a cancel
+    // One per open/save dialog; "" is a cancel. A name without a folder is one typed into the
+    // dialog: it comes back inside the folder the dialog started in, as a real one returns it.
+    std::deque<QString> respuestas;
     std::vector<QString> titulos;
+    std::vector<QString> carpetas; // the folder each open/save dialog started in
+    QString carpetaInicial;        // where one given no folder starts: the program folder
     bool impresoraAcepta = true;
     std::function<void(QPrinter&)> eligeImpresora; // what the user picks in the printer dialog
-    QString abrir(const QString& titulo, const QString&, const QString&) override { return siguiente(titulo); }
-    QString guardar(const QString& titulo, const QString&, const QString&) override { return siguiente(titulo); }
+    QString abrir(const QString& titulo, const QString&, const QString&, const QString& carpeta = {}) override
+    {
+        return siguiente(titulo, carpeta);
+    }
+    QString guardar(const QString& titulo, const QString&, const QString&, const QString& carpeta = {}) override
+    {
+        return siguiente(titulo, carpeta);
+    }
     bool configuraImpresora(QPrinter& p) override
     {
         if (eligeImpresora) eligeImpresora(p);
@@ -104,7 +114,7 @@ public:
     }
 
 private:
-    QString siguiente(const QString& titulo);
+    QString siguiente(const QString& titulo, const QString& carpeta);
 };
 
 // Records starts instead of running anything, unless `real` is set.

@@ -17,6 +17,7 @@ protected:
     {
         QDir(dir.path()).mkpath(QStringLiteral("calculos"));
         QDir(dir.path()).mkpath(QStringLiteral("database"));
+        dialogos.carpetaInicial = dir.path();
     }
     void TearDown() override
     {
