@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 
 namespace zk::optimo {
@@ -32,7 +33,14 @@ public:
         inicio_ = hechas();
     }
     // One evaluation done, from any thread.
-    void cuenta() { hechas_.fetch_add(1, std::memory_order_relaxed); }
+    void cuenta()
+    {
+        hechas_.fetch_add(1, std::memory_order_relaxed);
+        if (vigia_) vigia_(*this);
+    }
+    // For a watcher that must see the share at each evaluation, not at some moment (the tests):
+    // called on the evaluating thread after each count. Set before the search starts.
+    void vigila(std::function<void(const Progreso&)> vigia) { vigia_ = std::move(vigia); }
     std::size_t hechas() const { return hechas_.load(std::memory_order_relaxed); }
 
     // The share done in thousandths, rounded down. It stays below 1000: only the answer itself
@@ -54,6 +62,7 @@ private:
     std::size_t etapa_ = 0;     // the plan of the current stage
     std::size_t inicio_ = 0;    // the evaluations done when it started
     std::size_t etapas_ = 0;
+    std::function<void(const Progreso&)> vigia_;
 };
 
 } // namespace zk::optimo

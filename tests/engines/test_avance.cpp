@@ -4,16 +4,19 @@
 #include "optimo/busqueda.h"
 #include "optimo/respuesta.h"
 #include "optimo_limites.h"
+#include "sucesos_carpeta.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace zk::optimo;
@@ -88,31 +91,48 @@ TEST(OptimoAvance, TheShareCountsTheStagesEndedAndThePlanSpent)
     }
 }
 
-// Written at once, rewritten as the share changes, whole, and gone with its temporary when the
-// report ends, never written after.
-TEST(OptimoAvance, TheReportFollowsTheCountUntilItEnds)
+// Written at once and rewritten as the share changes, each time whole under its temporary name
+// and renamed into place, so that a reader finds the last share or none, never an empty or cut
+// line; gone with its temporary when the report ends, never written after.
+TEST(OptimoAvance, TheReportReplacesTheFileWholeUntilItEnds)
 {
     QTemporaryDir dir;
-    const fs::path archivo = fs::path(dir.path().toStdString()) / "optimo.avance";
-    const auto llega = [&](const std::string& linea) {
-        for (int i = 0; i < 500 && leeArchivo(archivo) != linea; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return leeArchivo(archivo);
-    };
+    const fs::path carpeta(dir.path().toStdString());
+    const std::string nombre = "optimo.avance";
+    const fs::path archivo = carpeta / nombre;
+    SucesosCarpeta sucesos(carpeta);
+    // Each write that reached the file's own name, whichever way it was made.
+    const auto escritas = [&](const std::vector<Suceso>& s) { return cuantos(s, nombre, IN_MOVED_TO | IN_CLOSE_WRITE); };
+    // Each share reached at once, a stage ended, so that the report writes exactly these.
+    const struct {
+        std::size_t etapa;
+        const char* linea;
+    } pasos[] = {{250, "0\r\n"}, {250, "0.25\r\n"}, {250, "0.5\r\n"}, {248, "0.75\r\n"}, {2, "0.998\r\n"}};
     Progreso p;
+    p.planea(1000);
     {
         const InformeAvance informe(p, archivo, std::chrono::milliseconds(5));
-        EXPECT_EQ(llega("0\r\n"), "0\r\n");
-        p.planea(800);
-        for (int i = 0; i < 200; ++i) p.cuenta();
-        EXPECT_EQ(llega("0.25\r\n"), "0.25\r\n");
-        for (int i = 0; i < 599; ++i) p.cuenta();
-        EXPECT_EQ(llega("0.998\r\n"), "0.998\r\n");
+        for (std::size_t k = 0; k < std::size(pasos); ++k) {
+            SCOPED_TRACE(pasos[k].linea);
+            p.etapa(pasos[k].etapa);
+            ASSERT_TRUE(sucesos.espera([&](const auto& s) { return escritas(s) > k; }));
+            EXPECT_EQ(escritas(sucesos.todos()), k + 1);
+            EXPECT_EQ(leeArchivo(archivo), pasos[k].linea);
+        }
     }
     EXPECT_FALSE(fs::exists(archivo));
     EXPECT_FALSE(fs::exists(archivo.string() + ".tmp"));
+    const std::vector<Suceso> vistos = sucesos.todos();
+    EXPECT_EQ(cuantos(vistos, nombre, IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM), 0u)
+        << "the progress file was written in place";
+    EXPECT_EQ(cuantos(vistos, nombre, IN_MOVED_TO), std::size(pasos));
+    ASSERT_FALSE(vistos.empty());
+    EXPECT_EQ(vistos.back().nombre, nombre);
+    EXPECT_EQ(vistos.back().mascara & IN_DELETE, IN_DELETE);
     p.cuenta();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(fs::exists(archivo));
+    EXPECT_EQ(sucesos.todos().size(), vistos.size());
 }
 
 // The count is the search's work, every evaluation on every thread, its stages the whole plan;
@@ -141,6 +161,36 @@ TEST(OptimoAvance, CountingChangesNothingOfTheSearch)
         EXPECT_GE(progreso.milesimas(), 950u);
         if (primera.empty()) primera = lineaOptimo(p, contada);
         EXPECT_EQ(lineaOptimo(p, contada), primera);
+    }
+}
+
+// The share told follows the evaluations spent, each one seen as it is counted on one thread, so
+// that the bar moves with the work whatever the machine's speed: it never goes back, stands near
+// a half at the middle of the evaluations and ends nearly full. Where an evaluation is dear the
+// frugal search's own work is half the plan or more (both at their least on the widest line; the
+// frugal one at its most where 4000 circles make each check dear): a plan without it would tell
+// the search nearly done when half of it is left.
+TEST(OptimoAvance, TheShareToldFollowsTheEvaluationsSpent)
+{
+    const struct {
+        const char* nombre;
+        Problema problema;
+    } casos[] = {
+        {"widest line, two conductors", problemaAncho(2)},
+        {"4000 circles round one ring", problemaApinado(1)},
+    };
+    const Hilos h("1");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Progreso progreso;
+        std::vector<unsigned> dichas; // after each evaluation
+        progreso.vigila([&](const Progreso& q) { dichas.push_back(q.milesimas()); });
+        const Solucion s = optimiza(c.problema, &progreso);
+        ASSERT_EQ(dichas.size(), s.evaluaciones);
+        EXPECT_TRUE(std::is_sorted(dichas.begin(), dichas.end()));
+        EXPECT_NEAR(dichas[dichas.size() / 2], 500, 150) << "at the middle of " << dichas.size() << " evaluations";
+        EXPECT_GE(dichas.back(), 950u);
+        EXPECT_LE(dichas.back(), Progreso::maximo);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "optimo/respuesta.h"
 #include "entorno_optimo.h"
 #include "optimo_limites.h"
+#include "sucesos_carpeta.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,10 +274,12 @@ TEST_F(Lazopt, SameInputSameAnswerThenTheMarker)
 }
 
 // While it searches the program tells the share of its work done in optimo.avance, a share
-// that only grows and stays below 1, and removes it at the end; the answer is then the
-// library's, watched or not.
+// that only grows and stays below 1, each time replacing the file whole, and removes it before
+// it writes the answer, so that nothing changes it once the answer says the search is over; the
+// answer is then the library's, watched or not.
 TEST_F(Lazopt, TellsHowFarItIsWhileItSearches)
 {
+    SucesosCarpeta sucesos(carpeta().toStdString());
     QProcess p;
     p.setWorkingDirectory(carpeta());
     p.start(carpeta() + "/calculos/lazopt.exe", {"4", "optimiza/opt1.txt", "optimiza/optpostes.txt"});
@@ -308,6 +311,25 @@ TEST_F(Lazopt, TellsHowFarItIsWhileItSearches)
     }
     // A search of a second or more, told every 200 ms.
     EXPECT_GE(dichas.size(), 3u);
+    // What befell the files, in the order it did: the last change of the progress, its removal,
+    // before the first of the answer.
+    const std::vector<Suceso>& vistos = sucesos.todos();
+    const auto esAvance = [](const Suceso& x) { return x.nombre.rfind(archivoAvance, 0) == 0; };
+    const auto esRespuesta = [](const Suceso& x) {
+        return x.nombre.rfind("optimo.txt", 0) == 0 || x.nombre.rfind("lazocond.txt", 0) == 0;
+    };
+    const auto ultimoAvance = std::find_if(vistos.rbegin(), vistos.rend(), esAvance);
+    const auto primeraRespuesta = std::find_if(vistos.begin(), vistos.end(), esRespuesta);
+    ASSERT_NE(ultimoAvance, vistos.rend());
+    ASSERT_NE(primeraRespuesta, vistos.end());
+    EXPECT_LT(vistos.rend() - ultimoAvance - 1, primeraRespuesta - vistos.begin())
+        << "the progress file changed after the answer began: " << ultimoAvance->nombre;
+    EXPECT_EQ(ultimoAvance->nombre, archivoAvance);
+    EXPECT_EQ(ultimoAvance->mascara & IN_DELETE, IN_DELETE);
+    EXPECT_GE(cuantos(vistos, archivoAvance, IN_MOVED_TO), 1u);
+    EXPECT_EQ(cuantos(vistos, archivoAvance, IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM), 0u)
+        << "the progress file was written in place";
+    EXPECT_EQ(cuantos(vistos, "optimo.txt", IN_MOVED_TO), 1u);
     const Escrito e{4, kCasos[2].optimizar, kConductores, kPostes, std::nullopt};
     const Problema problema = leido(e);
     EXPECT_EQ(lee("optimo.txt"), lineaOptimo(problema, optimiza(problema)));
