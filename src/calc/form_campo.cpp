@@ -126,6 +126,8 @@ FormCampo::FormCampo(Calculo& calculo) : Dialogo(nullptr), calculo_(calculo)
     raiz->addLayout(botones);
     raiz->setSizeConstraint(QLayout::SetFixedSize);
 
+    abreEnPrimeraCaja();
+
     connect(Option1, &QRadioButton::clicked, this, [this] {
         List2->setEnabled(false);
         List1->setEnabled(true);

@@ -104,6 +104,8 @@ Configura::Configura(VentanasPerfiles& ventanas, QWidget* padre) : Dialogo(padre
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
+    abreEnPrimeraCaja();
+
     connect(Option1, &QRadioButton::clicked, this, [this] {
         v_.contexto.estado.idioma = QStringLiteral("Español");
         rotulaEspanol();

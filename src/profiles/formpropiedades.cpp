@@ -49,6 +49,8 @@ FormPropiedades::FormPropiedades(VentanasPerfiles& ventanas, QWidget* padre) : D
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
+    abreEnPrimeraCaja();
+
     connect(Command1, &QPushButton::clicked, this, &FormPropiedades::aceptar);
     connect(Command2, &QPushButton::clicked, this, &FormPropiedades::cierra);
 

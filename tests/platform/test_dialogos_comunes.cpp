@@ -1,5 +1,6 @@
 // The save dialog on screen (offscreen here): it must put the default extension on the name
 // before it asks whether to overwrite, or an existing project would be replaced unasked.
+#include "centros.h"
 #include "platform/dialogos_comunes.h"
 #include "platform/modales.h"
 
@@ -9,13 +10,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace zk;
+using zk::prueba::desvioDeCentros;
 
 namespace {
 
@@ -36,6 +40,8 @@ void cuandoAparezca(std::function<void(T*)> paso)
 
 } // namespace
 
+// The question stands centred on the file dialog and is owned by it, wherever the user moved
+// that dialog: not on the main window, which the window manager would lift over the dialog.
 TEST(DialogosComunesQt, SaveAsksBeforeOverwritingTheNameWithItsExtension)
 {
     QTemporaryDir dir;
@@ -43,13 +49,21 @@ TEST(DialogosComunesQt, SaveAsksBeforeOverwritingTheNameWithItsExtension)
         QFile f(dir.filePath(QStringLiteral("proyecto.zpr")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    QMainWindow principal;
+    principal.setGeometry(0, 0, 300, 200);
+    principal.show();
     DialogosComunesQt d;
+    d.setPadre(&principal);
     d.setCarpeta(dir.path());
     bool preguntado = false;
     cuandoAparezca<QFileDialog>([&](QFileDialog* dialogo) {
+        dialogo->move(160, 380);
+        ASSERT_GT(desvioDeCentros(dialogo->frameGeometry(), principal.frameGeometry()), 40);
         // The question comes up inside accept(); answer it No, then leave the dialog.
         cuandoAparezca<QMessageBox>([&, dialogo](QMessageBox* caja) {
             preguntado = true;
+            EXPECT_LE(desvioDeCentros(caja->frameGeometry(), dialogo->frameGeometry()), 1);
+            EXPECT_EQ(caja->windowHandle()->transientParent(), dialogo->windowHandle());
             caja->button(QMessageBox::No)->click();
             QTimer::singleShot(0, dialogo, &QDialog::reject);
         });

@@ -4,8 +4,10 @@
 #include "platform/modales.h"
 
 #include <QDialog>
+#include <QMainWindow>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -138,4 +140,24 @@ TEST(ModalesQt, AWindowWithoutLayoutKeepsItsSize)
         if (conDisposicion) EXPECT_EQ(visto, d.sizeHint());
         else EXPECT_EQ(visto, QSize(300, 200));
     }
+}
+
+// The main window is the one QMainWindow on the screen, whatever other top-level windows stand
+// there and whichever of them is active; none while it is hidden.
+TEST(Modales, TheMainWindowAmongOtherWindows)
+{
+    QMainWindow principal, nuncaMostrada;
+    QDialog dialogo;
+    QWidget herramienta(nullptr, Qt::Tool), presentacion(nullptr, Qt::SplashScreen), suelta;
+    for (QWidget* w : std::initializer_list<QWidget*>{&dialogo, &herramienta, &presentacion, &suelta}) {
+        w->resize(120, 80);
+        w->show();
+    }
+    EXPECT_EQ(ventanaPrincipal(), nullptr) << "none shown yet";
+    principal.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    EXPECT_EQ(ventanaPrincipal(), &principal);
+    principal.hide();
+    EXPECT_EQ(ventanaPrincipal(), nullptr) << "hidden";
 }
