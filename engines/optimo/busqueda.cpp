@@ -8,10 +8,9 @@
 #include "optimo/minimax.h"
 #include "optimo/objetivo.h"
 #include "optimo/plan.h"
-#include "optimo/rejilla.h"
+#include "optimo/remate.h"
 #include "optimo/reparto.h"
 #include "optimo/simplex.h"
-#include "optimo/suave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,9 +205,8 @@ private:
         return std::move(c.piezas);
     }
 
-    // The four best pairs and the best one's other layouts, with its conductor, refined by the
-    // simplex and the minimax step and ended on the grid: the rest of the work, at least a tenth
-    // of it (`trabajoFinal`).
+    // The four best pairs and the best one's other layouts, with its conductor, refined to the
+    // end (`remata`): the rest of the work, at least a tenth of it (`trabajoFinal`).
     Pieza termina(std::vector<Pieza> pares)
     {
         etapa(presupuesto_);
@@ -217,14 +215,8 @@ private:
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
         cuentaDesde(antes);
         const std::size_t hondos = pares.size(), resto = trabajoFinal(presupuesto_, trabajo_.evaluaciones - frugales_);
-        // The minimax step twice, the second after the smooth polish, from the grid's answer
-        // with a fresh trust region: the first often stops short of the kink.
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
-            const std::size_t k = pares[i].k;
-            Diseno s = simplex(o, pares[i].s, k, 0.5, resto / hondos / 3);
-            s = rejilla(o, minimax(o, s, k, resto / hondos / 6), k, presupuesto_ / 20);
-            s = suave(o, s, k, resto / hondos / 3);
-            return Pieza{rejilla(o, minimax(o, s, k, resto / hondos / 6), k, presupuesto_ / 20), k, {}};
+            return Pieza{remata(o, pares[i].s, pares[i].k, resto / hondos, presupuesto_ / 20), pares[i].k, {}};
         });
         suma(finales);
         return *std::min_element(finales.begin(), finales.end(), menor);
