@@ -7,10 +7,10 @@
 #include "optimo/inicios.h"
 #include "optimo/minimax.h"
 #include "optimo/objetivo.h"
-#include "optimo/rejilla.h"
+#include "optimo/plan.h"
+#include "optimo/remate.h"
 #include "optimo/reparto.h"
 #include "optimo/simplex.h"
-#include "optimo/suave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,6 @@ using campo::ErrorEntrada;
 constexpr double presupuestoTotal = 6e9;
 constexpr std::size_t evaluacionesMinimas = 1500;
 constexpr std::size_t evaluacionesMaximas = 600000;
-// Basins of each evolution's last population refined.
-constexpr std::size_t cuencasPorEvolucion = 4;
 
 // The conductor with the least resistance carries the largest induced current: the geometry
 // is sought with it, every candidate is screened afterwards.
@@ -147,10 +145,8 @@ private:
     // Independent evolutions, their populations grown from what the refinement found and then
     // from the best starts: a sixth of the work. The hops between basins reach farther for the
     // same work. A last population still spans other basins than its best's, one of them often
-    // lower once refined (the double circuit beside a building, whose best loop lay in an
-    // evolution's third and fourth basins, 2 and 4 % above its best, when its share was
-    // halved): the best of each of its first `cuencasPorEvolucion` basins is refined by the
-    // simplex, on the polish its best alone had: half to its best, the rest to the others.
+    // lower once refined: the best of each of its first basins is refined by the simplex, on the
+    // polish its best alone had (`cuencasARefinar`).
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
         etapa(presupuesto_ * 3 / 20 + presupuesto_ / 30);
@@ -163,19 +159,15 @@ private:
         suma(reparte(o_, cuantas, [&](Objetivo& o, std::size_t e) {
             std::vector<Diseno> propias;
             for (std::size_t i = e; i < semillas.size(); i += cuantas) propias.push_back(semillas[i]);
-            ultimas[e] = distintos(evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + e), coordenadas(), cuencasPorEvolucion);
+            ultimas[e] = evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + e);
             return Pieza{};
         }));
-        const std::size_t pulido = presupuesto_ / 30 / cuantas;
-        std::vector<Diseno> miembros;
-        std::vector<std::size_t> pulidos;
-        for (const std::vector<Diseno>& u : ultimas)
-            for (std::size_t j = 0; j < u.size(); ++j) {
-                miembros.push_back(u[j]);
-                pulidos.push_back(u.size() == 1 ? pulido : j == 0 ? pulido / 2 : pulido / 2 / (u.size() - 1));
-            }
-        std::vector<Pieza> r = reparte(o_, miembros.size(), [&](Objetivo& o, std::size_t i) {
-            return Pieza{simplex(o, miembros[i], referencia_, 0.5, pulidos[i]), referencia_, {}};
+        std::vector<Encargo> encargos;
+        for (std::vector<Diseno>& u : ultimas)
+            for (Encargo& c : cuencasARefinar(std::move(u), coordenadas(), presupuesto_ / 30 / cuantas))
+                encargos.push_back(std::move(c));
+        std::vector<Pieza> r = reparte(o_, encargos.size(), [&](Objetivo& o, std::size_t i) {
+            return Pieza{simplex(o, encargos[i].s, referencia_, 0.5, encargos[i].evaluaciones), referencia_, {}};
         });
         suma(r);
         return r;
@@ -213,11 +205,8 @@ private:
         return std::move(c.piezas);
     }
 
-    // The four best pairs and the best one's other layouts, with its conductor, refined by the
-    // simplex and the minimax step and ended on the grid: the rest of the work, at least a tenth
-    // of it. The stages before may spend nearly all of it (four conductors leave about a
-    // twentieth), and what it reached then turned on how early each simplex before had
-    // converged.
+    // The four best pairs and the best one's other layouts, with its conductor, refined to the
+    // end (`remata`): the rest of the work, at least a tenth of it (`trabajoFinal`).
     Pieza termina(std::vector<Pieza> pares)
     {
         etapa(presupuesto_);
@@ -225,16 +214,9 @@ private:
         const Trabajo antes = o_.trabajo();
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
         cuentaDesde(antes);
-        const std::size_t hondos = pares.size(), gastadas = trabajo_.evaluaciones - frugales_;
-        const std::size_t resto = std::max(gastadas < presupuesto_ ? presupuesto_ - gastadas : 0, presupuesto_ / 10);
-        // The minimax step twice, the second after the smooth polish, from the grid's answer
-        // with a fresh trust region: the first often stops short of the kink.
+        const std::size_t hondos = pares.size(), resto = trabajoFinal(presupuesto_, trabajo_.evaluaciones - frugales_);
         std::vector<Pieza> finales = reparte(o_, hondos, [&](Objetivo& o, std::size_t i) {
-            const std::size_t k = pares[i].k;
-            Diseno s = simplex(o, pares[i].s, k, 0.5, resto / hondos / 3);
-            s = rejilla(o, minimax(o, s, k, resto / hondos / 6), k, presupuesto_ / 20);
-            s = suave(o, s, k, resto / hondos / 3);
-            return Pieza{rejilla(o, minimax(o, s, k, resto / hondos / 6), k, presupuesto_ / 20), k, {}};
+            return Pieza{remata(o, pares[i].s, pares[i].k, resto / hondos, presupuesto_ / 20), pares[i].k, {}};
         });
         suma(finales);
         return *std::min_element(finales.begin(), finales.end(), menor);

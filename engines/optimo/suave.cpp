@@ -58,9 +58,9 @@ private:
     std::vector<double> mejor_, perfil_;
 };
 
-// The best of `v`'s roundings (each coordinate down or up a centimetre, factors to the nearest
-// thousandth) that keeps every bound: the nearest one may fall inside an area.
-Diseno enRejilla(Objetivo& o, const std::vector<double>& v, std::size_t k)
+} // namespace
+
+Diseno mejorRedondeo(Objetivo& o, const std::vector<double>& v, std::size_t k)
 {
     const std::size_t coords = 2 * std::size_t(o.conductores());
     Diseno r;
@@ -74,8 +74,6 @@ Diseno enRejilla(Objetivo& o, const std::vector<double>& v, std::size_t k)
     }
     return r;
 }
-
-} // namespace
 
 Diseno suave(Objetivo& o, Diseno s, std::size_t k, std::size_t evaluaciones)
 {
@@ -98,7 +96,7 @@ Diseno suave(Objetivo& o, Diseno s, std::size_t k, std::size_t evaluaciones)
         x = f.mejor();
         for (double& e : escala) e /= 3;
     }
-    Diseno r = enRejilla(o, x, k);
+    Diseno r = mejorRedondeo(o, x, k);
     return r.f < s.f ? r : s;
 }
 
