@@ -7,7 +7,7 @@ set -euo pipefail
 paquetes=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-svg-dev qt6-charts-dev libxlsxwriter-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-openpyxl
-          libreoffice-calc-nogui qt6-translations-l10n locales xvfb openbox)
+          libreoffice-calc-nogui qt6-translations-l10n locales xvfb openbox twm)
 
 instalado() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

@@ -118,16 +118,21 @@ QRect cabida(const QWidget& ventana, const QMargins& marco)
     return pantalla ? pantalla->availableGeometry().marginsRemoved(marco) : ventana.geometry();
 }
 
-// A window shown maximised before its frame was known is fitted to the screen's free area
-// when it is first restored, by the frame the window manager gives it then: a resizable
-// window's frame may differ from the last one seen (a handle under it that a dialog lacks).
-// The restored size comes with the state change or after it, and the frame with it; each
-// refit waits for the window system to report a size, and a frame that no longer changes, or
-// a size the program set itself, ends it, so that no one's own sizing is undone.
+// A window shown maximised before its frame was known is fitted to the screen's free area by
+// the frame the window manager gives it: when it is first restored or, where the window manager
+// maximises no window, from its first frame on, since it stands at its restore size all along.
+// A resizable window's frame may differ from the last one seen (a handle under it that a dialog
+// lacks), and it may reach the program after the size: as a move of the client area, or as the
+// first paint where the frame was drawn round the window where it stood. So every size, move and
+// state the window system reports fits it again while its frame differs from the one last fitted
+// by; a size or place off the fit with that same frame is the user's, and that, a size the
+// program set itself or the window maximised again ends it, so that no one's own sizing is undone.
 class Restauracion : public QObject {
 public:
     static inline const QString kNombre = QStringLiteral("zk_restauracion");
-    explicit Restauracion(QWidget& ventana) : QObject(&ventana)
+    // `sinMaximizar`: the window manager maximises no window.
+    Restauracion(QWidget& ventana, bool sinMaximizar)
+        : QObject(&ventana), sinMaximizar_(sinMaximizar), restaurada_(sinMaximizar)
     {
         setObjectName(kNombre);
         ventana.installEventFilter(this);
@@ -136,29 +141,54 @@ public:
     {
         auto& v = static_cast<QWidget&>(*o);
         constexpr Qt::WindowStates kAmpliada = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (e->type() == QEvent::WindowStateChange) {
+        if (ajustando_ || !v.isVisible()) return false;
+        switch (e->type()) {
+        case QEvent::WindowStateChange:
+            if (sinMaximizar_) break;
+            if (restaurada_ && (v.windowState() & kAmpliada)) {
+                termina(v);
+                break;
+            }
             restaurada_ = (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kAmpliada) &&
                           !(v.windowState() & (kAmpliada | Qt::WindowMinimized));
             // Still the maximised size and frame where the restored ones come later.
             if (restaurada_) ajusta(v, false);
-        } else if (e->type() == QEvent::Resize && restaurada_ && !ajustando_) {
+            break;
+        case QEvent::Resize:
+            if (!restaurada_) break;
             if (e->spontaneous()) ajusta(v, true);
             else termina(v);
+            break;
+        case QEvent::Move:
+            if (restaurada_ && e->spontaneous()) ajusta(v, true);
+            break;
+        case QEvent::Paint:
+            if (restaurada_ && (!pedido_ || pedido_->isNull())) ajusta(v, true);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    void ajusta(QWidget& v, bool puedeTerminar)
+    // `visto`: what the window system reports, not a state change whose restored size may
+    // still come.
+    void ajusta(QWidget& v, bool visto)
     {
         const QMargins m = marcoDe(v);
-        if (v.geometry() == cabida(v, m) || (pedido_ && *pedido_ == m)) {
-            if (puedeTerminar) termina(v);
+        const QRect debida = cabida(v, m);
+        if (v.geometry() == debida) {
+            if (visto) pedido_ = m;
+            return;
+        }
+        if (pedido_ && *pedido_ == m) {
+            termina(v);
             return;
         }
         pedido_ = m;
         ajustando_ = true;
-        v.setGeometry(cabida(v, m));
+        v.setGeometry(debida);
         ajustando_ = false;
     }
     void termina(QWidget& v)
@@ -166,9 +196,10 @@ private:
         v.removeEventFilter(this);
         deleteLater();
     }
-    bool restaurada_ = false;
+    const bool sinMaximizar_;
+    bool restaurada_;
     bool ajustando_ = false;
-    std::optional<QMargins> pedido_; // the frame the last refit was worked out with
+    std::optional<QMargins> pedido_; // the frame the last fit was worked out by, or seen to hold
 };
 
 // Puts the frame's top-left corner at `p`, `marco` the frame known or guessed. It goes by the
@@ -212,7 +243,7 @@ void muestraMaximizada(QWidget& ventana)
     const std::optional<QMargins> anunciado = marcoAnunciado(ventana);
     ventana.setGeometry(cabida(ventana, anunciado.value_or(ultimoMarco)));
     if (!anunciado && !ventana.findChild<QObject*>(Restauracion::kNombre, Qt::FindDirectChildrenOnly))
-        new Restauracion(ventana);
+        new Restauracion(ventana, !maximizaElGestor());
     ventana.showMaximized();
 }
 

@@ -45,6 +45,30 @@ std::optional<QMargins> extension(Display* d, Window w, Atom nombre)
     return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
 }
 
+// The window the window manager put `w` in, as the window system has it now, round the client
+// area: what a window manager that says nothing drew. Nothing for a window it has not framed.
+std::optional<QMargins> marcoEnArbol(Display* d, Window w)
+{
+    Window exterior = w;
+    for (;;) {
+        Window raiz = 0, padre = 0, *hijos = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(d, exterior, &raiz, &padre, &hijos, &n)) return std::nullopt;
+        if (hijos) XFree(hijos);
+        if (!padre || padre == raiz) break;
+        exterior = padre;
+    }
+    XWindowAttributes marco, cliente;
+    int x = 0, y = 0;
+    Window hijo = 0;
+    if (exterior == w || !XGetWindowAttributes(d, exterior, &marco) || !XGetWindowAttributes(d, w, &cliente) ||
+        !XTranslateCoordinates(d, w, exterior, 0, 0, &x, &y, &hijo))
+        return std::nullopt;
+    const int borde = marco.border_width, izquierda = x + borde, arriba = y + borde;
+    return QMargins(izquierda, arriba, marco.width + 2 * borde - izquierda - cliente.width,
+                    marco.height + 2 * borde - arriba - cliente.height);
+}
+
 bool admite(Display* d, Atom peticion)
 {
     const std::vector<long> a = propiedad(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM);
@@ -87,13 +111,28 @@ std::optional<QMargins> marcoDicho(const QWidget& ventana)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* d = x11 ? x11->display() : nullptr;
     if (!d || !ventana.isWindow() || !ventana.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
-    return extension(d, Window(ventana.internalWinId()), XInternAtom(d, "_NET_FRAME_EXTENTS", False));
+    const Window w = Window(ventana.internalWinId());
+    if (const auto m = extension(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False))) return m;
+    return marcoEnArbol(d, w);
+}
+
+bool maximizaElGestor()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    // A window manager redirects the root window's children, whether it says anything or not.
+    XWindowAttributes raiz;
+    if (!d || !XGetWindowAttributes(d, DefaultRootWindow(d), &raiz) ||
+        !(raiz.all_event_masks & SubstructureRedirectMask))
+        return true;
+    return admite(d, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
 }
 
 #else
 
 std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
 std::optional<QMargins> marcoDicho(const QWidget&) { return std::nullopt; }
+bool maximizaElGestor() { return true; }
 
 #endif
 

@@ -16,8 +16,16 @@ std::optional<QMargins> marcoAnunciado(QWidget& ventana);
 
 // The frame the window manager last said it draws round `ventana`, read from the window
 // system at once: Qt's own account of it can lag behind a change of state (a restored
-// window's borders), and a window centred on that account stands off its owner's middle.
-// Nothing for a window not made yet, or where no X11 window manager says.
+// window's borders) or, where the window manager says nothing, behind its framing the window
+// (Qt looks again only once the window is moved or sized), and a window centred on that account
+// stands off its owner's middle. Where the window manager says nothing, the frame it drew round
+// the window as the window system has it. Nothing for a window not made yet or not framed, or
+// where there is no X11.
 std::optional<QMargins> marcoDicho(const QWidget& ventana);
+
+// Whether the window manager maximises a window asked to be: one that says it cannot (twm, which
+// lists no maximised state among the ones it keeps) leaves it at the size it was given. Taken to
+// maximise where no X11 window manager manages the screen to say.
+bool maximizaElGestor();
 
 } // namespace zk

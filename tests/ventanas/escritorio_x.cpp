@@ -81,9 +81,52 @@ QString texto(Display* d, Window w, Atom nombre, Atom tipo)
 
 int ignoraErrores(Display*, XErrorEvent*) { return 0; }
 
+// The window the window manager put `w` in, as a screenshot tool takes it: the root window's
+// child that holds it, border included.
+QRect exterior(Display* d, Window w)
+{
+    for (;;) {
+        Window raiz = 0, padre = 0, *hijos = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(d, w, &raiz, &padre, &hijos, &n)) return {};
+        if (hijos) XFree(hijos);
+        if (!padre || padre == raiz) break;
+        w = padre;
+    }
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return {};
+    return QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+}
+
+// Twm with its own defaults, but no window placed by the user dragging its outline: the program
+// places its own, and one it did not place must not wait for a hand. A dialog keeps twm's own
+// frame for a window transient for another, a border with no title bar (Debian's file gives it a
+// title bar), so that its frame is not its owner's.
+constexpr char kTwmrc[] = "NoGrabServer\nRandomPlacement\n";
+
+// Starts twm on `pantalla` with the file above, read through a pipe: no file to clean up.
+int lanzaTwm(const std::string& pantalla)
+{
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) return -1;
+    const bool escrita = write(tubo[1], kTwmrc, sizeof kTwmrc - 1) == ssize_t(sizeof kTwmrc - 1);
+    close(tubo[1]);
+    const int pid = escrita ? lanza({"twm", "-f", "/dev/fd/" + std::to_string(tubo[0])}, pantalla, tubo[0]) : -1;
+    close(tubo[0]);
+    return pid;
+}
+
+// Some client redirects the root window's children: a window manager manages the screen, even
+// one that says so in no property.
+bool redirigida(Display* d)
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, DefaultRootWindow(d), &a) && (a.all_event_masks & SubstructureRedirectMask);
+}
+
 } // namespace
 
-EscritorioX::EscritorioX(int ancho, int alto)
+EscritorioX::EscritorioX(int ancho, int alto, Gestor gestor)
 {
     int tubo[2];
     if (pipe(tubo) != 0) {
@@ -113,13 +156,16 @@ EscritorioX::EscritorioX(int ancho, int alto)
     }
     conexion_ = d;
     XSetErrorHandler(ignoraErrores);
-    openbox_ = lanza({"openbox", "--sm-disable"}, nombre_);
+    const bool twm = gestor == Gestor::Twm;
+    openbox_ = twm ? lanzaTwm(nombre_) : lanza({"openbox", "--sm-disable"}, nombre_);
     const Atom comprobacion = atomo("_NET_SUPPORTING_WM_CHECK");
-    const bool gestionada = esperaA(
-        [&] { return !propiedad(d, DefaultRootWindow(d), comprobacion, XA_WINDOW).empty() || !vive(openbox_); },
-        std::chrono::seconds(15));
+    const auto gestiona = [&] {
+        return twm ? redirigida(d) : !propiedad(d, DefaultRootWindow(d), comprobacion, XA_WINDOW).empty();
+    };
+    const bool gestionada = esperaA([&] { return gestiona() || !vive(openbox_); }, std::chrono::seconds(15));
     if (!gestionada || !vive(openbox_)) {
-        fallo_ = "openbox did not manage the display (is the package openbox installed?)";
+        const std::string cual = twm ? "twm" : "openbox";
+        fallo_ = cual + " did not manage the display (is the package " + cual + " installed?)";
         para();
     }
 }
@@ -162,7 +208,8 @@ QRect EscritorioX::marco(VentanaX w) const
 {
     const QRect c = cliente(w);
     if (c.isNull()) return {};
-    return c.marginsAdded(extension(w).value_or(QMargins()));
+    if (const auto e = extension(w)) return c.marginsAdded(*e);
+    return exterior(dpy(conexion_), w);
 }
 
 bool EscritorioX::mapeada(VentanaX w) const

@@ -1,6 +1,6 @@
 #pragma once
 // A real desktop for the tests that only a window manager can answer: an Xvfb display of its
-// own with openbox managing it, and what the X server says of a window (where its frame
+// own with openbox (or twm) managing it, and what the X server says of a window (where its frame
 // stands, whom it is transient for, its states), read over a connection of our own, as a
 // pager or a screenshot tool sees it.
 #include <QMargins>
@@ -15,11 +15,15 @@ namespace zk::prueba {
 
 using VentanaX = unsigned long;
 
+// Openbox announces every frame before it draws it; twm announces none and maximises no window,
+// so the program places windows by its own fallbacks there.
+enum class Gestor { Openbox, Twm };
+
 class EscritorioX {
 public:
-    // Starts Xvfb on a free display of `ancho` x `alto` and openbox on it, and waits until
-    // openbox manages the screen; `fallo` says why when it could not.
-    EscritorioX(int ancho, int alto);
+    // Starts Xvfb on a free display of `ancho` x `alto` and `gestor` on it, and waits until
+    // it manages the screen; `fallo` says why when it could not.
+    EscritorioX(int ancho, int alto, Gestor gestor = Gestor::Openbox);
     ~EscritorioX();
     EscritorioX(const EscritorioX&) = delete;
     EscritorioX& operator=(const EscritorioX&) = delete;
@@ -30,7 +34,8 @@ public:
     const std::string& pantalla() const { return nombre_; }
 
     // The frame as the user sees it: the client area's place on the root window grown by the
-    // frame the window manager says it drew. Empty for a window that is not mapped.
+    // frame the window manager says it drew, or, where it says none, the outer edge of the
+    // window it put the client in. Empty for a window that is not mapped.
     QRect marco(VentanaX w) const;
     // The client area on the root window.
     QRect cliente(VentanaX w) const;
@@ -57,7 +62,7 @@ private:
     unsigned long atomo(const char* nombre) const;
 
     void* conexion_ = nullptr; // Display*
-    int xvfb_ = -1, openbox_ = -1;
+    int xvfb_ = -1, openbox_ = -1; // openbox_: the window manager's, twm's where it runs
     std::string nombre_, fallo_;
 };
 

@@ -1,6 +1,6 @@
-// The real-window tests run on a desktop of their own: an Xvfb display with openbox, started
-// before the application object so that Qt's xcb platform connects to it. Listing the tests
-// needs no desktop.
+// The real-window tests run on a desktop of their own: an Xvfb display with openbox (twm for the
+// program built with ZK_ESCRITORIO_TWM), started before the application object so that Qt's xcb
+// platform connects to it. Listing the tests needs no desktop.
 #include "escritorio.h"
 #include "platform/aplicacion.h"
 #include "salida.h"
@@ -25,6 +25,11 @@ void vigilaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& 
 }
 } // namespace
 EscritorioX& escritorio() { return *elEscritorio; }
+#ifdef ZK_ESCRITORIO_TWM
+constexpr Gestor kGestor = Gestor::Twm;
+#else
+constexpr Gestor kGestor = Gestor::Openbox;
+#endif
 } // namespace zk::prueba
 
 int main(int argc, char** argv)
@@ -33,7 +38,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) soloLista = soloLista || std::strcmp(argv[i], "--gtest_list_tests") == 0;
     std::unique_ptr<zk::prueba::EscritorioX> escritorio;
     if (!soloLista) {
-        escritorio = std::make_unique<zk::prueba::EscritorioX>(zk::prueba::kAnchoEscritorio, zk::prueba::kAltoEscritorio);
+        escritorio = std::make_unique<zk::prueba::EscritorioX>(zk::prueba::kAnchoEscritorio,
+                                                               zk::prueba::kAltoEscritorio, zk::prueba::kGestor);
         if (!escritorio->listo()) {
             std::fprintf(stderr, "No desktop for the real-window tests: %s\n", escritorio->fallo().c_str());
             return 1;
