@@ -121,7 +121,37 @@ EscritorioX::EscritorioX(int ancho, int alto)
     if (!gestionada || !vive(openbox_)) {
         fallo_ = "openbox did not manage the display (is the package openbox installed?)";
         para();
+        return;
     }
+    if (!gestionaUnaVentana()) {
+        fallo_ = "openbox took the display but framed no window";
+        para();
+    }
+}
+
+bool EscritorioX::gestionaUnaVentana() const
+{
+    // openbox claims the screen before it has read its theme and entered its loop, and the
+    // windows asked to be mapped in that time never came up: a window of our own, framed,
+    // says it is past that. Asked again while it is not, the first request may be lost.
+    Display* d = dpy(conexion_);
+    const Window raiz = DefaultRootWindow(d);
+    const Window sonda = XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0);
+    const auto enmarcada = [&] {
+        Window r = 0, padre = 0, *hijos = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(d, sonda, &r, &padre, &hijos, &n) && hijos) XFree(hijos);
+        return padre != 0 && padre != raiz;
+    };
+    bool lista = false;
+    for (int vez = 0; vez < 15 && !lista && vive(openbox_); ++vez) {
+        XMapWindow(d, sonda);
+        XFlush(d);
+        lista = esperaA(enmarcada, std::chrono::seconds(1));
+    }
+    XDestroyWindow(d, sonda);
+    XSync(d, False);
+    return lista;
 }
 
 EscritorioX::~EscritorioX() { para(); }

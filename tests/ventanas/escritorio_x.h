@@ -54,6 +54,7 @@ public:
 
 private:
     void para();
+    bool gestionaUnaVentana() const;
     unsigned long atomo(const char* nombre) const;
 
     void* conexion_ = nullptr; // Display*
