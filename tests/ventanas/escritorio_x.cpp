@@ -126,7 +126,11 @@ EscritorioX::EscritorioX(int ancho, int alto)
     if (!gestionaUnaVentana()) {
         fallo_ = "openbox took the display but framed no window";
         para();
+        return;
     }
+    // Selected before any window of the application is made.
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
 }
 
 bool EscritorioX::gestionaUnaVentana() const
@@ -186,6 +190,70 @@ std::optional<QMargins> EscritorioX::extension(VentanaX w) const
     const auto e = propiedad(dpy(conexion_), w, atomo("_NET_FRAME_EXTENTS"), XA_CARDINAL);
     if (e.size() != 4) return std::nullopt;
     return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])); // left, right, top, bottom
+}
+
+void EscritorioX::leeSucesos() const
+{
+    Display* d = dpy(conexion_);
+    const Window raiz = DefaultRootWindow(d);
+    // What the server has done so far is reported by now: a window seen mapped had its
+    // reports queued before the answer that said so.
+    XSync(d, False);
+    const auto lugar = [](int x, int y, int ancho, int alto, int borde) {
+        return QRect(x, y, ancho + 2 * borde, alto + 2 * borde);
+    };
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+        switch (e.type) {
+        case CreateNotify:
+            if (e.xcreatewindow.parent == raiz) {
+                const XCreateWindowEvent& c = e.xcreatewindow;
+                geometria_[c.window] = lugar(c.x, c.y, c.width, c.height, c.border_width);
+            }
+            break;
+        case ConfigureNotify:
+            if (e.xconfigure.event == raiz) {
+                const XConfigureEvent& c = e.xconfigure;
+                geometria_[c.window] = lugar(c.x, c.y, c.width, c.height, c.border_width);
+            }
+            break;
+        case MapNotify:
+            if (e.xmap.event == raiz && geometria_.count(e.xmap.window))
+                alMapear_[e.xmap.window] = geometria_[e.xmap.window];
+            break;
+        case ReparentNotify: {
+            // The frame is the root's child the window was put in, however deep.
+            Window padre = e.xreparent.parent;
+            while (padre != raiz && !geometria_.count(padre)) {
+                Window r = 0, abuelo = 0, *hijos = nullptr;
+                unsigned n = 0;
+                if (!XQueryTree(d, padre, &r, &abuelo, &hijos, &n)) break;
+                if (hijos) XFree(hijos);
+                if (abuelo == raiz) break;
+                padre = abuelo;
+            }
+            if (padre == raiz) enMarco_.erase(e.xreparent.window);
+            else enMarco_[e.xreparent.window] = padre;
+            break;
+        }
+        case DestroyNotify:
+            if (e.xdestroywindow.event == raiz) {
+                geometria_.erase(e.xdestroywindow.window);
+                alMapear_.erase(e.xdestroywindow.window);
+            }
+            break;
+        }
+    }
+}
+
+QRect EscritorioX::marcoAlMapear(VentanaX w) const
+{
+    leeSucesos();
+    const auto m = enMarco_.find(w);
+    if (m == enMarco_.end()) return {};
+    const auto g = alMapear_.find(m->second);
+    return g == alMapear_.end() ? QRect() : g->second;
 }
 
 QRect EscritorioX::marco(VentanaX w) const

@@ -68,12 +68,12 @@ protected:
     }
 
     struct Vista {
-        QRect marco;          // the frame at the first look on the screen
+        QRect marco;          // the frame as the window manager mapped it
         QRect esperado;       // what it should be centred on at that moment
         VentanaX dueno = 0;   // WM_TRANSIENT_FOR
         int vistas = 0;
     };
-    // Opens a window by `abre`; at its first look on the screen `es` takes it, its frame is
+    // Opens a window by `abre`; at its first look on the screen `es` takes it, its first frame is
     // noted against the owner's (or the screen's) and `cierra` closes it as the user would.
     Vista mira(const Guion::Filtro& es, bool sobrePrincipal, const std::function<void(QWidget&)>& cierra,
                const std::function<void()>& abre)
@@ -82,7 +82,7 @@ protected:
         auto abierta = std::make_shared<bool>(true);
         guion.laProxima(es, [this, vista, sobrePrincipal, cierra](QWidget& w) {
             ++vista->vistas;
-            vista->marco = escritorio().marco(w.winId());
+            vista->marco = escritorio().marcoAlMapear(w.winId());
             vista->esperado = sobrePrincipal ? escritorio().marco(xPrincipal()) : pantalla();
             vista->dueno = escritorio().transitoriaDe(w.winId());
             cierra(w);
@@ -173,7 +173,7 @@ TEST_F(Lugares, TheQuestionBeforeOverwritingStandsCentredOnTheFileDialog)
             // The question, answered No, leaves the file dialog open; it is cancelled then.
             guion.laProxima(es<QMessageBox>(), [vista, dialogo, &d](QWidget& caja) {
                 ++vista->vistas;
-                vista->marco = escritorio().marco(caja.winId());
+                vista->marco = escritorio().marcoAlMapear(caja.winId());
                 vista->esperado = escritorio().marco(dialogo);
                 vista->dueno = escritorio().transitoriaDe(caja.winId());
                 auto& c = static_cast<QMessageBox&>(caja);
