@@ -20,8 +20,10 @@ namespace zk {
 #ifdef ZK_CON_X11
 namespace {
 
-// A window manager answers in a few milliseconds; one that does not is not waited for longer.
-constexpr int kLimiteMs = 150;
+// A window manager answers in a few milliseconds, on a busy machine in a few hundred; one that
+// has said it answers and does not is not waited for longer. Given up on too soon, the window
+// would show first at a guessed place.
+constexpr int kLimiteMs = 2000;
 
 // A property of 32-bit items, as the window system keeps it.
 std::vector<long> propiedad(Display* d, Window w, Atom nombre, Atom tipo)

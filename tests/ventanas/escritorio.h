@@ -55,8 +55,8 @@ inline std::string describe(VentanaX w)
 inline bool enPantallaX(const QWidget& w) { return w.isVisible() && escritorio().mapeada(w.winId()); }
 
 // Each window of the application that comes up on the screen and that `es` takes is handed to
-// `haz` once, just after its first poll on the screen: the place it stands then is the place
-// its first frame had.
+// `haz` once, just after its first poll on the screen; where it stood before that poll is the
+// X server's to say (EscritorioX::marcoAlMapear).
 class Guion : public QObject {
 public:
     using Filtro = std::function<bool(QWidget&)>;

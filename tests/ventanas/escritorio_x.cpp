@@ -157,6 +157,7 @@ EscritorioX::EscritorioX(int ancho, int alto, Gestor gestor)
     conexion_ = d;
     XSetErrorHandler(ignoraErrores);
     const bool twm = gestor == Gestor::Twm;
+    const std::string cual = twm ? "twm" : "openbox";
     openbox_ = twm ? lanzaTwm(nombre_) : lanza({"openbox", "--sm-disable"}, nombre_);
     const Atom comprobacion = atomo("_NET_SUPPORTING_WM_CHECK");
     const auto gestiona = [&] {
@@ -164,10 +165,43 @@ EscritorioX::EscritorioX(int ancho, int alto, Gestor gestor)
     };
     const bool gestionada = esperaA([&] { return gestiona() || !vive(openbox_); }, std::chrono::seconds(15));
     if (!gestionada || !vive(openbox_)) {
-        const std::string cual = twm ? "twm" : "openbox";
         fallo_ = cual + " did not manage the display (is the package " + cual + " installed?)";
         para();
+        return;
     }
+    if (!gestionaUnaVentana()) {
+        fallo_ = cual + " took the display but framed no window";
+        para();
+        return;
+    }
+    // Selected before any window of the application is made.
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+}
+
+bool EscritorioX::gestionaUnaVentana() const
+{
+    // openbox claims the screen before it has read its theme and entered its loop, and the
+    // windows asked to be mapped in that time never came up: a window of our own, framed,
+    // says it is past that. Asked again while it is not, the first request may be lost.
+    Display* d = dpy(conexion_);
+    const Window raiz = DefaultRootWindow(d);
+    const Window sonda = XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0);
+    const auto enmarcada = [&] {
+        Window r = 0, padre = 0, *hijos = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(d, sonda, &r, &padre, &hijos, &n) && hijos) XFree(hijos);
+        return padre != 0 && padre != raiz;
+    };
+    bool lista = false;
+    for (int vez = 0; vez < 15 && !lista && vive(openbox_); ++vez) {
+        XMapWindow(d, sonda);
+        XFlush(d);
+        lista = esperaA(enmarcada, std::chrono::seconds(1));
+    }
+    XDestroyWindow(d, sonda);
+    XSync(d, False);
+    return lista;
 }
 
 EscritorioX::~EscritorioX() { para(); }
@@ -202,6 +236,70 @@ std::optional<QMargins> EscritorioX::extension(VentanaX w) const
     const auto e = propiedad(dpy(conexion_), w, atomo("_NET_FRAME_EXTENTS"), XA_CARDINAL);
     if (e.size() != 4) return std::nullopt;
     return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])); // left, right, top, bottom
+}
+
+void EscritorioX::leeSucesos() const
+{
+    Display* d = dpy(conexion_);
+    const Window raiz = DefaultRootWindow(d);
+    // What the server has done so far is reported by now: a window seen mapped had its
+    // reports queued before the answer that said so.
+    XSync(d, False);
+    const auto lugar = [](int x, int y, int ancho, int alto, int borde) {
+        return QRect(x, y, ancho + 2 * borde, alto + 2 * borde);
+    };
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+        switch (e.type) {
+        case CreateNotify:
+            if (e.xcreatewindow.parent == raiz) {
+                const XCreateWindowEvent& c = e.xcreatewindow;
+                geometria_[c.window] = lugar(c.x, c.y, c.width, c.height, c.border_width);
+            }
+            break;
+        case ConfigureNotify:
+            if (e.xconfigure.event == raiz) {
+                const XConfigureEvent& c = e.xconfigure;
+                geometria_[c.window] = lugar(c.x, c.y, c.width, c.height, c.border_width);
+            }
+            break;
+        case MapNotify:
+            if (e.xmap.event == raiz && geometria_.count(e.xmap.window))
+                alMapear_[e.xmap.window] = geometria_[e.xmap.window];
+            break;
+        case ReparentNotify: {
+            // The frame is the root's child the window was put in, however deep.
+            Window padre = e.xreparent.parent;
+            while (padre != raiz && !geometria_.count(padre)) {
+                Window r = 0, abuelo = 0, *hijos = nullptr;
+                unsigned n = 0;
+                if (!XQueryTree(d, padre, &r, &abuelo, &hijos, &n)) break;
+                if (hijos) XFree(hijos);
+                if (abuelo == raiz) break;
+                padre = abuelo;
+            }
+            if (padre == raiz) enMarco_.erase(e.xreparent.window);
+            else enMarco_[e.xreparent.window] = padre;
+            break;
+        }
+        case DestroyNotify:
+            if (e.xdestroywindow.event == raiz) {
+                geometria_.erase(e.xdestroywindow.window);
+                alMapear_.erase(e.xdestroywindow.window);
+            }
+            break;
+        }
+    }
+}
+
+QRect EscritorioX::marcoAlMapear(VentanaX w) const
+{
+    leeSucesos();
+    const auto m = enMarco_.find(w);
+    if (m == enMarco_.end()) return {};
+    const auto g = alMapear_.find(m->second);
+    return g == alMapear_.end() ? QRect() : g->second;
 }
 
 QRect EscritorioX::marco(VentanaX w) const

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace zk::prueba {
 
@@ -37,6 +38,10 @@ public:
     // frame the window manager says it drew, or, where it says none, the outer edge of the
     // window it put the client in. Empty for a window that is not mapped.
     QRect marco(VentanaX w) const;
+    // The frame the window manager put `w` in, where it stood as the window manager mapped it,
+    // from the X server's reports as they came: the first place the user saw, however soon
+    // it moved after. Empty for a window never framed.
+    QRect marcoAlMapear(VentanaX w) const;
     // The client area on the root window.
     QRect cliente(VentanaX w) const;
     bool mapeada(VentanaX w) const;
@@ -59,9 +64,15 @@ public:
 
 private:
     void para();
+    bool gestionaUnaVentana() const;
     unsigned long atomo(const char* nombre) const;
+    void leeSucesos() const;
 
     void* conexion_ = nullptr; // Display*
+    // From the root window's reports: its children's geometry as last reported, and as each
+    // was last mapped; the child each window was put in.
+    mutable std::unordered_map<VentanaX, QRect> geometria_, alMapear_;
+    mutable std::unordered_map<VentanaX, VentanaX> enMarco_;
     int xvfb_ = -1, openbox_ = -1; // openbox_: the window manager's, twm's where it runs
     std::string nombre_, fallo_;
 };

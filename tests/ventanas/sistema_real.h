@@ -73,7 +73,7 @@ protected:
     void arranca()
     {
         guion.cuando(es<Presentacion>(), [this](QWidget& w) {
-            marcoPresentacion = escritorio().marco(w.winId());
+            marcoPresentacion = escritorio().marcoAlMapear(w.winId());
             static_cast<Presentacion&>(w).Siguiente->click();
         });
         guion.cuando(es<Login>(), [](QWidget& w) { static_cast<Login&>(w).Command2->click(); });
@@ -124,7 +124,7 @@ protected:
     std::unique_ptr<Sistema> sistema;
     Principal* principal = nullptr;
     Guion guion;
-    QRect marcoPresentacion; // the splash's frame at its first look on the screen
+    QRect marcoPresentacion; // the splash's frame as the window manager mapped it
 };
 
 } // namespace zk::prueba

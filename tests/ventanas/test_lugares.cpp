@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -47,21 +48,32 @@ protected:
         ASSERT_NO_FATAL_FAILURE(arranca());
         // Restored and off the screen's centre, so that its centre and the screen's differ.
         escritorio().pideMaximizada(xPrincipal(), false);
-        ASSERT_TRUE(esperaHasta([this] { return !maximizadaX(); }));
-        principal->setGeometry(QRect(40, 60, 900, 600));
-        ASSERT_TRUE(esperaHasta([this] { return escritorio().cliente(xPrincipal()) == QRect(40, 60, 900, 600); }))
-            << describe(escritorio().cliente(xPrincipal()));
+        ASSERT_TRUE(esperaHasta([this] {
+            return !maximizadaX() && !principal->isMaximized() && qtVeLoQueX(escritorio().cliente(xPrincipal()));
+        }));
+        const QRect sitio(40, 60, 900, 600);
+        principal->setGeometry(sitio);
+        ASSERT_TRUE(esperaHasta([&] { return qtVeLoQueX(sitio); }))
+            << describe(escritorio().cliente(xPrincipal())) << ", to Qt " << describe(principal->geometry());
         ASSERT_GT(desvioDeCentros(escritorio().marco(xPrincipal()), pantalla()), 100);
     }
     static QRect pantalla() { return QRect(0, 0, kAnchoEscritorio, kAltoEscritorio); }
+    // The main window's client area is `cliente` on the X server and, every event the server
+    // has sent so far delivered, to Qt too: a window placed while a restore's sizes are still
+    // on their way would be centred on a main window that is no longer there.
+    bool qtVeLoQueX(const QRect& cliente) const
+    {
+        QGuiApplication::sync();
+        return !cliente.isNull() && escritorio().cliente(xPrincipal()) == cliente && principal->geometry() == cliente;
+    }
 
     struct Vista {
-        QRect marco;          // the frame at the first look on the screen
+        QRect marco;          // the frame as the window manager mapped it
         QRect esperado;       // what it should be centred on at that moment
         VentanaX dueno = 0;   // WM_TRANSIENT_FOR
         int vistas = 0;
     };
-    // Opens a window by `abre`; at its first look on the screen `es` takes it, its frame is
+    // Opens a window by `abre`; at its first look on the screen `es` takes it, its first frame is
     // noted against the owner's (or the screen's) and `cierra` closes it as the user would.
     Vista mira(const Guion::Filtro& es, bool sobrePrincipal, const std::function<void(QWidget&)>& cierra,
                const std::function<void()>& abre)
@@ -70,7 +82,7 @@ protected:
         auto abierta = std::make_shared<bool>(true);
         guion.laProxima(es, [this, vista, sobrePrincipal, cierra](QWidget& w) {
             ++vista->vistas;
-            vista->marco = escritorio().marco(w.winId());
+            vista->marco = escritorio().marcoAlMapear(w.winId());
             vista->esperado = sobrePrincipal ? escritorio().marco(xPrincipal()) : pantalla();
             vista->dueno = escritorio().transitoriaDe(w.winId());
             cierra(w);
@@ -87,6 +99,32 @@ protected:
         EXPECT_EQ(v.dueno, xPrincipal()) << nombre << ": not owned by the main window";
     }
     static void rechaza(QWidget& w) { static_cast<QDialog&>(w).reject(); }
+
+    // The report's field engine held until `suelta` exists, then run: however quick the engine
+    // and however slow the machine, the report's wait stands until the test has looked at it.
+    // One never let go runs after half a minute all the same, before the report would give
+    // up, so that a wait never seen fails the test rather than hanging it.
+    void retieneMotorDelInforme(const QString& suelta)
+    {
+        const QString motor = ruta(QStringLiteral("calculos/kervatnograf.exe"));
+        const QString real = ruta(QStringLiteral("calculos/kervatnograf.real"));
+        ASSERT_TRUE(QFile::rename(motor, real));
+        QFile f(motor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "i=0\n"
+                               "while [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done\n"
+                               "exec '%2' \"$@\"\n")
+                    .arg(suelta, real)
+                    .toUtf8());
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFile::permissions(real)));
+    }
+    static void crea(const QString& archivo)
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(archivo);
+    }
 };
 
 TEST_F(Lugares, TheSplashStandsAtTheScreensCentreFromItsFirstFrame)
@@ -135,7 +173,7 @@ TEST_F(Lugares, TheQuestionBeforeOverwritingStandsCentredOnTheFileDialog)
             // The question, answered No, leaves the file dialog open; it is cancelled then.
             guion.laProxima(es<QMessageBox>(), [vista, dialogo, &d](QWidget& caja) {
                 ++vista->vistas;
-                vista->marco = escritorio().marco(caja.winId());
+                vista->marco = escritorio().marcoAlMapear(caja.winId());
                 vista->esperado = escritorio().marco(dialogo);
                 vista->dueno = escritorio().transitoriaDe(caja.winId());
                 auto& c = static_cast<QMessageBox&>(caja);
@@ -163,13 +201,15 @@ TEST_F(Lugares, TheOptimisationsWaitStandsCentredAndItsCancelButtonEndsIt)
     for (int vez = 0; vez < kAperturas; ++vez) {
         SCOPED_TRACE(vez + 1);
         PeticionEspera p;
-        p.proceso = procesos.iniciaCon(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, dir.path());
+        // A program that gives no results: the wait stands until its Cancel ends it, the time
+        // limit only bounds a wait that ignores it.
+        p.proceso = procesos.iniciaCon(QStringLiteral("/bin/sleep"), {QStringLiteral("600")}, dir.path());
         ASSERT_TRUE(p.proceso);
         p.listo = [] { return false; };
         p.titulo = QStringLiteral("Zelkran");
         p.texto = QStringLiteral("Optimizando el lazo...");
         p.textoCancelar = QStringLiteral("Cancelar");
-        p.limiteMs = 10000;
+        p.limiteMs = 3 * kLimiteMs;
         FinEsperaMotor fin;
         const Vista v = mira(
             es<QProgressDialog>(), true,
@@ -179,7 +219,7 @@ TEST_F(Lugares, TheOptimisationsWaitStandsCentredAndItsCancelButtonEndsIt)
             },
             [&] { fin = esperaMotor(p); });
         compruebaCentrada(v, "optimisation's wait");
-        EXPECT_EQ(fin.tipo, FinEsperaMotor::Tipo::Cancelado);
+        ASSERT_EQ(fin.tipo, FinEsperaMotor::Tipo::Cancelado) << "the wait did not end by its Cancel";
         EXPECT_TRUE(esperaHasta([&] { return p.proceso->terminado(); })) << "the program goes on";
     }
 }
@@ -195,12 +235,16 @@ TEST_F(Lugares, TheReportsWaitStandsAtTheScreensCentreOwnedByTheMainWindow)
     f.linea = 1;
     ASSERT_TRUE(sistema->modelo.inserta(f));
     sistema->dibujo.dibujaTodo();
+    const QString suelta = ruta(QStringLiteral("motor_suelto"));
+    ASSERT_NO_FATAL_FAILURE(retieneMotorDelInforme(suelta));
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez + 1);
         // Another design each time, so that the report computes its own field again.
         sistema->modelo.simplex[0].intensidad = float(1000 + 100 * vez);
+        ASSERT_TRUE(!QFile::exists(suelta) || QFile::remove(suelta));
         const int antes = int(procesos.abiertos.size());
-        const Vista v = mira(es<Espere>(), false, [](QWidget&) {}, [this] { principal->ejecuta(Orden::GenInforme); });
+        const Vista v = mira(
+            es<Espere>(), false, [&](QWidget&) { crea(suelta); }, [this] { principal->ejecuta(Orden::GenInforme); });
         compruebaCentrada(v, "report's wait");
         EXPECT_EQ(int(procesos.abiertos.size()), antes + 1) << "no report";
     }
