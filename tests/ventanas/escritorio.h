@@ -38,15 +38,18 @@ inline bool esperaHasta(const std::function<bool()>& listo, int limiteMs = kLimi
     return true;
 }
 
+// A rectangle, for a failure's message.
+inline std::string describe(const QRect& q)
+{
+    return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
+           std::to_string(q.height());
+}
+
 // Where a window stands, for a failure's message.
 inline std::string describe(VentanaX w)
 {
-    const auto r = [](const QRect& q) {
-        return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
-               std::to_string(q.height());
-    };
     const QMargins m = escritorio().extension(w).value_or(QMargins());
-    return "frame " + r(escritorio().marco(w)) + ", client " + r(escritorio().cliente(w)) + ", extents " +
+    return "frame " + describe(escritorio().marco(w)) + ", client " + describe(escritorio().cliente(w)) + ", extents " +
            std::to_string(m.left()) + " " + std::to_string(m.top()) + " " + std::to_string(m.right()) + " " +
            std::to_string(m.bottom());
 }

@@ -34,12 +34,6 @@ namespace {
 // so within a few openings.
 constexpr int kAperturas = 4;
 
-std::string describe(const QRect& q)
-{
-    return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
-           std::to_string(q.height());
-}
-
 class Lugares : public SistemaReal {
 protected:
     void SetUp() override

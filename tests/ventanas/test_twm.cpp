@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kAperturas = 3;
 
-using prueba::describe;
-std::string describe(const QRect& q)
-{
-    return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
-           std::to_string(q.height());
-}
 
 class Twm : public SistemaReal {
 protected:
