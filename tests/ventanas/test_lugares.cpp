@@ -42,23 +42,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(arranca());
         // Restored and off the screen's centre, so that its centre and the screen's differ.
         escritorio().pideMaximizada(xPrincipal(), false);
-        ASSERT_TRUE(esperaHasta([this] {
-            return !maximizadaX() && !principal->isMaximized() && qtVeLoQueX(escritorio().cliente(xPrincipal()));
-        }));
+        ASSERT_TRUE(esperaHasta([this] { return !maximizadaX() && !principal->isMaximized() && quieta(*principal); }));
         const QRect sitio(40, 60, 900, 600);
         principal->setGeometry(sitio);
-        ASSERT_TRUE(esperaHasta([&] { return qtVeLoQueX(sitio); }))
+        ASSERT_TRUE(esperaHasta([&] { return quieta(*principal) && principal->geometry() == sitio; }))
             << describe(escritorio().cliente(xPrincipal())) << ", to Qt " << describe(principal->geometry());
         ASSERT_GT(desvioDeCentros(escritorio().marco(xPrincipal()), pantalla()), 100);
     }
     static QRect pantalla() { return QRect(0, 0, kAnchoEscritorio, kAltoEscritorio); }
-    // The main window's client area is `cliente` on the X server and, every event the server
-    // has sent so far delivered, to Qt too: a window placed while a restore's sizes are still
-    // on their way would be centred on a main window that is no longer there.
-    bool qtVeLoQueX(const QRect& cliente) const
+    // `w` stands on the X server where Qt believes, every event the server has sent so far
+    // delivered: a window opened over one whose move or restore is still on its way to Qt is
+    // centred where that one no longer is. The user, slower than a test, never acts sooner.
+    static bool quieta(const QWidget& w)
     {
         QGuiApplication::sync();
-        return !cliente.isNull() && escritorio().cliente(xPrincipal()) == cliente && principal->geometry() == cliente;
+        const QRect cliente = escritorio().cliente(w.winId());
+        return !cliente.isNull() && w.geometry() == cliente;
     }
 
     struct Vista {
@@ -174,7 +173,9 @@ TEST_F(Lugares, TheQuestionBeforeOverwritingStandsCentredOnTheFileDialog)
                 c.button(QMessageBox::No) ? c.button(QMessageBox::No)->click() : c.reject();
                 QTimer::singleShot(0, &d, [&d] { d.reject(); });
             });
-            // Typed, as the user does, in the folder the dialog opens in.
+            // Typed, as the user does, in the folder the dialog opens in, once it stands still.
+            ASSERT_TRUE(esperaHasta([&d] { return quieta(d); }))
+                << "the file dialog stands at " << zk::prueba::describe(dialogo) << ", to Qt " << describe(d.geometry());
             auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_TRUE(nombre);
             nombre->setText(QFileInfo(existente).fileName());
