@@ -12,4 +12,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$raiz/tests/support/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$raiz/build-asan" --output-on-failure --parallel "$(nproc)" --timeout 900
+# The bound only catches a hang: the optimiser's heaviest test takes four minutes alone under the
+# sanitizers, and more than fifteen beside the rest of the run on a busy machine.
+ctest --test-dir "$raiz/build-asan" --output-on-failure --parallel "$(nproc)" --timeout 2400
