@@ -130,8 +130,16 @@ bool maximizaElGestor()
     return admite(d, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
 }
 
+void sincronizaConElServidor()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // Qt's requests share this connection: the round trip carries them out first.
+    if (Display* d = x11 ? x11->display() : nullptr) XSync(d, False);
+}
+
 #else
 
+void sincronizaConElServidor() {}
 std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
 std::optional<QMargins> marcoDicho(const QWidget&) { return std::nullopt; }
 bool maximizaElGestor() { return true; }

@@ -28,4 +28,8 @@ std::optional<QMargins> marcoDicho(const QWidget& ventana);
 // maximise where no X11 window manager manages the screen to say.
 bool maximizaElGestor();
 
+// Has the window system carry out every request made so far: a window hidden is then off the
+// screen before what comes next shows. Nothing where there is no X11.
+void sincronizaConElServidor();
+
 } // namespace zk

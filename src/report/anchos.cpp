@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zk::informe {
@@ -48,6 +49,32 @@ double avance(QChar c)
 
 double conMargen(double digitos, bool negrita) { return digitos * (negrita ? kNegrita : 1) + kMargen; }
 
+bool esFijo(const QString& formato) { return formato.startsWith(QLatin1String("0.")) || formato == QLatin1String("0"); }
+
+// The widest of a block's column. A fixed format shows a sign, the whole part and a set
+// number of decimals, every digit as wide as the others: the widest is the largest value of
+// either sign, so a column of a million numbers is read once and formatted twice.
+double anchoColumna(const Bloque& b, int k)
+{
+    const QString& formato = b.formatos[std::size_t(k)];
+    const std::size_t paso = std::size_t(b.columnas());
+    double ancho = 0;
+    if (!esFijo(formato)) {
+        for (std::size_t i = std::size_t(k); i < b.valores.size(); i += paso)
+            ancho = std::max(ancho, anchoDe(b.valores[i], formato, false));
+        return ancho;
+    }
+    std::optional<double> positivo, negativo; // by the sign shown: -0 shows one
+    for (std::size_t i = std::size_t(k); i < b.valores.size(); i += paso) {
+        const double v = b.valores[i];
+        auto& mayor = std::signbit(v) ? negativo : positivo;
+        if (!mayor || std::fabs(v) > std::fabs(*mayor)) mayor = v;
+    }
+    for (const auto& v : {positivo, negativo})
+        if (v) ancho = std::max(ancho, anchoDe(*v, formato, false));
+    return ancho;
+}
+
 } // namespace
 
 double anchoDe(QStringView t, bool negrita)
@@ -69,7 +96,7 @@ double anchoDe(double v, const QString& formato, bool negrita)
     // "0.00" shows that many decimals; General about ten significant digits.
     char b[400];
     std::to_chars_result r{};
-    if (formato.startsWith(QLatin1String("0.")) || formato == QLatin1String("0"))
+    if (esFijo(formato))
         r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, int(std::max<qsizetype>(0, formato.size() - 2)));
     else
         r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 10);
@@ -102,6 +129,12 @@ void ajustaAnchos(Hoja& h)
         double& n = necesario[col];
         n = std::max(n, ancho);
     }
+    for (const Bloque& b : h.bloques)
+        for (int k = 0; k < b.columnas(); ++k) {
+            if (b.filas() == 0) break;
+            double& n = necesario[b.col + k];
+            n = std::max(n, anchoColumna(b, k));
+        }
     for (const auto& [col, ancho] : necesario) {
         const auto it = h.anchos.find(col);
         const double actual = it == h.anchos.end() ? kAnchoPorDefecto : it->second;

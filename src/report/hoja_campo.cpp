@@ -47,14 +47,23 @@ Eje ejeX(const RangoX& r)
     return e;
 }
 
-// Writes the rows that fit; true when all of them did.
-bool filas(Hoja& h, const Resultado& r, int valores, int col, const QString& formato, std::size_t& escritas)
+// How many rows of `r` a sheet holds below the headings.
+std::size_t caben(const Resultado& r) { return std::min(r.filas.size(), std::size_t(kUltimaFila - kPrimera + 1)); }
+
+// The first `n` rows of `r`, `valores` numbers each from its `primero`-th on, in columns from
+// `col` on.
+Bloque bloque(const Resultado& r, std::size_t n, int primero, int valores, int col, const QString& formato)
 {
-    const std::size_t caben = std::size_t(kUltimaFila - kPrimera + 1);
-    escritas = std::min(r.filas.size(), caben);
-    for (std::size_t i = 0; i < escritas; ++i)
-        for (int k = 0; k < valores; ++k) h.numero(kPrimera + int(i), col + k, r.filas[i][std::size_t(k)], formato);
-    return escritas == r.filas.size();
+    Bloque b;
+    b.fila = kPrimera;
+    b.col = col;
+    b.formatos.assign(std::size_t(valores), formato);
+    b.valores.reserve(n * std::size_t(valores));
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto desde = r.filas[i].begin() + primero;
+        b.valores.insert(b.valores.end(), desde, desde + valores);
+    }
+    return b;
 }
 
 using Textos = std::function<QString(const char*, const char*)>;
@@ -99,8 +108,9 @@ void escribeHojaCampo(Libro& libro, bool espanol, const Resultado& campo, const 
     std::optional<Grafico> graficoB;
     avisaMalas(campo, "campo.txt", t, avisos);
     if (campo.existe) {
-        std::size_t n = 0;
-        if (!filas(h, campo, 4, 1, QStringLiteral("0.00"), n)) avisaCortado(n, "campo.txt", t, avisos);
+        const std::size_t n = caben(campo);
+        if (n < campo.filas.size()) avisaCortado(n, "campo.txt", t, avisos);
+        h.bloques.push_back(bloque(campo, n, 0, 4, 1, QStringLiteral("0.00")));
         for (std::size_t i = 0; i < n; ++i) x.anade(campo.filas[i][0]);
         Grafico g;
         g.col = 7;
@@ -122,15 +132,15 @@ void escribeHojaCampo(Libro& libro, bool espanol, const Resultado& campo, const 
         return;
     }
     avisaMalas(fa, "fa.txt", t, avisos);
-    std::size_t n = 0;
-    if (!filas(h, fa, 0, 5, {}, n)) avisaCortado(n, "fa.txt", t, avisos);
+    const std::size_t n = caben(fa);
+    if (n < fa.filas.size()) avisaCortado(n, "fa.txt", t, avisos);
     for (std::size_t i = 0; i < n; ++i) {
         const double x0 = fa.filas[i][0], v = fa.filas[i][1];
         x.anade(x0);
         if (v < rangoFa.minimo) rangoFa.minimo = v;
         if (v > rangoFa.maximo) rangoFa.maximo = v;
-        h.numero(kPrimera + int(i), 5, v, QStringLiteral("0.0000"));
     }
+    h.bloques.push_back(bloque(fa, n, 1, 1, 5, QStringLiteral("0.0000")));
 
     Grafico g;
     g.leyenda = false;

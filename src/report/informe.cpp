@@ -8,6 +8,7 @@
 
 #include "platform/espera.h"
 #include "platform/modales.h"
+#include "platform/trabajo.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,14 +98,6 @@ bool Informe::resultadosAlDia()
     // The results describe this design only when its engine input is the one they came from.
     const bool alDia = u && u->rango == rango && u->entradas == calculo.entradasActuales(rango);
     if (alDia && hayCampo) return true;
-    // One wait window from the first wait to the last, shown before the engine starts.
-    struct Descarga {
-        Ventana<Espere>& v;
-        ~Descarga()
-        {
-            if (v.cargada()) v.descarga();
-        }
-    } descarga{espere};
     if (alDia && enCurso) return espera(u->proceso) == FinEspera::Listo;
     // An engine still at work on another input would write its results over the new ones.
     // A wait the user cancelled, or that ran out, has been told and ends the report.
@@ -117,64 +110,122 @@ bool Informe::resultadosAlDia()
     return p && espera(p) == FinEspera::Listo;
 }
 
-QString Informe::guarda(const Libro& libro)
+QString Informe::carpetaInformes()
 {
     const QString carpeta = plataforma.ruta(QStringLiteral("informes"));
-    if (!QDir().mkpath(carpeta)) {
-        plataforma.mensajes.aviso(estado
-                                      .texto(QStringLiteral("No se puede crear la carpeta de informes %1."),
-                                             QStringLiteral("The reports folder %1 cannot be created."))
-                                      .arg(carpeta),
-                                  Icono::Critico);
-        return {};
-    }
-    const QString base = estado.texto(QStringLiteral("Informe"), QStringLiteral("Report")) + QLatin1Char('_') +
-                         ahora().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QString temporal = carpeta + QStringLiteral("/.") + base + QStringLiteral(".tmp");
-    QString fallo;
-    {
-        const CursorEspera c;
-        fallo = escribeXlsx(libro, temporal);
-    }
-    if (!fallo.isEmpty()) {
-        QFile::remove(temporal);
-        plataforma.mensajes.aviso(estado
-                                      .texto(QStringLiteral("No se puede escribir el informe en %1: %2"),
-                                             QStringLiteral("The report cannot be written to %1: %2"))
-                                      .arg(carpeta, fallo),
-                                  Icono::Critico);
-        return {};
-    }
-    // A rename never replaces an existing file: an earlier report stays as it was.
-    for (int n = 1; n < 1000; ++n) {
-        const QString ruta = carpeta + QLatin1Char('/') + base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) +
-                             QStringLiteral(".xlsx");
-        if (!QFile::exists(ruta) && QFile::rename(temporal, ruta)) return ruta;
-    }
-    QFile::remove(temporal);
+    if (QDir().mkpath(carpeta)) return carpeta;
+    quitaEspere();
     plataforma.mensajes.aviso(estado
-                                  .texto(QStringLiteral("No se puede escribir el informe en %1."),
-                                         QStringLiteral("The report cannot be written to %1."))
+                                  .texto(QStringLiteral("No se puede crear la carpeta de informes %1."),
+                                         QStringLiteral("The reports folder %1 cannot be created."))
                                   .arg(carpeta),
                               Icono::Critico);
     return {};
 }
 
+QString Informe::motivo(const FalloEscritura& f) const
+{
+    using T = FalloEscritura::Tipo;
+    switch (f.tipo) {
+    case T::Ninguno:
+    case T::Cancelado: return {};
+    case T::Permiso:
+        return estado.texto(QStringLiteral("no hay permiso para crear ficheros en esa carpeta."),
+                            QStringLiteral("there is no permission to create files in that folder."));
+    case T::SoloLectura:
+        return estado.texto(QStringLiteral("la carpeta está en un disco que sólo admite lectura."),
+                            QStringLiteral("the folder is on a disk that is read-only."));
+    case T::SinEspacio:
+        return estado.texto(QStringLiteral("no queda espacio en el disco."), QStringLiteral("the disk is full."));
+    case T::SinMemoria:
+        return estado.texto(QStringLiteral("no hay memoria suficiente."), QStringLiteral("there is not enough memory."));
+    case T::Fichero:
+        return estado.texto(QStringLiteral("no se ha podido crear o escribir el fichero."),
+                            QStringLiteral("the file could not be created or written."));
+    case T::Interno: break;
+    }
+    // The library's words say which part of the workbook it refused.
+    const QString m = estado.texto(QStringLiteral("la biblioteca que escribe el libro lo ha rechazado"),
+                                   QStringLiteral("the library that writes the workbook refused it"));
+    return f.detalle.isEmpty() ? m + QLatin1Char('.') : m + QStringLiteral(" (") + f.detalle + QStringLiteral(").");
+}
+
+QString Informe::guarda(const QString& carpeta, const QString& base, const QString& temporal,
+                        const FalloEscritura& fallo)
+{
+    if (fallo.tipo == FalloEscritura::Tipo::Cancelado) return {};
+    if (fallo.ok()) {
+        // A rename never replaces an existing file: an earlier report stays as it was.
+        for (int n = 1; n < 1000; ++n) {
+            const QString ruta = carpeta + QLatin1Char('/') + base +
+                                 (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + QStringLiteral(".xlsx");
+            if (!QFile::exists(ruta) && QFile::rename(temporal, ruta)) return ruta;
+        }
+        QFile::remove(temporal);
+    }
+    quitaEspere();
+    plataforma.mensajes.aviso(
+        fallo.ok() ? estado
+                         .texto(QStringLiteral("No se puede escribir el informe en %1."),
+                                QStringLiteral("The report cannot be written to %1."))
+                         .arg(carpeta)
+                   : estado
+                         .texto(QStringLiteral("No se puede escribir el informe en %1: %2"),
+                                QStringLiteral("The report cannot be written to %1: %2"))
+                         .arg(carpeta, motivo(fallo)),
+        Icono::Critico);
+    return {};
+}
+
+void Informe::quitaEspere()
+{
+    if (!espere.cargada()) return;
+    quitaDePantalla(*espere);
+    espere.descarga();
+}
+
 void Informe::creaInforme()
 {
+    // One wait window from the first wait to the workbook on disk, taken down before any box
+    // that follows.
+    struct Descarga {
+        Informe& i;
+        ~Descarga() { i.quitaEspere(); }
+    } descarga{*this};
     // No report of missing or stale results: every failed or cancelled wait has been told.
     if (!resultadosAlDia()) return;
+    const QString carpeta = carpetaInformes();
+    if (carpeta.isEmpty()) return;
+    const QString base = estado.texto(QStringLiteral("Informe"), QStringLiteral("Report")) + QLatin1Char('_') +
+                         ahora().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString temporal = carpeta + QStringLiteral("/.") + base + QStringLiteral(".tmp");
+    muestraEspere();
+    espere->cancelado = false;
+
+    // Read, composed and written off the GUI thread, from copies: a long profile takes seconds,
+    // and the windows stay painted meanwhile.
     QStringList avisos;
-    Libro libro;
+    FalloEscritura fallo;
     {
         const CursorEspera c;
-        const Resultado campo = leeResultado(calculo.rutaCalculos(QStringLiteral("campo.txt")), 4);
-        const Resultado fa = leeResultado(calculo.rutaCalculos(QStringLiteral("fa.txt")), 2);
-        libro = componeLibro(modelo, estado, calculo.datosCampo.distanciaPostes, campo, fa, avisos);
+        trabajaAparte(
+            [&, m = modelo, e = estado, postes = calculo.datosCampo.distanciaPostes,
+             rutaCampo = calculo.rutaCalculos(QStringLiteral("campo.txt")),
+             rutaFa = calculo.rutaCalculos(QStringLiteral("fa.txt"))](const std::atomic<bool>& parar) {
+                Libro libro;
+                {
+                    const Resultado campo = leeResultado(rutaCampo, 4);
+                    const Resultado fa = leeResultado(rutaFa, 2);
+                    libro = componeLibro(m, e, postes, campo, fa, avisos);
+                }
+                fallo = parar ? FalloEscritura{FalloEscritura::Tipo::Cancelado, {}} : escritor(libro, temporal, &parar);
+            },
+            [this] { return !espere.cargada() || espere->cancelado; }, espere.siCargada());
     }
-    const QString ruta = guarda(libro);
+    const QString ruta = guarda(carpeta, base, temporal, fallo);
     if (ruta.isEmpty()) return;
     ultimo_ = ruta;
+    quitaEspere();
     if (!avisos.isEmpty()) plataforma.mensajes.aviso(avisos.join(QLatin1Char('\n')));
     if (!plataforma.procesos.hayAplicacionPara(ruta) || !plataforma.procesos.abreDocumento(ruta))
         plataforma.mensajes.aviso(estado

@@ -2,6 +2,7 @@
 #include "espere.h"
 #include "libro.h"
 #include "resultados.h"
+#include "xlsx.h"
 
 #include "calc/calculo.h"
 #include "model/estado.h"
@@ -35,6 +36,9 @@ public:
     int limiteEsperaMs = 60000;
     // The moment that names the file; the clock unless a test says otherwise.
     std::function<QDateTime()> ahora = [] { return QDateTime::currentDateTime(); };
+    // Writes the workbook, off the GUI thread; the .xlsx writer unless a test holds it.
+    std::function<informe::FalloEscritura(const informe::Libro&, const QString&, const std::atomic<bool>*)> escritor =
+        informe::escribeXlsx;
 
     void creaInforme();
 
@@ -51,7 +55,16 @@ private:
     // Shown, painted and active unless it is up already.
     void muestraEspere();
     FinEspera espera(const std::shared_ptr<Proceso>& p);
-    QString guarda(const informe::Libro& libro);
+    // The informes folder, made when missing; empty, told, when it cannot be.
+    QString carpetaInformes();
+    // The workbook written at `temporal` renamed to a new name from `base`; empty, told, when
+    // it was not written.
+    QString guarda(const QString& carpeta, const QString& base, const QString& temporal,
+                   const informe::FalloEscritura& fallo);
+    // Why a workbook was not written, in the interface language.
+    QString motivo(const informe::FalloEscritura& f) const;
+    // Off the screen before anything that follows it shows.
+    void quitaEspere();
 
     QString ultimo_;
 };

@@ -2,6 +2,8 @@
 
 #include "texto_xml.h"
 
+#include <algorithm>
+
 namespace zk::informe {
 
 void Hoja::texto(int fila, int col, const QString& t)
@@ -25,10 +27,28 @@ void Hoja::centra(const Rango& r)
         for (int c = r.col1; c <= r.col2; ++c) celda(f, c).formato.centrado = true;
 }
 
-const Celda* Hoja::busca(int fila, int col) const
+std::optional<Celda> Hoja::busca(int fila, int col) const
 {
+    for (auto b = bloques.rbegin(); b != bloques.rend(); ++b)
+        if (b->contiene(fila, col)) {
+            const QString& f = b->formatos[std::size_t(col - b->col)];
+            Celda c;
+            if (const auto it = celdas_.find({fila, col}); it != celdas_.end()) c.formato = it->second.formato;
+            c.valor = b->valor(fila, col);
+            if (!f.isEmpty()) c.formato.numero = f;
+            return c;
+        }
     const auto it = celdas_.find({fila, col});
-    return it == celdas_.end() ? nullptr : &it->second;
+    if (it == celdas_.end()) return std::nullopt;
+    return it->second;
+}
+
+int Hoja::ultimaFila() const
+{
+    int u = celdas_.empty() ? 0 : celdas_.rbegin()->first.first;
+    for (const Bloque& b : bloques)
+        if (b.filas() > 0) u = std::max(u, b.ultimaFila());
+    return u;
 }
 
 const Hoja* Libro::hoja(const QString& nombre) const

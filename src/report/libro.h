@@ -62,6 +62,21 @@ struct Eje {
 };
 
 // A scatter chart with smoothed lines and no markers.
+// Numbers row after row from one cell on, one number format a column: a long profile kept as
+// its values, at a fraction of what a cell each would take. Where a block and a cell share a
+// place, the block's number is the one the sheet shows.
+struct Bloque {
+    int fila = 1, col = 1;         // top-left cell
+    std::vector<QString> formatos; // one a column; empty: General
+    std::vector<double> valores;   // row by row
+
+    int columnas() const { return int(formatos.size()); }
+    int filas() const { return formatos.empty() ? 0 : int(valores.size() / formatos.size()); }
+    int ultimaFila() const { return fila + filas() - 1; }
+    bool contiene(int f, int c) const { return f >= fila && f <= ultimaFila() && c >= col && c < col + columnas(); }
+    double valor(int f, int c) const { return valores[std::size_t(f - fila) * formatos.size() + std::size_t(c - col)]; }
+};
+
 struct Grafico {
     std::vector<Serie> series;
     Eje x, y;
@@ -79,6 +94,7 @@ public:
     std::map<int, double> altos;  // row -> height in points
     std::vector<Rango> combinadas;
     std::vector<Grafico> graficos;
+    std::vector<Bloque> bloques;
     // Printed landscape, all columns on one page across, so no chart is cut down the middle.
     bool unAncho = false;
 
@@ -100,10 +116,12 @@ public:
     };
     std::vector<Cortada> cortadas; // each text cut to fit
 
-    const Celda* busca(int fila, int col) const;
+    // The cell as the sheet shows it, from a block or from the cells; nullopt where nothing is.
+    std::optional<Celda> busca(int fila, int col) const;
+    // The cells written one by one; the blocks' numbers are not among them.
     const std::map<std::pair<int, int>, Celda>& celdas() const { return celdas_; }
     Celda& celda(int fila, int col) { return celdas_[{fila, col}]; }
-    int ultimaFila() const { return celdas_.empty() ? 0 : celdas_.rbegin()->first.first; }
+    int ultimaFila() const;
 
 private:
     std::map<std::pair<int, int>, Celda> celdas_;

@@ -84,14 +84,15 @@ inline void disenoCompleto(Modelo& m)
     m.lazos[1].considerado = true;
 }
 
-// campo.txt and fa.txt of `puntos` points from -100 m every 0.25 m, with the engine's layout.
-inline void escribeResultados(const QString& carpeta, int puntos)
+// campo.txt and fa.txt of `puntos` points from `desde` every `paso` metres, with the engine's
+// layout.
+inline void escribeResultados(const QString& carpeta, int puntos, double desde = -100, double paso = 0.25)
 {
     QFile campo(carpeta + QStringLiteral("/campo.txt")), fa(carpeta + QStringLiteral("/fa.txt"));
     campo.open(QIODevice::WriteOnly);
     fa.open(QIODevice::WriteOnly);
     for (int i = 0; i < puntos; ++i) {
-        const double x = -100 + 0.25 * i;
+        const double x = desde + paso * i;
         const double b = 20 / (1 + x * x / 400), lazo = b * 0.4;
         campo.write(QStringLiteral("%1,%2,%3,%4,\r\n")
                         .arg(x, 0, 'f', 6)

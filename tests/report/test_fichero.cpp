@@ -71,7 +71,7 @@ protected:
             QStringList avisos;
             const auto libro = Informe::componeLibro(m, e, 100, campo, fa, avisos);
             ASSERT_TRUE(avisos.isEmpty());
-            ASSERT_EQ(informe::escribeXlsx(libro, f_->ruta(espanol)), QString());
+            ASSERT_EQ(informe::escribeXlsx(libro, f_->ruta(espanol)).tipo, informe::FalloEscritura::Tipo::Ninguno);
             (espanol ? f_->es : f_->en) = leeInforme(f_->ruta(espanol));
         }
     }
@@ -339,7 +339,7 @@ TEST(FicheroTextos, EveryTextAndNumberReachesTheSpreadsheetAsTyped)
     EXPECT_EQ(avisos.size(), 1) << "the cut description is told";
     QTemporaryDir dir;
     const QString ruta = dir.path() + QStringLiteral("/textos.xlsx");
-    ASSERT_EQ(informe::escribeXlsx(libro, ruta), QString());
+    ASSERT_EQ(informe::escribeXlsx(libro, ruta).tipo, informe::FalloEscritura::Tipo::Ninguno);
 
     const QJsonObject o = leeInforme(ruta);
     EXPECT_FALSE(o.contains(QStringLiteral("malformed"))) << QJsonDocument(o).toJson().toStdString();
@@ -385,7 +385,7 @@ TEST(FicheroTextos, ATextOfEscapedCharactersTakesAsMuchAsAReaderCounts)
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
     QTemporaryDir dir;
     const QString ruta = dir.path() + QStringLiteral("/escapes.xlsx");
-    ASSERT_EQ(informe::escribeXlsx(libro, ruta), QString());
+    ASSERT_EQ(informe::escribeXlsx(libro, ruta).tipo, informe::FalloEscritura::Tipo::Ninguno);
     const QJsonObject o = leeInforme(ruta);
     ASSERT_FALSE(o.contains(QStringLiteral("malformed")));
     const QJsonObject celdas = o["cells"]["Configuración"].toObject();

@@ -9,9 +9,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+#include <unistd.h>
 
 namespace zk::prueba {
 namespace {
@@ -309,6 +316,198 @@ TEST_F(Driver, AFolderThatCannotBeWrittenLeavesNoFileAndSaysSo)
     mensajes.esperaQueContenga(QStringLiteral("No se puede crear la carpeta de informes"));
     informe.creaInforme();
     EXPECT_TRUE(motores.documentos.empty());
+}
+
+// A bound that only a GUI thread which takes no events at all reaches.
+constexpr auto kSinInterfaz = std::chrono::minutes(2);
+
+// Runs `f` on the GUI thread from the report's writer, and returns once it has run there: only
+// a GUI thread that takes events while the workbook is written runs it then.
+void enLaInterfaz(std::function<void()> f)
+{
+    auto hecho = std::make_shared<std::promise<void>>();
+    QMetaObject::invokeMethod(
+        qApp,
+        [f = std::move(f), hecho] {
+            f();
+            hecho->set_value();
+        },
+        Qt::QueuedConnection);
+    if (hecho->get_future().wait_for(kSinInterfaz) != std::future_status::ready)
+        ADD_FAILURE() << "the GUI thread took no events while the workbook was written";
+}
+
+// Polled from the writer's thread until the GUI thread has done what it waits for.
+void hastaQue(const std::function<bool()>& listo)
+{
+    const auto limite = std::chrono::steady_clock::now() + kSinInterfaz;
+    while (!listo()) {
+        if (std::chrono::steady_clock::now() > limite) {
+            ADD_FAILURE() << "the GUI thread never did it while the workbook was written";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// A window of the program's that counts its paints and the clicks it takes.
+struct Testigo : QPushButton {
+    std::atomic<int> pinturas = 0;
+    int pulsaciones = 0;
+    Testigo()
+    {
+        connect(this, &QPushButton::clicked, [this] { ++pulsaciones; });
+        setGeometry(20, 40, 200, 100);
+        show();
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        ++pinturas;
+        QPushButton::paintEvent(e);
+    }
+};
+
+// While the workbook is written the wait window stays up, the program's windows are painted,
+// and a click or a key elsewhere is dropped: no command runs under the writer, nor after it.
+TEST_F(Driver, TheWaitStandsAndTheWindowsArePaintedWhileTheWorkbookIsWritten)
+{
+    calculoHecho();
+    Testigo testigo;
+    bool esperaArriba = false;
+    int antes = 0;
+    informe.escritor = [&](const informe::Libro& l, const QString& r, const std::atomic<bool>* parar) {
+        enLaInterfaz([&] {
+            esperaArriba = informe.espere.cargada() && informe.espere->isVisible();
+            antes = testigo.pinturas;
+            testigo.update();
+            QTest::mouseClick(&testigo, Qt::LeftButton);
+            QTest::keyClick(&testigo, Qt::Key_Space);
+        });
+        hastaQue([&] { return testigo.pinturas > antes; });
+        return informe::escribeXlsx(l, r, parar);
+    };
+    informe.creaInforme();
+    QApplication::processEvents();
+    EXPECT_TRUE(esperaArriba) << "the wait window was down while the workbook was written";
+    EXPECT_EQ(testigo.pulsaciones, 0) << "input was taken while the workbook was written";
+    EXPECT_EQ(informes().size(), 1);
+    EXPECT_FALSE(informe.espere.cargada());
+    QTest::mouseClick(&testigo, Qt::LeftButton);
+    EXPECT_EQ(testigo.pulsaciones, 1) << "input is still dropped after the report";
+}
+
+// Cancelar of the wait window stops the writer: no report, no file left behind, nothing told.
+TEST_F(Driver, CancelWhileTheWorkbookIsWrittenLeavesNoFile)
+{
+    calculoHecho();
+    informe.escritor = [&](const informe::Libro& l, const QString& r, const std::atomic<bool>* parar) {
+        enLaInterfaz([&] { QTest::mouseClick(informe.espere->Command1, Qt::LeftButton); });
+        hastaQue([&] { return parar->load(); });
+        return informe::escribeXlsx(l, r, parar);
+    };
+    informe.creaInforme();
+    EXPECT_TRUE(QDir(ruta(QStringLiteral("informes"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(motores.documentos.empty());
+    EXPECT_FALSE(informe.espere.cargada());
+}
+
+// The boxes that close a report come once the wait window is off the screen.
+TEST_F(Driver, TheWaitIsDownBeforeTheBoxThatEndsTheReport)
+{
+    struct Caso {
+        const char* nombre;
+        bool lineaMala, abre;
+        const char* mensaje;
+    };
+    for (const Caso& c : {Caso{"lines skipped", true, true, "no se han podido leer 1 líneas"},
+                          Caso{"not opened", false, false, "no se ha podido abrir"}}) {
+        SCOPED_TRACE(c.nombre);
+        calculoHecho();
+        if (c.lineaMala) {
+            QFile f(calculos(QStringLiteral("campo.txt")));
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("1.0,abc,2,3,\r\n");
+        }
+        motores.abreOk = c.abre;
+        bool visto = false;
+        mensajes.alMostrar = [&](const QString&) {
+            visto = true;
+            EXPECT_FALSE(informe.espere.cargada()) << "the wait window stands under the box";
+        };
+        mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
+        informe.creaInforme();
+        EXPECT_TRUE(visto);
+        mensajes.alMostrar = nullptr;
+        mensajes.compruebaAgotado();
+    }
+}
+
+// Why a report was not written is said in the interface language alone.
+TEST_F(Driver, AReportThatCannotBeWrittenSaysWhyInTheInterfaceLanguage)
+{
+    using T = informe::FalloEscritura::Tipo;
+    struct Caso {
+        T tipo;
+        const char *es, *en;
+    };
+    const Caso casos[] = {
+        {T::Permiso, "no hay permiso para crear ficheros en esa carpeta.",
+         "there is no permission to create files in that folder."},
+        {T::SoloLectura, "la carpeta está en un disco que sólo admite lectura.", "the folder is on a disk that is read-only."},
+        {T::SinEspacio, "no queda espacio en el disco.", "the disk is full."},
+        {T::SinMemoria, "no hay memoria suficiente.", "there is not enough memory."},
+        {T::Fichero, "no se ha podido crear o escribir el fichero.", "the file could not be created or written."},
+        {T::Interno, "la biblioteca que escribe el libro lo ha rechazado (detalle).",
+         "the library that writes the workbook refused it (detalle)."},
+    };
+    calculoHecho();
+    for (bool espanol : {true, false}) {
+        estado.idioma = espanol ? QStringLiteral("Español") : QStringLiteral("English");
+        for (const Caso& c : casos) {
+            informe.escritor = [&](const informe::Libro&, const QString&, const std::atomic<bool>*) {
+                return informe::FalloEscritura{c.tipo, c.tipo == T::Interno ? QStringLiteral("detalle") : QString()};
+            };
+            const QString carpeta = ruta(QStringLiteral("informes"));
+            mensajes.espera((espanol ? QStringLiteral("No se puede escribir el informe en %1: ")
+                                     : QStringLiteral("The report cannot be written to %1: "))
+                                    .arg(carpeta) +
+                                QString::fromUtf8(espanol ? c.es : c.en),
+                            Respuesta::Aceptar, Icono::Critico);
+            informe.creaInforme();
+            mensajes.compruebaAgotado();
+            EXPECT_TRUE(informes().isEmpty());
+        }
+    }
+}
+
+// The real writer's failures as the user meets them: a folder where the file should be made,
+// and a folder the user may not write to.
+TEST_F(Driver, TheWritersFailuresReachTheMessage)
+{
+    calculoHecho();
+    ASSERT_TRUE(QDir().mkpath(ruta(QStringLiteral("informes/.Informe_20260304_050607.tmp"))));
+    mensajes.espera(QStringLiteral("No se puede escribir el informe en %1: no se ha podido crear o escribir el fichero.")
+                        .arg(ruta(QStringLiteral("informes"))),
+                    Respuesta::Aceptar, Icono::Critico);
+    informe.creaInforme();
+    mensajes.compruebaAgotado();
+    EXPECT_TRUE(informes().isEmpty());
+}
+
+TEST_F(Driver, AFolderWithoutWritePermissionIsSaidSo)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    calculoHecho();
+    const QString carpeta = ruta(QStringLiteral("informes"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+    mensajes.espera(
+        QStringLiteral("No se puede escribir el informe en %1: no hay permiso para crear ficheros en esa carpeta.").arg(carpeta),
+        Respuesta::Aceptar, Icono::Critico);
+    informe.creaInforme();
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mensajes.compruebaAgotado();
+    EXPECT_TRUE(informes().isEmpty());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using informe::Hoja;
 
 informe::Valor valor(const Hoja& h, int f, int c)
 {
-    const Celda* x = h.busca(f, c);
+    const auto x = h.busca(f, c);
     return x ? x->valor : informe::Valor{};
 }
 QString texto(const Hoja& h, int f, int c)
@@ -346,7 +346,7 @@ TEST(Tablas, ADescriptionOfSeveralLinesWrapsAcrossTheTablesInARowHighEnoughForTh
             }
             EXPECT_EQ(enLaFila, (std::vector<informe::Rango>{{6, 3, 6, 13}}));
             EXPECT_EQ(h.altos, (std::map<int, double>{{6, c.alto}}));
-            const auto& f = h.busca(6, 3)->formato;
+            const informe::Formato f = h.busca(6, 3)->formato;
             EXPECT_TRUE(f.ajusta && f.arriba);
             EXPECT_TRUE(h.busca(6, 2)->formato.arriba) << "the label stands by the first line";
             EXPECT_EQ(texto(h, 6, 2), espanol ? "Descripción: " : "Description: ");
