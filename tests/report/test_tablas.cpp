@@ -8,6 +8,8 @@
 #include "report/resultados.h"
 #include "report/texto_xml.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -599,6 +601,39 @@ TEST(Anchos, EachColumnIsAsWideAsTheTextsTheColumnsBesideItWouldCut)
     }
 }
 
+// A block's column is as wide as its widest number shown, whichever sign and format it has.
+TEST(Anchos, ABlocksColumnIsAsWideAsItsWidestNumber)
+{
+    struct Caso {
+        const char* nombre;
+        const char* formato;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"the largest", "0.00", {1.5, 12345.25, 99.99}},
+        {"a negative of fewer digits", "0.00", {999.5, -998.25, 3}},
+        {"a zero with its sign", "0.0000", {0.0, -0.0, 0.5}},
+        {"rounded up to one more digit", "0.00", {99999.996, 5}},
+        {"general", "", {1e-7, 123456789012.0, -0.5}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Hoja h(QStringLiteral("Campo"));
+        informe::Bloque b;
+        b.fila = 3;
+        b.col = 2;
+        b.formatos = {QStringLiteral("0.00"), QString::fromUtf8(c.formato)};
+        for (double v : c.valores) b.valores.insert(b.valores.end(), {0.0, v});
+        h.bloques.push_back(b);
+        informe::ajustaAnchos(h);
+        double mayor = 0;
+        for (double v : c.valores) mayor = std::max(mayor, informe::anchoDe(v, b.formatos[1], false));
+        const auto it = h.anchos.find(3);
+        const double ancho = it == h.anchos.end() ? informe::kAnchoPorDefecto : it->second;
+        EXPECT_EQ(ancho, std::max(informe::kAnchoPorDefecto, std::ceil(mayor * 100) / 100));
+    }
+}
+
 TEST(Campo, AxisBoundsInClosedForm)
 {
     struct Caso {
@@ -647,6 +682,48 @@ TEST(Campo, ResultLinesKeepEveryDigit)
         if (c.ok) {
             for (int i = 0; i < c.valores; ++i) EXPECT_DOUBLE_EQ(v[i], c.v[i]) << c.linea;
         }
+    }
+}
+
+// The result file is read a byte at a time for speed: every line, however it is written, reads
+// as the line reader reads it as text, in both encodings a file may come in.
+TEST(Campo, TheFileReaderReadsEachLineAsTheLineReaderDoes)
+{
+    const QStringList lineas = {
+        "1.5,2.25,", " 1.5 , 2 ,", "+1.5,2,", ".5,1.,", "1e5,1E-5,", "1e+5,2e-0,", "1e400,2,", "1e-400,2,",
+        "-0,0,", "1,2", "1,2,3,", "1,2,3", "1,2,x", "1,,", ",1,", "1,2, ,", "\t1,2,\t", "1,2,\r", "0x10,1,", "1_0,2,", "--1,2,",
+        "1.2.3,4,", "1e5.5,2,", "inf,1,", "nan,1,", "12345678901234567890123,0.1000000000000000055511151231257827,",
+        "-,1,", "e5,1,", "1e,1,", "1.5\u00A0,2,", "\u00A01,2,", "1,2,\u00A0", "1\u00B2,2,", "", "   ",
+        "4.940656458412465e-324,1,", "1.7976931348623157e308,1,", "1.7976931348623159e308,1,"};
+    for (bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        QTemporaryDir dir;
+        const QString ruta = dir.path() + QStringLiteral("/fa.txt");
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (utf8) f.write("\xEF\xBB\xBF");
+        informe::Resultado esperado;
+        for (int i = 0; i < int(lineas.size()); ++i) {
+            f.write((utf8 ? lineas[i].toUtf8() : lineas[i].toLatin1()) + (i % 2 ? "\n" : "\r\n"));
+            if (lineas[i].trimmed().isEmpty()) continue;
+            std::array<double, 4> v{};
+            if (informe::leeLinea(lineas[i], 2, v)) {
+                esperado.filas.push_back(v);
+            } else if (!esperado.malas++) {
+                esperado.primeraMala = i + 1;
+            }
+        }
+        f.write("7.25,8.5,"); // a last line with no line end
+        esperado.filas.push_back({7.25, 8.5});
+        f.close();
+        const informe::Resultado leido = informe::leeResultado(ruta, 2);
+        EXPECT_TRUE(leido.existe);
+        EXPECT_FALSE(leido.ilegible);
+        EXPECT_EQ(leido.malas, esperado.malas);
+        EXPECT_EQ(leido.primeraMala, esperado.primeraMala);
+        ASSERT_EQ(leido.filas.size(), esperado.filas.size());
+        for (std::size_t i = 0; i < leido.filas.size(); ++i)
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(leido.filas[i][k], esperado.filas[i][k]) << "row " << i;
     }
 }
 
