@@ -17,7 +17,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <optional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace zk;
@@ -96,7 +97,7 @@ TEST(Remate, EachStageTakesTheEndLowerThanTheRefinementWithoutIt)
         for (const Falta falta : {Falta::saltada, Falta::sinTrabajo}) {
             SCOPED_TRACE(std::string(kEtapas[j].nombre) + (falta == Falta::saltada ? " left out" : " given no work"));
             const Diseno sin = sinEtapa(o, d, k, j, falta);
-            // 0.3 % to a third higher without each.
+            // Left out, each costs 0.3 % (the smooth polish) to a third (the simplex).
             EXPECT_GT(sin.f, con.f * (1 + 1e-3)) << "with it " << con.f << ", without it " << sin.f;
         }
 }
