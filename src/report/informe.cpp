@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <new>
+
 namespace zk {
 
 using namespace informe;
@@ -153,6 +155,8 @@ QString Informe::motivo(const FalloEscritura& f) const
 QString Informe::guarda(const QString& carpeta, const QString& base, const QString& temporal,
                         const FalloEscritura& fallo)
 {
+    // What a writer stopped half-way may have left.
+    if (!fallo.ok()) QFile::remove(temporal);
     if (fallo.tipo == FalloEscritura::Tipo::Cancelado) return {};
     if (fallo.ok()) {
         // A rename never replaces an existing file: an earlier report stays as it was.
@@ -212,13 +216,20 @@ void Informe::creaInforme()
             [&, m = modelo, e = estado, postes = calculo.datosCampo.distanciaPostes,
              rutaCampo = calculo.rutaCalculos(QStringLiteral("campo.txt")),
              rutaFa = calculo.rutaCalculos(QStringLiteral("fa.txt"))](const std::atomic<bool>& parar) {
-                Libro libro;
-                {
-                    const Resultado campo = leeResultado(rutaCampo, 4);
-                    const Resultado fa = leeResultado(rutaFa, 2);
-                    libro = componeLibro(m, e, postes, campo, fa, avisos);
+                // A profile too long for the memory left ends the report with a message, not
+                // the program with the design.
+                try {
+                    Libro libro;
+                    {
+                        const Resultado campo = leeResultado(rutaCampo, 4);
+                        const Resultado fa = leeResultado(rutaFa, 2);
+                        libro = componeLibro(m, e, postes, campo, fa, avisos);
+                    }
+                    fallo = parar ? FalloEscritura{FalloEscritura::Tipo::Cancelado, {}}
+                                  : escritor(libro, temporal, &parar);
+                } catch (const std::bad_alloc&) {
+                    fallo = {FalloEscritura::Tipo::SinMemoria, {}};
                 }
-                fallo = parar ? FalloEscritura{FalloEscritura::Tipo::Cancelado, {}} : escritor(libro, temporal, &parar);
             },
             [this] { return !espere.cargada() || espere->cancelado; }, espere.siCargada());
     }
