@@ -29,6 +29,12 @@
   compara_lazopt.py formas EXE [EXE ...] [--veces K]
       The widest and most crowded inputs accepted: median time of K runs of each, whole
       process, and the first line of the answer or of the reason.
+  compara_lazopt.py avance EXE [FOLDER ...] [--paso MS]
+      The progress the wait's bar shows: each problem folder (laid out as the tests' realistic
+      problems, its loop conductors named by its first word; all of those by default) run alone
+      while optimo.avance is read every MS (5) ms, the share read against the share of the
+      run's time gone: the largest difference, the longest stretch without a change, the time
+      at 0.95 or more (each as a share of the run), and whether it ever went back.
 """
 import argparse
 import collections
@@ -666,6 +672,73 @@ def mide(a):
     return 0
 
 
+REALISTAS = os.path.join(RAIZ, "tests", "engines", "data", "realistas")
+CONDUCTORES_LAZO = {"dos": "2", "tres": "3", "cuatro": "4"}
+
+
+def lecturas_avance(carpeta, paso):
+    """(seconds since the start, the share read or None) every `paso` s until the run ends, and its time."""
+    ruta = os.path.join(carpeta, "optimo.avance")
+    tipo = CONDUCTORES_LAZO[os.path.basename(carpeta).split("-")[0]]
+    con_circulos = os.path.exists(os.path.join(carpeta, "optimiza", "circulos.txt"))
+    lecturas = []
+    inicio = time.monotonic()
+    proceso = subprocess.Popen([os.path.join(carpeta, "calculos", "lazopt.exe")] + argumentos(tipo, con_circulos),
+                               cwd=carpeta, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while proceso.poll() is None and not os.path.exists(os.path.join(carpeta, "lazocond.txt")):
+        try:
+            with open(ruta, "rb") as f:
+                lecturas.append((time.monotonic() - inicio, float(f.read().decode().strip())))
+        except (OSError, ValueError):
+            lecturas.append((time.monotonic() - inicio, None))
+        time.sleep(paso)
+    total = time.monotonic() - inicio
+    proceso.wait()
+    return lecturas, total
+
+
+def mide_avance(lecturas, total):
+    """The bar's worst difference from the time's share, longest still stretch and time at >= 0.95 (shares
+    of the run), and how many reads went back. The bar is empty until the first share and then holds
+    the last one read; it is full at the end."""
+    mostrado, desde, quieto, alto, peor, atras = 0.0, 0.0, 0.0, 0.0, 0.0, 0
+    anterior_t = 0.0
+    for t, v in lecturas + [(total, 1.0)]:
+        if mostrado >= 0.95:
+            alto += t - anterior_t
+        anterior_t = t
+        if v is None:
+            continue
+        if v < mostrado:
+            atras += 1
+        if v != mostrado:
+            quieto = max(quieto, t - desde)
+            desde = t
+            mostrado = v
+        if t < total:
+            peor = max(peor, abs(mostrado - t / total))
+    return peor, quieto / total, alto / total, atras
+
+
+def avance(a):
+    peores = [0.0, 0.0, 0.0, 0]
+    for carpeta in a.carpetas:
+        with tempfile.TemporaryDirectory() as tmp:
+            copia = os.path.join(tmp, os.path.basename(carpeta))
+            shutil.copytree(carpeta, copia)
+            os.makedirs(os.path.join(copia, "calculos"))
+            shutil.copy(a.exe, os.path.join(copia, "calculos", "lazopt.exe"))
+            lecturas, total = lecturas_avance(copia, a.paso / 1000)
+        medidas = mide_avance(lecturas, total)
+        peores = [max(x, y) for x, y in zip(peores, medidas)]
+        print(f"{os.path.basename(carpeta)}: {total:.2f} s, {len(lecturas)} reads, largest difference "
+              f"{medidas[0]:.3f}, still for {medidas[1]:.1%}, at 0.95 or more for {medidas[2]:.1%}, "
+              f"{medidas[3]} reads back", flush=True)
+    print(f"worst: largest difference {peores[0]:.3f}, still for {peores[1]:.1%}, at 0.95 or more for "
+          f"{peores[2]:.1%}, {peores[3]} reads back")
+    return 0
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="orden", required=True)
@@ -691,6 +764,10 @@ def main():
     g = generados("referencia", ("exe", "ref"), 60, 2)
     g.add_argument("--guarda", help="a folder to keep the worst cases' problems and answers in")
     g.add_argument("--esfuerzo", help="the reference's --esfuerzo (its own default when not given)")
+    v = sub.add_parser("avance")
+    v.add_argument("exe")
+    v.add_argument("carpetas", nargs="*")
+    v.add_argument("--paso", type=float, default=5, help="ms between reads of optimo.avance")
     f = sub.add_parser("formas")
     f.add_argument("exes", nargs="+")
     f.add_argument("--veces", type=int, default=3)
@@ -701,10 +778,13 @@ def main():
         a.tambien = [os.path.abspath(e) for e in a.tambien]
     if hasattr(a, "exes"):
         a.exes = [os.path.abspath(e) for e in a.exes]
+    if hasattr(a, "carpetas"):
+        a.carpetas = [os.path.abspath(c) for c in a.carpetas] or sorted(
+            os.path.join(REALISTAS, n) for n in os.listdir(REALISTAS) if os.path.isdir(os.path.join(REALISTAS, n)))
     for campo in ("exe", "ref", "guarda"):
         if getattr(a, campo, None):
             setattr(a, campo, os.path.abspath(getattr(a, campo)))
-    return {"realistas": realistas, "referencia": referencia, "formas": mide}[a.orden](a)
+    return {"realistas": realistas, "referencia": referencia, "formas": mide, "avance": avance}[a.orden](a)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "campo/escritura.h"
 
+#include <optional>
 #include <system_error>
 
 namespace zk::optimo {
@@ -9,7 +10,13 @@ namespace zk::optimo {
 std::string lineaAvance(unsigned milesimas) { return campo::fijo(milesimas / 1000.0, 3) + "\r\n"; }
 
 InformeAvance::InformeAvance(const Progreso& progreso, std::filesystem::path archivo, std::chrono::milliseconds paso)
-    : progreso_(progreso), archivo_(std::move(archivo)), paso_(paso)
+    : InformeAvance([&progreso] { return progreso.milesimas(); }, std::move(archivo), paso)
+{
+}
+
+InformeAvance::InformeAvance(std::function<unsigned()> milesimas, std::filesystem::path archivo,
+                             std::chrono::milliseconds paso)
+    : milesimas_(std::move(milesimas)), archivo_(std::move(archivo)), paso_(paso)
 {
     // Without a thread of its own the search runs untold.
     try {
@@ -34,13 +41,13 @@ InformeAvance::~InformeAvance()
 
 void InformeAvance::trabaja()
 {
-    std::string escrita;
+    std::optional<unsigned> escrita;
     std::unique_lock<std::mutex> l(cerrojo_);
     while (!fin_) {
-        const std::string linea = lineaAvance(progreso_.milesimas());
-        if (linea != escrita) try {
-                campo::escribeAtomico(archivo_, linea);
-                escrita = linea;
+        const unsigned m = milesimas_();
+        if (!escrita || m > *escrita) try {
+                campo::escribeAtomico(archivo_, lineaAvance(m));
+                escrita = m;
             } catch (const std::exception&) {
             }
         aviso_.wait_for(l, paso_, [this] { return fin_; });

@@ -44,6 +44,25 @@ std::size_t conductorReferencia(const Problema& p)
 
 bool menor(const Pieza& a, const Pieza& b) { return a.s.f < b.s.f; }
 
+// The search's stages, in the order it runs them: the plan a watcher is told.
+enum Fase : std::size_t {
+    Frugal,
+    Arranques,
+    Refino,      // the starts refined briefly
+    Refino2,     // the best quarter and their other layouts further
+    Evolucion,
+    Pulido,      // the basins of the last populations
+    Criba,       // every candidate on the best designs
+    Pares,       // the best candidates refined
+    Esquinas,    // the best pair with a conductor at each corner
+    Saltos,      // hops between basins
+    Final,
+    fases
+};
+
+// Hops are refined side by side, a round at a time (`saltaCuencas`).
+constexpr std::size_t saltosPorRonda = 8;
+
 class Busqueda {
 public:
     Busqueda(const Problema& p, Progreso* progreso) : o_(p), referencia_(conductorReferencia(p)), progreso_(progreso)
@@ -51,7 +70,7 @@ public:
         presupuesto_ = std::clamp<std::size_t>(std::size_t(presupuestoTotal / o_.coste()), evaluacionesMinimas,
                                                evaluacionesMaximas);
         if (progreso_) {
-            progreso_->planea(evaluacionesFrugales(o_) + presupuesto_);
+            progreso_->planea(plan());
             o_.cuentaEn(progreso_);
         }
     }
@@ -61,7 +80,7 @@ public:
     // further along the line, on bounds that keep this one's.
     Solucion busca(const Problema& comoAntes, double desplazamiento)
     {
-        etapa(evaluacionesFrugales(o_));
+        etapa(Frugal);
         Objetivo antes(comoAntes);
         if (progreso_) antes.cuentaEn(progreso_);
         Pieza base = frugal(antes, conductorReferencia(comoAntes));
@@ -98,11 +117,49 @@ public:
 private:
     std::size_t coordenadas() const { return 2 * std::size_t(o_.conductores()); }
 
+    // What each stage is planned to spend, as the stages below share the work out; the last
+    // one's as if those before spent their plans. Evaluations side by side take the time of
+    // fewer.
+    std::vector<Etapa> plan() const
+    {
+        const std::size_t hilos = hilosBusqueda(), candidatos = o_.problema().candidatos.size();
+        const std::size_t inicios = refinadosPrimero(), cuantas = evolucionesEn(), esquinas = 4 * std::size_t(o_.conductores());
+        const std::size_t breves = std::min<std::size_t>(4, candidatos), finales = 4 + 2;
+        std::vector<Etapa> r(fases);
+        r[Frugal] = etapaFrugal(o_);
+        r[Arranques] = enLado(presupuesto_ / 7, 1);
+        r[Refino] = enLado(presupuesto_ * 3 / 20, std::min(hilos, inicios));
+        r[Refino2] = enLado(presupuesto_ * 3 / 20, std::min(hilos, std::max<std::size_t>(2, inicios / 4) + 4));
+        r[Evolucion] = enLado(presupuesto_ * 3 / 20, std::min(hilos, cuantas));
+        r[Pulido] = enLado(presupuesto_ / 30, std::min(hilos, 4 * cuantas));
+        r[Criba] = enLado((candidatos - 1) * disenosCribados(4), 1);
+        r[Pares] = enLado(presupuesto_ / 10, std::min(hilos, breves));
+        const Etapa lejos = enLado(esquinas * (porEsquina() + porEsquina() / 2), std::min(hilos, esquinas));
+        r[Esquinas] = {esquinas + lejos.evaluaciones, double(esquinas) + lejos.peso};
+        r[Saltos] = enLado(presupuesto_ * 3 / 10, std::min(hilos, saltosPorRonda));
+        std::size_t antes = 0;
+        for (std::size_t i = Arranques; i < Final; ++i) antes += r[i].evaluaciones;
+        r[Final] = enLado(trabajoFinal(presupuesto_, antes), std::min(hilos, finales));
+        return r;
+    }
+    std::size_t refinadosPrimero() const
+    {
+        return std::clamp<std::size_t>(presupuesto_ / 6000, 4, o_.conductores() == 2 ? 32 : 64);
+    }
+    std::size_t evolucionesEn() const { return o_.conductores() == 4 ? 4 : 2; }
+    // Designs each candidate is judged on, of `mejores`: within a tenth of the work however
+    // many candidates there are.
+    std::size_t disenosCribados(std::size_t mejores) const
+    {
+        return std::clamp<std::size_t>(presupuesto_ / 10 / o_.problema().candidatos.size(), 1, mejores);
+    }
+    std::size_t porEsquina() const { return presupuesto_ / 600; }
+
     // Starts: a seventh of the work. None, where the frugal search found no place either, is no
     // loop at all.
     std::vector<Diseno> arranques(bool hayOtro)
     {
-        etapa(presupuesto_ / 7);
+        etapa(Arranques);
         std::vector<Diseno> inicios = muestras(o_, presupuesto_ / 7, referencia_);
         cuentaDesde({});
         if (inicios.empty() && !hayOtro)
@@ -115,12 +172,10 @@ private:
     // problem allows, the more starts; loops of more conductors have more layouts to tell apart.
     std::vector<Pieza> refinaInicios(const std::vector<Diseno>& inicios)
     {
-        etapa(presupuesto_ * 3 / 10);
-        const std::size_t tope = o_.conductores() == 2 ? 32 : 64;
         std::vector<Pieza> refinados;
-        for (Diseno& s : variados(inicios, coordenadas(), std::clamp<std::size_t>(presupuesto_ / 6000, 4, tope)))
-            refinados.push_back({std::move(s), referencia_, {}});
+        for (Diseno& s : variados(inicios, coordenadas(), refinadosPrimero())) refinados.push_back({std::move(s), referencia_, {}});
         for (const double paso : {2.0, 1.0}) {
+            etapa(paso == 2.0 ? Refino : Refino2);
             const std::size_t porInicio = presupuesto_ * 3 / 20 / refinados.size();
             refinados = reparte(o_, refinados.size(), [&](Objetivo& o, std::size_t i) {
                 if (paso == 2.0) return Pieza{simplex(o, refinados[i].s, referencia_, paso, porInicio), referencia_, {}};
@@ -149,8 +204,8 @@ private:
     // polish its best alone had (`cuencasARefinar`).
     std::vector<Pieza> evoluciones(std::vector<Diseno> inicios, const std::vector<Pieza>& refinados)
     {
-        etapa(presupuesto_ * 3 / 20 + presupuesto_ / 30);
-        const std::size_t cuantas = o_.conductores() == 4 ? 4 : 2;
+        etapa(Evolucion);
+        const std::size_t cuantas = evolucionesEn();
         std::vector<Diseno> semillas = disenosDe(refinados);
         for (Diseno& s : distintos(std::move(inicios), coordenadas(), cuantas * 3 * o_.dimension()))
             semillas.push_back(std::move(s));
@@ -162,6 +217,7 @@ private:
             ultimas[e] = evoluciona(o, propias, referencia_, porEvolucion, 0xE5u + e);
             return Pieza{};
         }));
+        etapa(Pulido);
         std::vector<Encargo> encargos;
         for (std::vector<Diseno>& u : ultimas)
             for (Encargo& c : cuencasARefinar(std::move(u), coordenadas(), presupuesto_ / 30 / cuantas))
@@ -179,11 +235,12 @@ private:
     // design between lies higher. A few hundredths of the work.
     std::vector<Pieza> conSaltos(std::vector<Pieza> pares)
     {
+        etapa(Esquinas);
         const std::size_t k = pares.front().k;
         const Trabajo antes = o_.trabajo();
         const std::vector<Diseno> lejos = saltos(o_, {pares.front().s}, k);
         cuentaDesde(antes);
-        const std::size_t porSalto = presupuesto_ / 600;
+        const std::size_t porSalto = porEsquina();
         std::vector<Pieza> r = reparte(o_, lejos.size(), [&](Objetivo& o, std::size_t i) {
             return Pieza{minimax(o, simplex(o, lejos[i], k, 1.0, porSalto), k, porSalto / 2), k, {}};
         });
@@ -199,7 +256,7 @@ private:
     std::vector<Pieza> cuencas(std::vector<Pieza> pares)
     {
         const std::size_t plan = presupuesto_ * 3 / 10;
-        etapa(plan);
+        etapa(Saltos);
         Cuencas c = saltaCuencas(o_, std::move(pares), plan);
         trabajo_ += c.trabajo;
         return std::move(c.piezas);
@@ -209,7 +266,7 @@ private:
     // end (`remata`): the rest of the work, at least a tenth of it (`trabajoFinal`).
     Pieza termina(std::vector<Pieza> pares)
     {
-        etapa(presupuesto_);
+        etapa(Final);
         pares.resize(std::min<std::size_t>(4, pares.size()));
         const Trabajo antes = o_.trabajo();
         for (Diseno& s : variantes(o_, {pares.front().s}, pares.front().k)) pares.push_back({std::move(s), pares.front().k, {}});
@@ -226,12 +283,11 @@ private:
     // few best candidates refined briefly, and every pair ordered by field.
     std::vector<Pieza> criba(const std::vector<Pieza>& refinados)
     {
-        etapa(presupuesto_ / 5);
+        etapa(Criba);
         const std::vector<Diseno> mejores = distintos(disenosDe(refinados), coordenadas(), 4);
         const std::size_t candidatos = o_.problema().candidatos.size();
         std::vector<Pieza> porCandidato(candidatos);
-        // Within a tenth of the work however many candidates there are.
-        const std::size_t disenos = std::clamp<std::size_t>(presupuesto_ / 10 / candidatos, 1, mejores.size());
+        const std::size_t disenos = disenosCribados(mejores.size());
         const Trabajo antes = o_.trabajo();
         for (std::size_t k = 0; k < candidatos; ++k) {
             porCandidato[k].k = k;
@@ -246,6 +302,7 @@ private:
 
         // The reference's own designs stay among the pairs, so that the screen never loses
         // what the first refinement found.
+        etapa(Pares);
         const std::size_t breves = std::min<std::size_t>(4, porCandidato.size());
         const std::size_t porPar = presupuesto_ / 10 / breves;
         std::vector<Pieza> pares = reparte(o_, breves, [&](Objetivo& o, std::size_t i) {
@@ -257,11 +314,10 @@ private:
         return pares;
     }
 
-    // What a watcher is told: a stage of the search planned at `evaluaciones`, whatever it
-    // ends up spending.
-    void etapa(std::size_t evaluaciones)
+    // What a watcher is told: a stage of the plan starts, whatever those before spent.
+    void etapa(Fase f)
     {
-        if (progreso_) progreso_->etapa(evaluaciones);
+        if (progreso_) progreso_->etapa(f);
     }
 
     static std::vector<Diseno> disenosDe(const std::vector<Pieza>& piezas)
@@ -305,6 +361,11 @@ private:
 
 Solucion optimiza(const Problema& p, Progreso* progreso)
 {
+    return optimiza(p, progreso, [&p](const Solucion& s) { return admisible(p, s); });
+}
+
+Solucion optimiza(const Problema& p, Progreso* progreso, const std::function<bool(const Solucion&)>& admite)
+{
     // The frugal search on the problem where it stands, and with the distance round the phases
     // the earlier search kept (the clearance added without a circles file too): it is then the
     // earlier search itself, and its answer keeps this problem's bounds.
@@ -315,7 +376,7 @@ Solucion optimiza(const Problema& p, Progreso* progreso)
     Solucion s = devuelta(Busqueda(colocadoAsi, progreso).busca(comoAntes, -c.desplazamiento), c);
     // A conductor on an edge to the bit may fall a rounding inside it back in its own place:
     // the problem is then searched where it stands.
-    return admisible(p, s) ? s : Busqueda(p, progreso).busca(comoAntes, 0);
+    return admite(s) ? s : Busqueda(p, progreso).busca(comoAntes, 0);
 }
 
 } // namespace zk::optimo

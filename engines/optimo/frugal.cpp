@@ -15,11 +15,30 @@ constexpr std::size_t maximoFrugal = 40000;
 
 bool menorDiseno(const Diseno& a, const Diseno& b) { return a.f < b.f; }
 
+// The designs refined, and those every candidate is screened on, of `refinados` at most.
+std::size_t elegidosFrugales(std::size_t presupuesto) { return std::clamp<std::size_t>(presupuesto / 2500, 6, 16); }
+std::size_t cribadosFrugales(std::size_t presupuesto, std::size_t candidatos, std::size_t refinados)
+{
+    return std::clamp<std::size_t>(presupuesto / 10 / candidatos, 1, std::min<std::size_t>(3, refinados));
+}
+
 } // namespace
 
 std::size_t evaluacionesFrugales(const Objetivo& o)
 {
     return std::clamp<std::size_t>(std::size_t(productosFrugales / o.costeCampo()), minimoFrugal, maximoFrugal);
+}
+
+Etapa etapaFrugal(const Objetivo& o)
+{
+    const std::size_t presupuesto = evaluacionesFrugales(o), hilos = hilosBusqueda();
+    const std::size_t inicios = presupuesto * 3 / 10, refino = presupuesto / 2;
+    const std::size_t criba = cribadosFrugales(presupuesto, o.problema().candidatos.size(), elegidosFrugales(presupuesto)) *
+                              o.problema().candidatos.size();
+    const std::size_t gastadas = inicios + refino + criba;
+    const std::size_t resto = gastadas < presupuesto ? presupuesto - gastadas : presupuesto / 10;
+    return {gastadas + resto, double(inicios + criba) + enLado(refino, std::min(hilos, elegidosFrugales(presupuesto))).peso +
+                                  enLado(resto, std::min<std::size_t>(hilos, 2)).peso};
 }
 
 Pieza frugal(const Objetivo& base, std::size_t referencia)
@@ -40,7 +59,7 @@ Pieza frugal(const Objetivo& base, std::size_t referencia)
     if (inicios.empty()) return {{}, referencia, trabajo};
     std::sort(inicios.begin(), inicios.end(), menorDiseno);
     const std::vector<Diseno> elegidos =
-        distintos(std::move(inicios), coords, std::clamp<std::size_t>(presupuesto / 2500, 6, 16));
+        distintos(std::move(inicios), coords, elegidosFrugales(presupuesto));
 
     const std::size_t porInicio = presupuesto / 2 / elegidos.size();
     std::vector<Pieza> refinados = reparte(base, elegidos.size(), [&](Objetivo& h, std::size_t i) {
@@ -51,8 +70,7 @@ Pieza frugal(const Objetivo& base, std::size_t referencia)
 
     // Every candidate on the best designs, within a tenth of the work however many there are.
     const std::size_t candidatos = base.problema().candidatos.size();
-    const std::size_t disenos =
-        std::clamp<std::size_t>(presupuesto / 10 / candidatos, 1, std::min<std::size_t>(3, refinados.size()));
+    const std::size_t disenos = cribadosFrugales(presupuesto, candidatos, refinados.size());
     std::vector<Pieza> pares;
     antes = o.trabajo();
     for (std::size_t i = 0; i < disenos; ++i)

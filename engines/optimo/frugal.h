@@ -13,6 +13,10 @@ namespace zk::optimo {
 // products, between 1500 and 40,000.
 std::size_t evaluacionesFrugales(const Objetivo& o);
 
+// What it spends, for a watcher: its starts and screen on one thread, its refinements side by
+// side.
+Etapa etapaFrugal(const Objetivo& o);
+
 // Its best design and conductor, with conductor `referencia` for the geometry, and the work it
 // spent; an infinite field where none of its starts keeps every bound.
 Pieza frugal(const Objetivo& base, std::size_t referencia);
