@@ -259,5 +259,10 @@ TEST_F(Lugares, TheResultsWindowComesMinimisedAskingForAttention)
     EXPECT_FALSE(escritorio().mapeada(x));
 }
 
+TEST_F(Lugares, TheResultsWindowRestoredStandsCentredWithItsWholeFrameOnTheScreen)
+{
+    compruebaResultadosRestaurados();
+}
+
 } // namespace
 } // namespace zk::prueba

@@ -1,12 +1,16 @@
 #include "marco_anunciado.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #ifdef ZK_CON_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,6 +81,41 @@ bool admite(Display* d, Atom peticion)
     return std::find(a.begin(), a.end(), long(peticion)) != a.end();
 }
 
+// Watches the window system's reports for the one that puts the window in a frame; Qt takes
+// the report in after this filter, so `haz` runs once it has.
+class Enmarque : public QObject, public QAbstractNativeEventFilter {
+public:
+    Enmarque(QWidget& ventana, Window raiz, std::function<void()> haz)
+        : QObject(&ventana), ventana_(&ventana), raiz_(raiz), haz_(std::move(haz))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Enmarque() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override
+    {
+        if (visto_ || tipo != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(mensaje);
+        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
+        const auto* r = static_cast<const xcb_reparent_notify_event_t*>(mensaje);
+        if (!ventana_ || r->window != ventana_->internalWinId() || r->parent == raiz_) return false;
+        visto_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (ventana_) haz_();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> ventana_;
+    const Window raiz_;
+    const std::function<void()> haz_;
+    bool visto_ = false;
+};
+
 } // namespace
 
 std::optional<QMargins> marcoAnunciado(QWidget& ventana)
@@ -118,6 +157,23 @@ std::optional<QMargins> marcoDicho(const QWidget& ventana)
     return marcoEnArbol(d, w);
 }
 
+void alEnmarcarse(QWidget& ventana, std::function<void()> haz)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    if (d && ventana.isWindow()) new Enmarque(ventana, DefaultRootWindow(d), std::move(haz));
+}
+
+void colocaIcono(QWidget& ventana, const QRect& cliente)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    if (!d || !ventana.isWindow() || !ventana.testAttribute(Qt::WA_WState_Created)) return;
+    XMoveResizeWindow(d, Window(ventana.internalWinId()), cliente.x(), cliente.y(), unsigned(cliente.width()),
+                      unsigned(cliente.height()));
+    XFlush(d);
+}
+
 bool maximizaElGestor()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -134,6 +190,8 @@ bool maximizaElGestor()
 
 std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
 std::optional<QMargins> marcoDicho(const QWidget&) { return std::nullopt; }
+void alEnmarcarse(QWidget&, std::function<void()>) {}
+void colocaIcono(QWidget&, const QRect&) {}
 bool maximizaElGestor() { return true; }
 
 #endif

@@ -1,6 +1,8 @@
 #pragma once
 #include <QMargins>
+#include <QRect>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,6 +24,17 @@ std::optional<QMargins> marcoAnunciado(QWidget& ventana);
 // the window as the window system has it. Nothing for a window not made yet or not framed, or
 // where there is no X11.
 std::optional<QMargins> marcoDicho(const QWidget& ventana);
+
+// Calls `haz` once the window manager has put `ventana`, a top-level window, in a frame of its
+// own: as it first manages the window, even one mapped as an icon, so that a window it announced
+// no frame for can be placed by the one it drew (marcoDicho) before the user can restore it.
+// Never where there is no X11 or no window manager frames the window.
+void alEnmarcarse(QWidget& ventana, std::function<void()> haz);
+
+// Puts the client area of `ventana`, which the window manager keeps as an icon, at `cliente`,
+// where it comes back once restored: asked of the window system itself, since Qt restores a
+// minimised window it is asked to move. Nothing where there is no X11.
+void colocaIcono(QWidget& ventana, const QRect& cliente);
 
 // Whether the window manager maximises a window asked to be: one that says it cannot (twm, which
 // lists no maximised state among the ones it keeps) leaves it at the size it was given. Taken to
