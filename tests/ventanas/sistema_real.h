@@ -118,24 +118,29 @@ protected:
         });
         return x && escritorio().iconica(*x) ? *x : 0;
     }
-    // The results window, restored from its icon as the user does, stands centred on the screen's
-    // free area with its whole frame, title bar and all, from its first frame on; then closed by
-    // its frame.
-    void compruebaResultadosRestaurados()
+    // The results window restored from its icon as the user does, once it stands centred on the
+    // screen's free area with its whole frame, title bar and all; 0 if it never comes up.
+    VentanaX restauraResultados()
     {
         const VentanaX x = calculaResultados();
-        ASSERT_NE(x, 0u) << "no results window came up as an icon";
+        if (!x) {
+            ADD_FAILURE() << "no results window came up as an icon";
+            return 0;
+        }
         const QRect libre = principal->screen()->availableGeometry();
         // Placed before the user could restore it, by the frame its window manager gives it.
         EXPECT_TRUE(esperaHasta([&] { return desvioDeCentros(escritorio().marcoDelIcono(x), libre) <= 1; }))
             << "as an icon its frame stands at " << describe(escritorio().marcoDelIcono(x)) << " on " << describe(libre);
         escritorio().desiconiza(x);
-        ASSERT_TRUE(esperaHasta([&] { return escritorio().mapeada(x); })) << "not restored";
-        const QRect primero = escritorio().marcoAlMapear(x);
-        EXPECT_TRUE(libre.contains(primero)) << "first frame " << describe(primero) << " off " << describe(libre);
-        EXPECT_LE(desvioDeCentros(primero, libre), 1) << "first frame " << describe(primero) << " on " << describe(libre);
-        EXPECT_TRUE(libre.contains(escritorio().marco(x))) << describe(x) << " off " << describe(libre);
-        EXPECT_GT(escritorio().cliente(x).top() - escritorio().marco(x).top(), 2) << "no title bar: " << describe(x);
+        EXPECT_TRUE(esperaHasta([&] {
+            const QRect marco = escritorio().marco(x);
+            return libre.contains(marco) && desvioDeCentros(marco, libre) <= 1 && escritorio().cliente(x).top() - marco.top() > 2;
+        })) << "restored: " << describe(x) << " on " << describe(libre);
+        return x;
+    }
+    // Closed by its frame, as the user does.
+    static void cierraResultados(VentanaX x)
+    {
         escritorio().pideCierre(x);
         EXPECT_TRUE(esperaHasta([&] { return !escritorio().conTitulo(QStringLiteral("Perfil de campo")); }))
             << "the results window does not close by its frame";

@@ -53,7 +53,10 @@ TEST_F(Twm, TheMainWindowsFrameFillsTheScreensFreeArea)
 // restored: with none, at the screen's corner with its title bar above the screen.
 TEST_F(Twm, TheResultsWindowRestoredStandsCentredWithItsWholeFrameOnTheScreen)
 {
-    compruebaResultadosRestaurados();
+    const VentanaX x = restauraResultados();
+    ASSERT_NE(x, 0u);
+    EXPECT_EQ(escritorio().marcoAlMapear(x), escritorio().marco(x)) << "its first frame stood elsewhere";
+    cierraResultados(x);
 }
 
 // No window waits for a frame twm never announces: each shows at once, its thread never put to
