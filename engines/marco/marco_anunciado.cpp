@@ -81,23 +81,26 @@ bool admite(Display* d, Atom peticion)
     return std::find(a.begin(), a.end(), long(peticion)) != a.end();
 }
 
-// Watches the window system's reports for the one that puts the window in a frame; Qt takes
-// the report in after this filter, so `haz` runs once it has.
-class Enmarque : public QObject, public QAbstractNativeEventFilter {
+// Watches the window system's reports for the window manager's first word on the window's state
+// (WM_STATE), which it sets once it has taken the window in, frame and place made; Qt takes the
+// report in after this filter, so `haz` runs once it has.
+class Gestionada : public QObject, public QAbstractNativeEventFilter {
 public:
-    Enmarque(QWidget& ventana, Window raiz, std::function<void()> haz)
-        : QObject(&ventana), ventana_(&ventana), raiz_(raiz), haz_(std::move(haz))
+    Gestionada(QWidget& ventana, Atom estado, std::function<void()> haz)
+        : QObject(&ventana), ventana_(&ventana), estado_(estado), haz_(std::move(haz))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~Enmarque() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~Gestionada() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override
     {
         if (visto_ || tipo != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(mensaje);
-        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
-        const auto* r = static_cast<const xcb_reparent_notify_event_t*>(mensaje);
-        if (!ventana_ || r->window != ventana_->internalWinId() || r->parent == raiz_) return false;
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(mensaje);
+        if (!ventana_ || p->window != ventana_->internalWinId() || p->atom != estado_ ||
+            p->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
         visto_ = true;
         QMetaObject::invokeMethod(
             this,
@@ -111,7 +114,7 @@ public:
 
 private:
     QPointer<QWidget> ventana_;
-    const Window raiz_;
+    const Atom estado_;
     const std::function<void()> haz_;
     bool visto_ = false;
 };
@@ -157,11 +160,11 @@ std::optional<QMargins> marcoDicho(const QWidget& ventana)
     return marcoEnArbol(d, w);
 }
 
-void alEnmarcarse(QWidget& ventana, std::function<void()> haz)
+void alGestionarse(QWidget& ventana, std::function<void()> haz)
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* d = x11 ? x11->display() : nullptr;
-    if (d && ventana.isWindow()) new Enmarque(ventana, DefaultRootWindow(d), std::move(haz));
+    if (d && ventana.isWindow()) new Gestionada(ventana, XInternAtom(d, "WM_STATE", False), std::move(haz));
 }
 
 void colocaIcono(QWidget& ventana, const QRect& cliente)
@@ -190,7 +193,7 @@ bool maximizaElGestor()
 
 std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
 std::optional<QMargins> marcoDicho(const QWidget&) { return std::nullopt; }
-void alEnmarcarse(QWidget&, std::function<void()>) {}
+void alGestionarse(QWidget&, std::function<void()>) {}
 void colocaIcono(QWidget&, const QRect&) {}
 bool maximizaElGestor() { return true; }
 

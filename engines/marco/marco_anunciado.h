@@ -25,11 +25,11 @@ std::optional<QMargins> marcoAnunciado(QWidget& ventana);
 // where there is no X11.
 std::optional<QMargins> marcoDicho(const QWidget& ventana);
 
-// Calls `haz` once the window manager has put `ventana`, a top-level window, in a frame of its
-// own: as it first manages the window, even one mapped as an icon, so that a window it announced
-// no frame for can be placed by the one it drew (marcoDicho) before the user can restore it.
-// Never where there is no X11 or no window manager frames the window.
-void alEnmarcarse(QWidget& ventana, std::function<void()> haz);
+// Calls `haz` once the window manager has taken `ventana`, a top-level window, in: framed and
+// placed it, and said so in its state (WM_STATE), as it does for one mapped as an icon too, so
+// that the window can be placed by its frame (marcoDicho) before the user can restore it. Never
+// where there is no X11 or no window manager.
+void alGestionarse(QWidget& ventana, std::function<void()> haz);
 
 // Puts the client area of `ventana`, which the window manager keeps as an icon, at `cliente`,
 // where it comes back once restored: asked of the window system itself, since Qt restores a

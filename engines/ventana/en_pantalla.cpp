@@ -13,7 +13,7 @@ void colocaEnPantalla(QWidget& ventana)
 {
     // Placed before it is mapped, by a frame asked of the window manager, it would be mapped as a
     // normal window: Qt asks for an icon only of a window it has not placed.
-    alEnmarcarse(ventana, [&ventana] {
+    alGestionarse(ventana, [&ventana] {
         const std::optional<QMargins> marco = marcoDicho(ventana);
         const QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
         if (!marco || !pantalla) return;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace zk::prueba {
@@ -101,11 +102,14 @@ struct CasoUsuario {
     std::function<QRect(const QRect& ajustada)> donde;
 };
 
-class Usuario : public Twm, public ::testing::WithParamInterface<CasoUsuario> {};
+// A failure names the case, not its bytes.
+void PrintTo(const CasoUsuario& c, std::ostream* os) { *os << c.nombre; }
+
+class UsuarioEnTwm : public Twm, public ::testing::WithParamInterface<CasoUsuario> {};
 
 // The fit of the main window's frame to the screen's free area goes on at every new frame until
 // the user moves or sizes the window, and then leaves it where the user put it.
-TEST_P(Usuario, TheMainWindowStaysWhereTheUserPutsIt)
+TEST_P(UsuarioEnTwm, TheMainWindowStaysWhereTheUserPutsIt)
 {
     const VentanaX x = xPrincipal();
     ASSERT_TRUE(esperaHasta([&] { return escritorio().marco(x) == libre() && principal->geometry() == escritorio().cliente(x); }))
@@ -118,7 +122,7 @@ TEST_P(Usuario, TheMainWindowStaysWhereTheUserPutsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Usuario,
+    Casos, UsuarioEnTwm,
     ::testing::Values(
         CasoUsuario{"moved", [](VentanaX x) { escritorio().pideLugar(x, 120, 90); },
                     [](const QRect& a) { return QRect(QPoint(120, 90), a.size()); }},
