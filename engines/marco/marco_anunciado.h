@@ -1,4 +1,6 @@
 #pragma once
+// What the window manager says of a window's frame, for the system's windows and the field
+// engine's results window alike.
 #include <QMargins>
 #include <QRect>
 

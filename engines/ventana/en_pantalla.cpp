@@ -11,8 +11,8 @@ namespace zk::campo {
 
 void colocaEnPantalla(QWidget& ventana)
 {
-    // Placed before it is mapped, by a frame asked of the window manager, it would be mapped as a
-    // normal window: Qt asks for an icon only of a window it has not placed.
+    // Not before it is shown: Qt maps a window given a place beforehand as a normal window, not
+    // as an icon, and restores a minimised one it is asked to move.
     alGestionarse(ventana, [&ventana] {
         const std::optional<QMargins> marco = marcoDicho(ventana);
         const QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
