@@ -1,5 +1,7 @@
 #include "ventana_perfil.h"
 
+#include "en_pantalla.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -167,6 +169,7 @@ QWidget* ventanaPerfil(const std::vector<PuntoPerfil>& p, Idioma idioma)
 
 void muestraMinimizada(QWidget& ventana)
 {
+    colocaEnPantalla(ventana);
     ventana.showMinimized();
     QApplication::alert(&ventana);
 }

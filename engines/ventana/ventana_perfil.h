@@ -26,7 +26,7 @@ QWidget* ventanaPerfil(const std::vector<PuntoPerfil>& perfil, Idioma idioma);
 
 // Shows `ventana` minimised, its task-bar entry asking for attention: the window the engine
 // was started from stays as the user left it, in front and usable, until the user restores
-// the results.
+// the results, which then stand centred on the screen with their whole frame on it.
 void muestraMinimizada(QWidget& ventana);
 
 } // namespace zk::campo

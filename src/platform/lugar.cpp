@@ -1,7 +1,7 @@
 #include "lugar.h"
 
 #include "dialogo.h"
-#include "marco_anunciado.h"
+#include "marco/marco_anunciado.h"
 #include "modales.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-#include <algorithm>
 #include <optional>
 
 namespace zk {
@@ -228,12 +227,6 @@ void tomaDueno(QWidget& ventana, const QWidget* dueno)
     propio->setTransientParent(suyo);
 }
 
-int enTramo(int inicio, int largo, int tramoInicio, int tramoLargo)
-{
-    if (largo > tramoLargo) return tramoInicio;
-    return std::clamp(inicio, tramoInicio, tramoInicio + tramoLargo - largo);
-}
-
 } // namespace
 
 void muestraMaximizada(QWidget& ventana)
@@ -254,16 +247,6 @@ QRect zonaVista(const QWidget& ventana)
         if (ventana.windowState() & Qt::WindowMaximized) return ventana.screen()->availableGeometry();
     }
     return ventana.geometry().marginsAdded(marcoDe(ventana));
-}
-
-QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla)
-{
-    QPoint p(zona.x() + (zona.width() - marco.width()) / 2, zona.y() + (zona.height() - marco.height()) / 2);
-    if (pantalla.isValid()) {
-        p.setX(enTramo(p.x(), marco.width(), pantalla.x(), pantalla.width()));
-        p.setY(enTramo(p.y(), marco.height(), pantalla.y(), pantalla.height()));
-    }
-    return p;
 }
 
 void colocaCadaDialogo(QObject& aplicacion) { aplicacion.installEventFilter(new Colocador(&aplicacion)); }

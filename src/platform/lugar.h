@@ -1,4 +1,6 @@
 #pragma once
+#include "marco/centrado.h"
+
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
@@ -17,10 +19,6 @@ enum class Lugar {
 // What the user sees `ventana` take, frame included. One not shown yet but already set to
 // maximised (or full screen) will take its screen's free area (or the whole screen).
 QRect zonaVista(const QWidget& ventana);
-
-// The top-left corner that centres a frame of `marco` on `zona`, moved inside `pantalla`
-// where it fits there.
-QPoint centrado(QSize marco, const QRect& zona, const QRect& pantalla);
 
 // Moves `ventana`, about to be shown, where `lugar` puts it: centred on `dueno` (on the
 // screen when there is none) or on the screen, and kept on the screen. Its frame counts: one

@@ -1,7 +1,8 @@
 #include "trabajo.h"
 
 #include "espera.h"
-#include "marco_anunciado.h"
+
+#include "marco/marco_anunciado.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -310,6 +310,11 @@ QRect EscritorioX::marco(VentanaX w) const
     return exterior(dpy(conexion_), w);
 }
 
+QRect EscritorioX::marcoDelIcono(VentanaX w) const
+{
+    return exterior(dpy(conexion_), w);
+}
+
 bool EscritorioX::mapeada(VentanaX w) const
 {
     XWindowAttributes a;
@@ -344,7 +349,12 @@ std::optional<VentanaX> EscritorioX::conTitulo(const QString& titulo) const
 {
     Display* d = dpy(conexion_);
     const Atom utf8 = atomo("UTF8_STRING"), nombre = atomo("_NET_WM_NAME");
-    for (unsigned long w : propiedad(d, DefaultRootWindow(d), atomo("_NET_CLIENT_LIST"), XA_WINDOW))
+    std::vector<unsigned long> gestionadas = propiedad(d, DefaultRootWindow(d), atomo("_NET_CLIENT_LIST"), XA_WINDOW);
+    if (gestionadas.empty()) {
+        leeSucesos();
+        for (const auto& [cliente, marco] : enMarco_) gestionadas.push_back(cliente);
+    }
+    for (unsigned long w : gestionadas)
         if (texto(d, w, nombre, utf8) == titulo) return w;
     return std::nullopt;
 }
@@ -369,6 +379,33 @@ void EscritorioX::pideMaximizada(VentanaX w, bool maximizada) const
 void EscritorioX::pideTamano(VentanaX w, int ancho, int alto) const
 {
     XResizeWindow(dpy(conexion_), w, unsigned(ancho), unsigned(alto));
+    XFlush(dpy(conexion_));
+}
+
+void EscritorioX::pideLugar(VentanaX w, int x, int y) const
+{
+    XMoveWindow(dpy(conexion_), w, x, y);
+    XFlush(dpy(conexion_));
+}
+
+void EscritorioX::desiconiza(VentanaX w) const
+{
+    // A window manager takes an icon's map request for a restore.
+    XMapWindow(dpy(conexion_), w);
+    XFlush(dpy(conexion_));
+}
+
+void EscritorioX::pideCierre(VentanaX w) const
+{
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = atomo("WM_PROTOCOLS");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(atomo("WM_DELETE_WINDOW"));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy(conexion_), w, False, NoEventMask, &e);
     XFlush(dpy(conexion_));
 }
 

@@ -42,6 +42,9 @@ public:
     // from the X server's reports as they came: the first place the user saw, however soon
     // it moved after. Empty for a window never framed.
     QRect marcoAlMapear(VentanaX w) const;
+    // Where the frame of `w` stands now, mapped or not: a minimised window's, where the window
+    // manager will show it once restored; the window itself where it has no frame.
+    QRect marcoDelIcono(VentanaX w) const;
     // The client area on the root window.
     QRect cliente(VentanaX w) const;
     bool mapeada(VentanaX w) const;
@@ -51,7 +54,8 @@ public:
     QStringList estados(VentanaX w) const;
     // WM_STATE says IconicState: the window manager has minimised it.
     bool iconica(VentanaX w) const;
-    // The managed window whose _NET_WM_NAME is `titulo`, if there is one.
+    // The managed window whose _NET_WM_NAME is `titulo`, if there is one: of those the window
+    // manager lists, or, where it lists none (twm), of those it has framed.
     std::optional<VentanaX> conTitulo(const QString& titulo) const;
     // The window manager's frame of `w` (_NET_FRAME_EXTENTS: left, right, top, bottom).
     std::optional<QMargins> extension(VentanaX w) const;
@@ -61,6 +65,12 @@ public:
     void pideMaximizada(VentanaX w, bool maximizada) const;
     // Asks for a new client size, as a user dragging the frame's corner does.
     void pideTamano(VentanaX w, int ancho, int alto) const;
+    // Asks for the client area's top-left corner at `x`, `y`, as a user dragging the title bar does.
+    void pideLugar(VentanaX w, int x, int y) const;
+    // Restores a minimised window, as the window manager's icon manager or a pager does.
+    void desiconiza(VentanaX w) const;
+    // Asks the window to close, as the frame's close button does.
+    void pideCierre(VentanaX w) const;
 
 private:
     void para();

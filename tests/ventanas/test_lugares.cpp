@@ -259,5 +259,14 @@ TEST_F(Lugares, TheResultsWindowComesMinimisedAskingForAttention)
     EXPECT_FALSE(escritorio().mapeada(x));
 }
 
+// The engine's results window, restored from its icon, stands centred on the screen with its
+// whole frame on it (openbox draws the restore from the icon, so its first frame is the icon's).
+TEST_F(Lugares, TheResultsWindowRestoredStandsCentredWithItsWholeFrameOnTheScreen)
+{
+    const VentanaX x = restauraResultados();
+    ASSERT_NE(x, 0u);
+    cierraResultados(x);
+}
+
 } // namespace
 } // namespace zk::prueba

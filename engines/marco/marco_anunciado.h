@@ -1,6 +1,10 @@
 #pragma once
+// What the window manager says of a window's frame, for the system's windows and the field
+// engine's results window alike.
 #include <QMargins>
+#include <QRect>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,6 +26,17 @@ std::optional<QMargins> marcoAnunciado(QWidget& ventana);
 // the window as the window system has it. Nothing for a window not made yet or not framed, or
 // where there is no X11.
 std::optional<QMargins> marcoDicho(const QWidget& ventana);
+
+// Calls `haz` once the window manager has taken `ventana`, a top-level window, in: framed and
+// placed it, and said so in its state (WM_STATE), as it does for one mapped as an icon too, so
+// that the window can be placed by its frame (marcoDicho) before the user can restore it. Never
+// where there is no X11 or no window manager.
+void alGestionarse(QWidget& ventana, std::function<void()> haz);
+
+// Puts the client area of `ventana`, which the window manager keeps as an icon, at `cliente`,
+// where it comes back once restored: asked of the window system itself, since Qt restores a
+// minimised window it is asked to move. Nothing where there is no X11.
+void colocaIcono(QWidget& ventana, const QRect& cliente);
 
 // Whether the window manager maximises a window asked to be: one that says it cannot (twm, which
 // lists no maximised state among the ones it keeps) leaves it at the size it was given. Taken to

@@ -1,12 +1,16 @@
 #include "marco_anunciado.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #ifdef ZK_CON_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,6 +81,44 @@ bool admite(Display* d, Atom peticion)
     return std::find(a.begin(), a.end(), long(peticion)) != a.end();
 }
 
+// Watches the window system's reports for the window manager's first word on the window's state
+// (WM_STATE), which it sets once it has taken the window in, frame and place made; Qt takes the
+// report in after this filter, so `haz` runs once it has.
+class Gestionada : public QObject, public QAbstractNativeEventFilter {
+public:
+    Gestionada(QWidget& ventana, Atom estado, std::function<void()> haz)
+        : QObject(&ventana), ventana_(&ventana), estado_(estado), haz_(std::move(haz))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Gestionada() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override
+    {
+        if (visto_ || tipo != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(mensaje);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(mensaje);
+        if (!ventana_ || p->window != ventana_->internalWinId() || p->atom != estado_ ||
+            p->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        visto_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (ventana_) haz_();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> ventana_;
+    const Atom estado_;
+    const std::function<void()> haz_;
+    bool visto_ = false;
+};
+
 } // namespace
 
 std::optional<QMargins> marcoAnunciado(QWidget& ventana)
@@ -118,6 +160,23 @@ std::optional<QMargins> marcoDicho(const QWidget& ventana)
     return marcoEnArbol(d, w);
 }
 
+void alGestionarse(QWidget& ventana, std::function<void()> haz)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    if (d && ventana.isWindow()) new Gestionada(ventana, XInternAtom(d, "WM_STATE", False), std::move(haz));
+}
+
+void colocaIcono(QWidget& ventana, const QRect& cliente)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    if (!d || !ventana.isWindow() || !ventana.testAttribute(Qt::WA_WState_Created)) return;
+    XMoveResizeWindow(d, Window(ventana.internalWinId()), cliente.x(), cliente.y(), unsigned(cliente.width()),
+                      unsigned(cliente.height()));
+    XFlush(d);
+}
+
 bool maximizaElGestor()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -142,6 +201,8 @@ void sincronizaConElServidor()
 void sincronizaConElServidor() {}
 std::optional<QMargins> marcoAnunciado(QWidget&) { return std::nullopt; }
 std::optional<QMargins> marcoDicho(const QWidget&) { return std::nullopt; }
+void alGestionarse(QWidget&, std::function<void()>) {}
+void colocaIcono(QWidget&, const QRect&) {}
 bool maximizaElGestor() { return true; }
 
 #endif
