@@ -22,7 +22,11 @@ namespace {
 constexpr int kFinMs = 120000;
 
 int pidfd(int pid) { return int(syscall(SYS_pidfd_open, pid, 0)); }
-bool termina(int fd) { pollfd p{fd, POLLIN, 0}; return poll(&p, 1, kFinMs) == 1; }
+bool termina(int fd, int limiteMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, limiteMs) == 1;
+}
 
 // Runs the program that starts a desktop under `gestor`; its pid, and what it said.
 int lanzaHijo(const char* gestor, std::string& dicho)
@@ -67,12 +71,18 @@ TEST(Escritorio, EndsWithTheProgramThatStartedItHoweverItEnds)
         ASSERT_TRUE(leidos) << "the program started no desktop: \"" << dicho << "\"";
         EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == c.senal);
         const char* nombres[] = {"Xvfb", c.gestor};
+        bool quedan = false;
         for (int i = 0; i < 2; ++i) {
-            ASSERT_GE(procesos[i], 0) << nombres[i] << " had ended before its program";
-            EXPECT_TRUE(termina(procesos[i])) << nombres[i] << " outlived the program that started it";
+            EXPECT_GE(procesos[i], 0) << nombres[i] << " had ended before its program";
+            if (procesos[i] < 0) continue;
+            // One left says it all: the next is not waited for as long.
+            const bool fin = termina(procesos[i], quedan ? 0 : kFinMs);
+            EXPECT_TRUE(fin) << nombres[i] << " outlived the program that started it";
+            quedan = quedan || !fin;
             syscall(SYS_pidfd_send_signal, procesos[i], SIGKILL, nullptr, 0);
             close(procesos[i]);
         }
+        if (quedan) break; // each case more would wait as long to say the same
     }
 }
 
