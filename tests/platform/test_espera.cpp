@@ -153,8 +153,9 @@ TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
             }
             visible = d->isVisible();
         };
-        // Far past the time the looks take: a bar of the time limit would show it.
-        PeticionEspera w = esperaDeOptimizacion(p, 1500);
+        // Far past the time the looks take, however slow: a bar of the time limit would still
+        // show, a determinate one where the program tells nothing.
+        PeticionEspera w = esperaDeOptimizacion(p, kGuardiaMs);
         const int looks = int(c.dice.size());
         w.listo = [&] { return p->consultas >= looks; };
         if (c.informa) w.avance = [&] { return c.dice[std::size_t(p->consultas - 1)]; };
