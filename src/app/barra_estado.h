@@ -35,7 +35,7 @@ private:
     std::array<QLabel*, 9> panels_{};
     FuenteBloqueos bloqueos_;
     Reloj ahora_;
-    QTimer reloj_;
+    QTimer reloj_{this}; // a child, so that its pace can be read
 };
 
 // Caps Lock and Num Lock as the platform tells them; nullopt where it cannot.

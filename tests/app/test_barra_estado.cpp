@@ -1,5 +1,6 @@
 // The status bar as the user reads it: each lock indicator lit by its own key, the system's date
 // and time, and the texts of the other panels, in either language of the start-up.
+#include "guardia.h"
 #include "sistema_prueba.h"
 
 #include "app/barra_estado.h"
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace zk;
@@ -26,12 +28,12 @@ protected:
     BarraEstado& barra() { return *principal->StatusBar1; }
 };
 
-// Lets the event loop run, and nothing else, until `hecho` holds or 1.5 s have passed.
+// Lets the event loop run, and nothing else, until `hecho` holds or only a hang is left.
 bool esperaHasta(const std::function<bool()>& hecho)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (!hecho() && reloj.elapsed() < 1500) {
+    while (!hecho() && reloj.elapsed() < kGuardiaMs) {
         QEventLoop bucle;
         QTimer::singleShot(20, &bucle, &QEventLoop::quit);
         bucle.exec();
@@ -137,10 +139,15 @@ TEST_P(BarraDeEstado, EachLockIndicatorIsLitByItsOwnKeyOnly)
     }
 }
 
-// The bar reads the clock and the keys again by itself, at least once a second: a clock and keys
-// that change while the test only lets the event loop run show on the panels within 1.5 s.
+// The bar reads the clock and the keys again by itself, at least once a second: its timer runs at
+// that pace, and a clock and keys that change while the test only lets the event loop run show on
+// the panels, however slow the machine.
 TEST_P(BarraDeEstado, ClockAndLockIndicatorsCatchUpByThemselvesWithinASecond)
 {
+    const auto relojes = barra().findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(std::any_of(relojes.begin(), relojes.end(), [](const QTimer* t) {
+        return t->isActive() && t->interval() > 0 && t->interval() <= 1000;
+    })) << "no timer of the bar reads again at least once a second";
     QDateTime ahora{{2026, 3, 7}, {23, 59, 59}};
     bool encendidas = false;
     barra().setReloj([&] { return ahora; });

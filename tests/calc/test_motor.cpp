@@ -1,4 +1,5 @@
 #include "comun.h"
+#include "guardia.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -30,7 +31,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (!hecho() && t.elapsed() < 30000) {
+        while (!hecho() && t.elapsed() < kGuardiaMs) {
             QEventLoop bucle;
             QTimer::singleShot(20, &bucle, &QEventLoop::quit);
             bucle.exec();
@@ -160,7 +161,7 @@ TEST_P(Espera, EndsAsTheEngineDoesAndTellsWhyWhenThereAreNoResults)
     OpcionesEspera o;
     // Only the case that ends by the clock has a short limit: the others end at a look of
     // their own, which a loaded machine may take longer than 0,3 s to reach.
-    o.limiteMs = c.fin == FinEspera::Agotado ? 300 : 60000;
+    o.limiteMs = c.fin == FinEspera::Agotado ? 300 : kGuardiaMs;
     if (c.cancela) o.cancelado = [&preguntas] { return ++preguntas == 3; };
     EXPECT_EQ(calculo.esperaResultados(calculo.procesoCampo(), o), c.fin);
     // Whatever the wait told is not told again by the watcher.

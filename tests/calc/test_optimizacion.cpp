@@ -1,6 +1,7 @@
 #include "entorno_intercambio.h"
 
 #include "barra_espera.h"
+#include "guardia.h"
 #include "juez_optimo.h"
 
 #include "calc/intercambio.h"
@@ -259,7 +260,7 @@ TEST_F(Optimizacion, TheWaitsBarShowsTheShareTheOptimiserTells)
         ASSERT_TRUE(texto::escribeLineas(ruta(QStringLiteral("optimo.avance")), {QStringLiteral("0.9")}));
         std::vector<int> vistos, valores;
         QPointer<QProgressBar> barra;
-        v.limiteEsperaMs = 15000;
+        v.limiteEsperaMs = kGuardiaMs;
         v.cancelaEspera = [&] {
             QProgressDialog* d = ventanaEspera();
             if (!d) {
@@ -301,9 +302,9 @@ TEST_F(Optimizacion, ASearchGivenUpOrFallenLeavesNoProgress)
         bool cancela;
         const char* mensaje;
     } casos[] = {
-        {"cancelada", "while :; do " + informa + "done\n", 60000, true, "Se ha cancelado la optimización del lazo."},
+        {"cancelada", "while :; do " + informa + "done\n", kGuardiaMs, true, "Se ha cancelado la optimización del lazo."},
         {"agotada", "while :; do " + informa + "done\n", 1500, false, "La optimización del lazo no ha dado resultados en 1,5 segundos."},
-        {"caida", informa + "kill -9 $$\n", 60000, false, "Ha fallado la optimización del lazo"},
+        {"caida", informa + "kill -9 $$\n", kGuardiaMs, false, "Ha fallado la optimización del lazo"},
     };
     linea();
     for (const auto& c : casos) {

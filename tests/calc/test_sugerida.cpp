@@ -1,6 +1,7 @@
 #include "entorno_intercambio.h"
 
 #include "barra_espera.h"
+#include "guardia.h"
 
 #include "campo/campo.h"
 #include "campo/lectura.h"
@@ -209,7 +210,7 @@ TEST_F(Sugerida, ConductorsAMillimetreApartAreTakenOnTheWholeRoad)
         // A bound against a broken build only, nothing is asserted about time.
         QElapsedTimer t;
         t.start();
-        while (!p->terminado() && t.elapsed() < 30000) {
+        while (!p->terminado() && t.elapsed() < kGuardiaMs) {
             QCoreApplication::processEvents();
             QThread::msleep(10);
         }
@@ -293,14 +294,14 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
         bool cancela;
         const char* mensaje;
     } casos[] = {
-        {"falla_con_motivo", "echo 'phase 2: bad' > calculos/engine-error.txt; exit 1\n", 60000, false,
+        {"falla_con_motivo", "echo 'phase 2: bad' > calculos/engine-error.txt; exit 1\n", kGuardiaMs, false,
          "Ha fallado el cálculo de la intensidad sugerida: phase 2: bad"},
-        {"termina_sin_nada", "exit 0\n", 60000, false,
+        {"termina_sin_nada", "exit 0\n", kGuardiaMs, false,
          "Ha fallado el cálculo de la intensidad sugerida: el programa ha terminado sin dar resultados"},
         {"no_contesta", "exec sleep 20\n", 300, false, "El cálculo de la intensidad sugerida no ha dado resultados en 0,3 segundos."},
-        {"cancelado", "exec sleep 20\n", 60000, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
+        {"cancelado", "exec sleep 20\n", kGuardiaMs, true, "Se ha cancelado el cálculo de la intensidad sugerida."},
         {"respuesta_mala", "printf '12;x\\r\\n' > calculos/Ioptima1.tmp && mv calculos/Ioptima1.tmp calculos/Ioptima1.txt\n",
-         60000, false, "La respuesta del cálculo de la intensidad sugerida en "},
+         kGuardiaMs, false, "La respuesta del cálculo de la intensidad sugerida en "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -318,7 +319,7 @@ TEST_F(Sugerida, AFailedRunIsToldAndChangesNothing)
         f.Command1->click();
         mensajes.compruebaAgotado();
         // The wait that runs out polls through its whole time.
-        if (c.limiteMs < 60000) EXPECT_GE(barras.size(), 2u);
+        if (c.limiteMs < kGuardiaMs) EXPECT_GE(barras.size(), 2u);
         EXPECT_EQ(barras, std::vector<int>(barras.size(), -1));
         EXPECT_EQ(f.Text2->text(), kNA);
         EXPECT_TRUE(v.datosLazoActivo.moduloSugerido1.isEmpty());

@@ -2,6 +2,8 @@
 // What befalls the files of a folder, in the order it befalls them: the kernel's inotify events,
 // queued as they happen whatever the timing of the writer and the reader, so that a test sees
 // every write and rename of a file and never guesses from what it happened to read.
+#include "guardia.h"
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -47,7 +49,7 @@ public:
     // Reads the events as they come until `basta` holds for those read; false when `limite`
     // passes first (a writer that never does what is awaited, not a slow one).
     bool espera(const std::function<bool(const std::vector<Suceso>&)>& basta,
-                std::chrono::milliseconds limite = std::chrono::seconds(60))
+                std::chrono::milliseconds limite = std::chrono::milliseconds(zk::prueba::kGuardiaMs))
     {
         const auto fin = std::chrono::steady_clock::now() + limite;
         for (;;) {

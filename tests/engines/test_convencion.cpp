@@ -2,6 +2,7 @@
 // are run under a Spanish locale generated for the test and under C, on good and bad inputs.
 #include "campo/programa.h"
 #include "entorno_optimo.h"
+#include "guardia.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ protected:
         locales = std::make_unique<QTemporaryDir>();
         QProcess p;
         p.start("localedef", {"-i", "es_ES", "-f", "UTF-8", locales->filePath("es_ES.UTF-8")});
-        if (!p.waitForFinished(120000)) p.kill();
+        if (!p.waitForFinished(zk::prueba::kGuardiaMs)) p.kill();
     }
     static void TearDownTestSuite() { locales.reset(); }
 
@@ -88,7 +89,7 @@ protected:
         QProcess p;
         p.setProcessEnvironment(espanol());
         p.start("/usr/bin/printf", {"%.1f", "0,5"});
-        p.waitForFinished();
+        p.waitForFinished(zk::prueba::kGuardiaMs);
         ASSERT_EQ(p.readAllStandardOutput(), "0,5") << "the generated locale does not take";
     }
 
@@ -134,7 +135,7 @@ protected:
         p.setWorkingDirectory(dir.path());
         p.start(programa, c.argumentos);
         Archivos r;
-        if (!p.waitForFinished(60000)) p.kill(), p.waitForFinished();  // a guard, not a timing
+        if (!p.waitForFinished(zk::prueba::kGuardiaMs)) p.kill(), p.waitForFinished(zk::prueba::kGuardiaMs);
         r["(exit)"] = QByteArray::number(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1);
         r["(stdout)"] = p.readAllStandardOutput();
         // Qt's own notes on the session (XDG_RUNTIME_DIR and the like) are not ours.

@@ -6,6 +6,7 @@
 #include "optimo/problema.h"
 #include "optimo/respuesta.h"
 #include "entorno_optimo.h"
+#include "guardia.h"
 #include "optimo_limites.h"
 #include "sucesos_carpeta.h"
 
@@ -249,7 +250,7 @@ protected:
         QProcess p;
         p.setWorkingDirectory(carpeta());
         p.start(carpeta() + "/calculos/lazopt.exe", args);
-        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_TRUE(p.waitForFinished(zk::prueba::kGuardiaMs));
         error = p.readAllStandardError().toStdString();
         salida = p.readAllStandardOutput().toStdString();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -283,7 +284,7 @@ TEST_F(Lazopt, TellsHowFarItIsWhileItSearches)
     QProcess p;
     p.setWorkingDirectory(carpeta());
     p.start(carpeta() + "/calculos/lazopt.exe", {"4", "optimiza/opt1.txt", "optimiza/optpostes.txt"});
-    ASSERT_TRUE(p.waitForStarted());
+    ASSERT_TRUE(p.waitForStarted(zk::prueba::kGuardiaMs));
     std::vector<std::string> dichas;
     const auto mira = [&] {
         const std::string l = lee("optimo.avance");

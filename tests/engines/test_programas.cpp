@@ -5,6 +5,7 @@
 #include "campo/lectura.h"
 #include "campo/programa.h"
 #include "entorno_optimo.h"
+#include "guardia.h"
 #include "referencia.h"
 
 #include <QByteArray>
@@ -107,8 +108,8 @@ protected:
         p.setWorkingDirectory(dir.path());
         p.start(carpeta() + "/" + QString::fromStdString(programa), argumentos);
         Ejecucion e;
-        e.terminado = p.waitForFinished(60000);  // a guard against a hang, not a timing
-        if (!e.terminado) p.kill(), p.waitForFinished();
+        e.terminado = p.waitForFinished(zk::prueba::kGuardiaMs);
+        if (!e.terminado) p.kill(), p.waitForFinished(zk::prueba::kGuardiaMs);
         if (p.exitStatus() == QProcess::NormalExit) e.codigo = p.exitCode();
         e.error = p.readAllStandardError().toStdString();
         e.salida = p.readAllStandardOutput().toStdString();

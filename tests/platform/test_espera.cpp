@@ -3,6 +3,7 @@
 
 #include "barra_espera.h"
 #include "centros.h"
+#include "guardia.h"
 
 #include <QApplication>
 #include <QFile>
@@ -51,10 +52,10 @@ TEST(Espera, EachWayItEnds)
         T fin;
         bool detenido;
     } casos[] = {
-        {"resultados", -1, 3, false, false, 60000, T::Listo, false},
-        {"resultados_al_terminar", 2, 2, false, false, 60000, T::Listo, false},
-        {"termina_sin_resultados", 2, -1, true, false, 60000, T::Fallido, false},
-        {"cancelado", -1, -1, false, true, 60000, T::Cancelado, true},
+        {"resultados", -1, 3, false, false, kGuardiaMs, T::Listo, false},
+        {"resultados_al_terminar", 2, 2, false, false, kGuardiaMs, T::Listo, false},
+        {"termina_sin_resultados", 2, -1, true, false, kGuardiaMs, T::Fallido, false},
+        {"cancelado", -1, -1, false, true, kGuardiaMs, T::Cancelado, true},
         {"agotado", -1, -1, false, false, 250, T::Agotado, true},
     };
     for (const auto& c : casos) {
@@ -152,8 +153,9 @@ TEST(Espera, TheBarShowsTheShareToldAndIsFullWhenTheResultsCome)
             }
             visible = d->isVisible();
         };
-        // Far past the time the looks take: a bar of the time limit would show it.
-        PeticionEspera w = esperaDeOptimizacion(p, 1500);
+        // Far past the time the looks take, however slow: a bar of the time limit would still
+        // show, a determinate one where the program tells nothing.
+        PeticionEspera w = esperaDeOptimizacion(p, kGuardiaMs);
         const int looks = int(c.dice.size());
         w.listo = [&] { return p->consultas >= looks; };
         if (c.informa) w.avance = [&] { return c.dice[std::size_t(p->consultas - 1)]; };
@@ -205,7 +207,7 @@ TEST(Espera, TheWindowStandsCentredOnTheWindowItWasStartedFrom)
                 dueno = d->windowHandle()->transientParent();
             }
         };
-        PeticionEspera w = esperaDeOptimizacion(p, 5000);
+        PeticionEspera w = esperaDeOptimizacion(p, kGuardiaMs);
         w.listo = [&] { return visto.isValid(); };
         EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Listo);
         ASSERT_TRUE(visto.isValid());
@@ -231,7 +233,7 @@ TEST(Espera, ItsOwnCancelButtonEndsTheWait)
                 b->click();
             }
     };
-    PeticionEspera w = esperaDeOptimizacion(p, 10000);
+    PeticionEspera w = esperaDeOptimizacion(p, kGuardiaMs);
     w.listo = [] { return false; };
     EXPECT_EQ(esperaMotor(w).tipo, FinEsperaMotor::Tipo::Cancelado);
     EXPECT_TRUE(pulsado) << "no Cancelar button in the wait window";

@@ -1,4 +1,5 @@
 #include "centros.h"
+#include "guardia.h"
 #include "platform/dialogo.h"
 #include "platform/lugar.h"
 #include "platform/modales.h"
@@ -156,7 +157,7 @@ TEST(Modales, TheMainWindowAmongOtherWindows)
     EXPECT_EQ(ventanaPrincipal(), nullptr) << "none shown yet";
     principal.show();
     dialogo.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo, zk::prueba::kGuardiaMs));
     EXPECT_EQ(ventanaPrincipal(), &principal);
     principal.hide();
     EXPECT_EQ(ventanaPrincipal(), nullptr) << "hidden";

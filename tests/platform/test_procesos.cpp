@@ -1,4 +1,5 @@
 #include "platform/procesos.h"
+#include "guardia.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ TEST(ProcesosQt, AProgramLetGoRunsToItsEnd)
         if (sinArrancador) procesos.reset();
         QElapsedTimer reloj;
         reloj.start();
-        while (!QFile::exists(marca) && reloj.elapsed() < 10000) {
+        while (!QFile::exists(marca) && reloj.elapsed() < zk::prueba::kGuardiaMs) {
             QCoreApplication::processEvents();
             QThread::msleep(20);
         }

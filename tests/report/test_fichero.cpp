@@ -1,6 +1,7 @@
 // The real report file of a full design, read back as its readers see it.
 #include "diseno.h"
 #include "fichero.h"
+#include "guardia.h"
 
 #include "report/informe.h"
 #include "report/texto_xml.h"
@@ -37,7 +38,7 @@ QString convierte(const QString& fichero, const QString& filtro, const QString& 
     }
     p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + perfil.path(), QStringLiteral("--headless"),
                       QStringLiteral("--convert-to"), filtro, QStringLiteral("--outdir"), carpeta, fichero});
-    EXPECT_TRUE(p.waitForFinished(180000)) << "LibreOffice did not finish";
+    EXPECT_TRUE(p.waitForFinished(kGuardiaMs)) << "LibreOffice did not finish";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QString base = QFileInfo(fichero).completeBaseName(), extension = filtro.section(QLatin1Char(':'), 0, 0);
     const QStringList hechos = QDir(carpeta).entryList({base + QStringLiteral("*.") + extension}, QDir::Files);

@@ -5,6 +5,7 @@
 #include "report/informe.h"
 
 #include "centros.h"
+#include "guardia.h"
 
 #include <QApplication>
 #include <QDir>
@@ -259,7 +260,7 @@ TEST_P(Fallos, GiveAClearMessageAndNoReport)
             if (c.cancela && n == 2) informe.espere->Command1->click();
         };
     }
-    informe.limiteEsperaMs = c.termina || c.cancela || !c.arranca ? 60000 : 300;
+    informe.limiteEsperaMs = c.termina || c.cancela || !c.arranca ? kGuardiaMs : 300;
     mensajes.esperaQueContenga(QString::fromUtf8(c.mensaje));
     informe.creaInforme();
     EXPECT_TRUE(informes().isEmpty());

@@ -1,6 +1,7 @@
 // The report as the user reaches it: toolbar button 26 and the menu items, with the real engines.
 #include "../app/sistema_prueba.h"
 #include "diseno.h"
+#include "guardia.h"
 
 #include <QDir>
 #include <QTest>
@@ -93,7 +94,7 @@ TEST_F(Ordenes, AReportAfterAnOpenRunsItsOwnEngineAndLeavesTheResultsWindowOpen)
     // The engine has written its results; its window stays open.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(calculos + QStringLiteral("campo.txt")) ||
                                              ventana->terminado(); },
-                                60000));
+                                kGuardiaMs));
     ASSERT_FALSE(ventana->terminado());
 
     dialogos.respuestas = {ruta(QStringLiteral("otro.zpr"))};

@@ -1,3 +1,5 @@
+#include "guardia.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -10,7 +12,7 @@ int salidaCon(const QStringList& argumentos)
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(ZK_PROGRAMA_SALIDAS), argumentos);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return -1;
+    if (!p.waitForFinished(zk::prueba::kGuardiaMs) || p.exitStatus() != QProcess::NormalExit) return -1;
     return p.exitCode();
 }
 } // namespace

@@ -3,6 +3,7 @@
 // script that answers windows as they come up on the screen, from inside whatever event loop
 // a modal window runs.
 #include "escritorio_x.h"
+#include "guardia.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,7 +21,7 @@ namespace zk::prueba {
 inline constexpr int kAnchoEscritorio = 1600;
 inline constexpr int kAltoEscritorio = 1000;
 // A window manager answers in milliseconds; this only bounds a test that would hang.
-inline constexpr int kLimiteMs = 20000;
+inline constexpr int kLimiteMs = kGuardiaMs;
 
 EscritorioX& escritorio();
 

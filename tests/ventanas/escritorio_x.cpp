@@ -1,4 +1,5 @@
 #include "escritorio_x.h"
+#include "guardia.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +24,16 @@ namespace {
 Display* dpy(void* c) { return static_cast<Display*>(c); }
 
 // Starts `argv` with DISPLAY set to `pantalla` (none for ""), `fdHijo` kept open in the child.
+// The kernel kills it when the thread that started it ends, however the program ends (a crash,
+// CTest's SIGKILL at its time-out), so that no display outlives its test program.
 int lanza(const std::vector<std::string>& argv, const std::string& pantalla, int fdHijo = -1)
 {
+    const pid_t padre = getpid();
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // Ended before the line above took: the kernel will not tell.
+    if (getppid() != padre) _exit(127);
     if (!pantalla.empty()) setenv("DISPLAY", pantalla.c_str(), 1);
     if (fdHijo >= 0) fcntl(fdHijo, F_SETFD, 0);
     // Their chatter is not the test's.
@@ -140,7 +148,7 @@ EscritorioX::EscritorioX(int ancho, int alto, Gestor gestor)
     std::string numero;
     pollfd p{tubo[0], POLLIN, 0};
     char c = 0;
-    while (poll(&p, 1, 15000) > 0 && read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
+    while (poll(&p, 1, kGuardiaMs) > 0 && read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
     close(tubo[0]);
     if (numero.empty() || !vive(xvfb_)) {
         fallo_ = "Xvfb did not start (is the package xvfb installed?)";
@@ -163,7 +171,7 @@ EscritorioX::EscritorioX(int ancho, int alto, Gestor gestor)
     const auto gestiona = [&] {
         return twm ? redirigida(d) : !propiedad(d, DefaultRootWindow(d), comprobacion, XA_WINDOW).empty();
     };
-    const bool gestionada = esperaA([&] { return gestiona() || !vive(openbox_); }, std::chrono::seconds(15));
+    const bool gestionada = esperaA([&] { return gestiona() || !vive(openbox_); }, std::chrono::milliseconds(kGuardiaMs));
     if (!gestionada || !vive(openbox_)) {
         fallo_ = cual + " did not manage the display (is the package " + cual + " installed?)";
         para();
@@ -193,8 +201,9 @@ bool EscritorioX::gestionaUnaVentana() const
         if (XQueryTree(d, sonda, &r, &padre, &hijos, &n) && hijos) XFree(hijos);
         return padre != 0 && padre != raiz;
     };
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGuardiaMs);
     bool lista = false;
-    for (int vez = 0; vez < 15 && !lista && vive(openbox_); ++vez) {
+    while (!lista && vive(openbox_) && std::chrono::steady_clock::now() < fin) {
         XMapWindow(d, sonda);
         XFlush(d);
         lista = esperaA(enmarcada, std::chrono::seconds(1));

@@ -23,7 +23,8 @@ enum class Gestor { Openbox, Twm };
 class EscritorioX {
 public:
     // Starts Xvfb on a free display of `ancho` x `alto` and `gestor` on it, and waits until
-    // it manages the screen; `fallo` says why when it could not.
+    // it manages the screen; `fallo` says why when it could not. Both end when the thread that
+    // made this ends: made on the main thread, they end with the program.
     EscritorioX(int ancho, int alto, Gestor gestor = Gestor::Openbox);
     ~EscritorioX();
     EscritorioX(const EscritorioX&) = delete;
@@ -33,6 +34,9 @@ public:
     const std::string& fallo() const { return fallo_; }
     // ":N", for DISPLAY.
     const std::string& pantalla() const { return nombre_; }
+    // The processes it started.
+    int pidXvfb() const { return xvfb_; }
+    int pidGestor() const { return openbox_; }
 
     // The frame as the user sees it: the client area's place on the root window grown by the
     // frame the window manager says it drew, or, where it says none, the outer edge of the
