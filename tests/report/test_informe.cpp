@@ -319,8 +319,8 @@ TEST_F(Driver, AFolderThatCannotBeWrittenLeavesNoFileAndSaysSo)
     EXPECT_TRUE(motores.documentos.empty());
 }
 
-// A bound that only a GUI thread which takes no events at all reaches.
-constexpr auto kSinInterfaz = std::chrono::minutes(2);
+// Only a GUI thread which takes no events at all reaches it.
+constexpr auto kSinInterfaz = std::chrono::milliseconds(kGuardiaMs);
 
 // Runs `f` on the GUI thread from the report's writer, and returns once it has run there: only
 // a GUI thread that takes events while the workbook is written runs it then.
