@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -130,6 +132,20 @@ bool redirigida(Display* d)
 {
     XWindowAttributes a;
     return XGetWindowAttributes(d, DefaultRootWindow(d), &a) && (a.all_event_masks & SubstructureRedirectMask);
+}
+
+// A client message about `w` with `datos`, sent to `destino` as the window manager takes requests.
+void mandaMensaje(Display* d, Window destino, Window w, Atom tipo, std::initializer_list<long> datos, long mascara)
+{
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = tipo;
+    e.xclient.format = 32;
+    std::copy(datos.begin(), datos.end(), e.xclient.data.l);
+    XSendEvent(d, destino, False, mascara, &e);
+    XFlush(d);
 }
 
 } // namespace
@@ -370,19 +386,11 @@ std::optional<VentanaX> EscritorioX::conTitulo(const QString& titulo) const
 
 void EscritorioX::pideMaximizada(VentanaX w, bool maximizada) const
 {
-    Display* d = dpy(conexion_);
-    XEvent e;
-    std::memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = atomo("_NET_WM_STATE");
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = maximizada ? 1 : 0; // _NET_WM_STATE_ADD, _REMOVE
-    e.xclient.data.l[1] = long(atomo("_NET_WM_STATE_MAXIMIZED_VERT"));
-    e.xclient.data.l[2] = long(atomo("_NET_WM_STATE_MAXIMIZED_HORZ"));
-    e.xclient.data.l[3] = 2; // as the user asks it
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XFlush(d);
+    // _NET_WM_STATE_ADD or _REMOVE of both maximised states, as the user asks it (source 2).
+    mandaMensaje(dpy(conexion_), DefaultRootWindow(dpy(conexion_)), w, atomo("_NET_WM_STATE"),
+                 {maximizada ? 1 : 0, long(atomo("_NET_WM_STATE_MAXIMIZED_VERT")),
+                  long(atomo("_NET_WM_STATE_MAXIMIZED_HORZ")), 2},
+                 SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 void EscritorioX::pideTamano(VentanaX w, int ancho, int alto) const
@@ -406,16 +414,8 @@ void EscritorioX::desiconiza(VentanaX w) const
 
 void EscritorioX::pideCierre(VentanaX w) const
 {
-    XEvent e;
-    std::memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = atomo("WM_PROTOCOLS");
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = long(atomo("WM_DELETE_WINDOW"));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy(conexion_), w, False, NoEventMask, &e);
-    XFlush(dpy(conexion_));
+    mandaMensaje(dpy(conexion_), w, w, atomo("WM_PROTOCOLS"), {long(atomo("WM_DELETE_WINDOW")), CurrentTime},
+                 NoEventMask);
 }
 
 } // namespace zk::prueba
