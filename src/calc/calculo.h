@@ -111,6 +111,8 @@ public:
     // One look of the watcher at the kept engine (every 100 ms from the main loop): tells
     // the user once when it ended in failure.
     void vigila();
+    // A wait for results is running: the watcher leaves the engines to it.
+    bool esperando() const { return esperando_; }
 
     QString carpetaCalculos() const { return plataforma.ruta(QStringLiteral("calculos")); }
     QString rutaCalculos(const QString& nombre) const { return carpetaCalculos() + QLatin1Char('/') + nombre; }

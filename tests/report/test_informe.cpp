@@ -134,12 +134,18 @@ TEST_F(Driver, AnEngineThatHasWrittenItsResultsIsNotWaitedForAfterAnOpen)
     modelo.simplex[0].intensidad = 650;
     motores.siguiente = std::make_shared<ProcesoFalso>();
     motores.siguiente->alConsultar = [this](int) { escribeResultados(ruta(QStringLiteral("calculos")), 81); };
+    // The watcher looks at the engine it keeps whenever the event loop runs, the report's
+    // writing included; only a wait's looks are the report's.
+    int miradasDeUnaEspera = 0;
+    ventanaResultados->alConsultar = [&](int) {
+        if (calculo.esperando()) ++miradasDeUnaEspera;
+    };
     informe.creaInforme();
     ASSERT_EQ(motores.inicios.size(), 1u);
     EXPECT_EQ(motores.inicios[0].programa, calculos(QStringLiteral("kervatnograf.exe")));
     EXPECT_EQ(lee(QStringLiteral("datos.txt")), "50;1;-100;100;0.25;\r\n");
     EXPECT_TRUE(lee(QStringLiteral("fases.txt")).contains("650"));
-    EXPECT_EQ(ventanaResultados->consultas, 0) << "waited for an engine that had written its results";
+    EXPECT_EQ(miradasDeUnaEspera, 0) << "waited for an engine that had written its results";
     EXPECT_FALSE(ventanaResultados->detenido);
     EXPECT_EQ(informes().size(), 1);
     calculo.vigila();
